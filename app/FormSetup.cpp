@@ -1,0 +1,115 @@
+#include "app/FormSetup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+struct ButtonKind {
+    const char *name;
+    QStyle::StandardPixmap glyph;
+    const char *caption; // used only where the form stores none
+};
+
+constexpr ButtonKind buttonKinds[] = {
+    {"bkOK", QStyle::SP_DialogOkButton, "OK"},
+    {"bkNo", QStyle::SP_DialogNoButton, "&Nein"},
+    {"bkRetry", QStyle::SP_BrowserReload, "&Wiederholen"},
+    {"bkClose", QStyle::SP_DialogCloseButton, "S&chließen"},
+};
+
+struct PanelSpec {
+    int width;
+    const char *caption;
+};
+
+constexpr PanelSpec statusPanels[10] = {
+    {110, "Länge Eingabetext:"}, {50, ""}, {110, "Anzahl bereinigt:"}, {50, ""},
+    {130, "Anzahl ADFGVX-Text:"}, {60, ""}, {150, "Sortierfolge alphabetisch:"}, {250, ""},
+    {150, "Sortierfolge numerisch:"}, {250, ""},
+};
+
+// The drop-down lists show their presets on rows 22 pixels high.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 22};
+    }
+};
+
+void applyPixelFont(QWidget *widget)
+{
+    const QVariant px = widget->property("fontPixelSize");
+    if (!px.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(px.toInt());
+    widget->setFont(font);
+}
+
+void applyKind(QPushButton *button, QWidget *form)
+{
+    const QString kind = button->property("kind").toString();
+    for (const ButtonKind &k : buttonKinds) {
+        if (kind != QLatin1String(k.name))
+            continue;
+        button->setIcon(button->style()->standardIcon(k.glyph, nullptr, button));
+        if (button->text().isEmpty())
+            button->setText(QString::fromUtf8(k.caption));
+        if (kind == QLatin1String("bkClose"))
+            QObject::connect(button, &QPushButton::clicked, form, &QWidget::close);
+    }
+}
+
+} // namespace
+
+void applyStoredLayoutExtras(QMainWindow *form)
+{
+    // Without the Windows faces, the metric-compatible ones stand in.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    applyPixelFont(form);
+    for (QWidget *w : form->findChildren<QWidget *>())
+        applyPixelFont(w);
+    for (QPushButton *b : form->findChildren<QPushButton *>())
+        applyKind(b, form);
+    for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
+        memo->setWordWrapMode(QTextOption::WrapAnywhere);
+    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+        box->setCompleter(nullptr); // what is typed must stand as typed
+        box->setItemDelegate(new FixedRowDelegate(box));
+    }
+}
+
+void createStatusPanels(QStatusBar *bar)
+{
+    bar->setFixedHeight(19);
+    for (int i = 0; i < 10; ++i) {
+        auto *panel = new QLabel(QString::fromUtf8(statusPanels[i].caption), bar);
+        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        panel->setFixedWidth(statusPanels[i].width);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(panel);
+    }
+}
+
+QLabel *statusPanel(QStatusBar *bar, int index)
+{
+    return bar->findChild<QLabel *>(QStringLiteral("StatusBar1Panel%1").arg(index));
+}
+
+void setLabelCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QLabel;
+class QMainWindow;
+class QStatusBar;
+class QString;
+class QWidget;
+
+// What the stored form cannot say itself: pixel font sizes, the bitmap button kinds,
+// wrapping memos, and the status bar's panels.
+void applyStoredLayoutExtras(QMainWindow *form);
+
+// The ten panels of the status bar, fixed captions on the even ones.
+void createStatusPanels(QStatusBar *bar);
+QLabel *statusPanel(QStatusBar *bar, int index);
+
+// A label sizes itself to its caption, as a label of the stored layout does.
+void setLabelCaption(QLabel *label, const QString &caption);

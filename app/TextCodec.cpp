@@ -1,0 +1,50 @@
+#include "app/TextCodec.h"
+
+#include <array>
+
+namespace {
+
+constexpr char substitute = 0x1A;
+
+// Unicode of the bytes 0x80 to 0x9F; the five unassigned bytes map to the C1 code of the same value.
+constexpr std::array<char16_t, 32> high = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char encode(char32_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < high.size(); ++i)
+        if (high[i] == u)
+            return static_cast<char>(0x80 + i);
+    return substitute;
+}
+
+} // namespace
+
+std::string toWindows1252(QStringView text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        bytes += encode(u);
+    }
+    return bytes;
+}
+
+QString fromWindows1252(std::string_view bytes)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (unsigned char b : bytes)
+        text += QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
+    return text;
+}

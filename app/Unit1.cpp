@@ -1,0 +1,220 @@
+#include "app/Unit1.h"
+
+#include "app/FormSetup.h"
+#include "app/KeywordKeyFilter.h"
+#include "app/TextCodec.h"
+#include "board/BoardCanvas.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include <chrono>
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUi(this);
+    move(229, 0);
+    applyStoredLayoutExtras(this);
+    createStatusPanels(StatusBar1);
+    RadioGroup2Items->setId(RadioGroup2Item0, 0);
+    RadioGroup2Items->setId(RadioGroup2Item1, 1);
+    RadioGroup3Items->setId(RadioGroup3Item0, 0);
+    RadioGroup3Items->setId(RadioGroup3Item1, 1);
+    // The transposition box shows its first preset with no entry selected.
+    ComboBox2->setEditText(ComboBox2->itemText(0));
+    connectHandlers();
+    FormCreate(this);
+    Button1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+Method TForm1::method() const
+{
+    return RadioGroup2Items->checkedId() == 0 ? Method::Adfgvx : Method::Adfgx;
+}
+
+FillDirection TForm1::fillDirection() const
+{
+    return RadioGroup3Items->checkedId() == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
+}
+
+void TForm1::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn4); });
+    // A change of the transposition box by the user: typing or picking from its list.
+    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(ComboBox2); });
+    connect(ComboBox2, &QComboBox::textActivated, this, [this] { ComboBox2Change(ComboBox2); });
+    // An edit field reports every change of its text, also one made by a handler.
+    connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(Edit5); });
+    connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(Edit6); });
+    connect(Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(Edit10); });
+    ComboBox1->installEventFilter(this);
+    ComboBox2->installEventFilter(this);
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
+    wb.Random.seed(static_cast<std::mt19937::result_type>(clock));
+    m_boards = Boards::create(wb.FillSymbol, [this](int bound) { return wb.randomBelow(bound); });
+    new BoardCanvas({&m_boards.SquareRowHeads, &m_boards.SquareColumnHeads, &m_boards.SquareCells},
+                    GroupBox5);
+    new BoardCanvas({&m_boards.GridCells, &m_boards.KeyLetterLabels, &m_boards.ColumnNumberLabels,
+                     &m_boards.RowNumberLabels},
+                    GroupBox2);
+}
+
+// ---- keyboard roles ----
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ComboBox1 || watched == ComboBox2))
+        return filterTypedKey(watched, static_cast<QKeyEvent *>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Runs a keyword box's key-press handler on a typed character; true when the key is consumed.
+bool TForm1::filterTypedKey(QObject *box, QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false; // paste, accelerators and the like are no typing
+    const bool character = event->key() < Qt::Key_Escape || event->key() == Qt::Key_Backspace;
+    const QString text = event->text();
+    if (!character || text.isEmpty())
+        return false; // Enter, Escape, Tab, Delete and the cursor keys keep their roles
+    const std::string bytes = toWindows1252(text);
+    if (bytes.size() != 1)
+        return true;
+    char key = bytes[0];
+    const char typed = key;
+    if (box == ComboBox1)
+        ComboBox1KeyPress(box, key);
+    else
+        ComboBox2KeyPress(box, key);
+    if (key == typed)
+        return false;
+    if (key != '\0') {
+        QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), fromWindows1252({&key, 1}));
+        QCoreApplication::sendEvent(box, &replaced);
+    }
+    return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Only keys that the focused control left alone arrive here.
+    QWidget *focus = focusWidget();
+    const bool inMemo = qobject_cast<QPlainTextEdit *>(focus) != nullptr;
+    const bool onButton = qobject_cast<QAbstractButton *>(focus) != nullptr;
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && !inMemo) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto *button = qobject_cast<QPushButton *>(focus))
+                button->click();
+            else
+                pressDefaultButton();
+            return;
+        case Qt::Key_Escape:
+            if (BitBtn4->isEnabled())
+                BitBtn4->click();
+            return;
+        default:
+            if (onButton && event->text().size() == 1 && pressAcceleratorOf(event->text()[0]))
+                return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::pressDefaultButton()
+{
+    for (QPushButton *button : {BitBtn5, BitBtn7, BitBtn6, BitBtn8})
+        if (button->isEnabled()) {
+            button->click();
+            return;
+        }
+}
+
+// A letter alone presses the button it is the accelerator of while a button has the focus.
+bool TForm1::pressAcceleratorOf(QChar letter)
+{
+    const QString mark = QLatin1Char('&') + letter.toLower();
+    for (QPushButton *button : findChildren<QPushButton *>())
+        if (button->isEnabled() && button->isVisible() && button->text().toLower().contains(mark)) {
+            button->click();
+            return true;
+        }
+    return false;
+}
+
+// ---- key filters, mirrors, clearing ----
+
+void TForm1::ComboBox1KeyPress(QObject *, char &Key)
+{
+    Key = filterKeywordKey(Key);
+}
+
+void TForm1::ComboBox2KeyPress(QObject *, char &Key)
+{
+    Key = filterKeywordKey(Key);
+}
+
+void TForm1::ComboBox2Change(QObject *)
+{
+    Button4->setEnabled(true);
+    Edit6->setText(ComboBox2->currentText());
+}
+
+void TForm1::Edit6Change(QObject *)
+{
+    ComboBox2->setEditText(Edit6->text());
+}
+
+void TForm1::Edit10Change(QObject *)
+{
+    ComboBox1->setEditText(Edit10->text());
+}
+
+void TForm1::Edit5Change(QObject *)
+{
+    Edit2->setText(QString::number(Edit5->text().size()));
+}
+
+void TForm1::BitBtn4Click(QObject *)
+{
+    Memo1->clear();
+    Memo2->clear();
+}
+
+// ---- shared helpers ----
+
+void TForm1::setPanel(int index, const QString &text)
+{
+    statusPanel(StatusBar1, index)->setText(text);
+}
+
+// A memo's text holds each line break as CR LF.
+std::string TForm1::memoText(const QPlainTextEdit *memo)
+{
+    QString text = memo->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return toWindows1252(text);
+}
+
+void TForm1::setMemoText(QPlainTextEdit *memo, const std::string &text)
+{
+    QString shown = fromWindows1252(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    memo->setPlainText(shown);
+}
+
+void TForm1::showMessage(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Workbench.h"
+#include "board/Boards.h"
+#include "cipher/Method.h"
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+// The one window of the workbench. Each handler reads its controls, calls the cipher core
+// and writes its controls; the boards hold the square and the transposition matrix.
+class TForm1 : public QMainWindow, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    const Workbench &workbench() const { return wb; }
+    const Boards &boards() const { return m_boards; }
+    Method method() const;
+    FillDirection fillDirection() const;
+
+    // Start-up and step control.
+    void FormCreate(QObject *Sender);
+    void ComboBox1KeyPress(QObject *Sender, char &Key);
+    void ComboBox2KeyPress(QObject *Sender, char &Key);
+    void ComboBox2Change(QObject *Sender);
+    void Edit5Change(QObject *Sender);
+    void Edit6Change(QObject *Sender);
+    void Edit10Change(QObject *Sender);
+    void BitBtn4Click(QObject *Sender);
+
+    // Substitution stage.
+    void Button1Click(QObject *Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectHandlers();
+    bool filterTypedKey(QObject *box, QKeyEvent *event);
+    void pressDefaultButton();
+    bool pressAcceleratorOf(QChar letter);
+    void setPanel(int index, const QString &text);
+    static std::string memoText(const QPlainTextEdit *memo);
+    static void setMemoText(QPlainTextEdit *memo, const std::string &text);
+    void showMessage(const QString &caption, const QString &text);
+
+    Workbench wb;
+    Boards m_boards;
+};

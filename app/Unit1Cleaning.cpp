@@ -1,0 +1,26 @@
+#include "app/Unit1.h"
+
+#include "app/FormSetup.h"
+#include "cipher/Cleaning.h"
+
+void TForm1::Button1Click(QObject *)
+{
+    ComboBox1->setEnabled(true);
+    Button1->setEnabled(false);
+    Button3->setEnabled(true);
+    BitBtn5->setEnabled(true);
+
+    const std::string input = memoText(Memo1);
+    wb.CleanCount = static_cast<int>(input.size());
+    setPanel(1, QString::number(wb.CleanCount));
+    if (wb.CleanCount < 1) {
+        showMessage(QStringLiteral("Achtung"), QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+        return;
+    }
+
+    wb.CleanText = cleanInput(input, method());
+    setMemoText(Memo1, wb.CleanText);
+    wb.CleanCount = static_cast<int>(wb.CleanText.size());
+    setLabelCaption(Label2, QString::number(wb.CleanCount));
+    setPanel(3, QString::number(wb.CleanCount));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+// The values the steps hand on to each other; everything else lives in the controls and boards.
+struct Workbench {
+    std::string CleanText;
+    int CleanCount = 0;
+    std::string SquareAlphabet;
+    std::string SubstText;
+    std::string TransText;
+    std::string BlockText;
+    char FillSymbol = 'A';
+
+    // Seeded once at start; the reset draws its placeholder key letters from it as well.
+    std::mt19937 Random;
+
+    int randomBelow(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(Random); }
+};

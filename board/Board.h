@@ -1,0 +1,41 @@
+#pragma once
+
+#include "board/BoardCell.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A fixed row of cells addressed by index from 0. Every change is reported to the listener,
+// so that whatever draws the board repaints from these cells and nowhere else.
+class Board {
+public:
+    Board() = default;
+    explicit Board(std::vector<BoardCell> cells) : m_cells(std::move(cells)) { }
+
+    std::size_t size() const { return m_cells.size(); }
+    const BoardCell &cell(std::size_t index) const { return m_cells.at(index); }
+    const std::vector<BoardCell> &cells() const { return m_cells; }
+
+    const std::string &caption(std::size_t index) const { return cell(index).Caption; }
+    bool visible(std::size_t index) const { return cell(index).Visible; }
+    bool enabled(std::size_t index) const { return cell(index).Enabled; }
+    Colour color(std::size_t index) const { return cell(index).Color; }
+
+    void setCaption(std::size_t index, std::string caption);
+    void setVisible(std::size_t index, bool visible);
+    void setEnabled(std::size_t index, bool enabled);
+    void setColor(std::size_t index, Colour color);
+    void setFontColor(std::size_t index, Colour color);
+    void setFontSize(std::size_t index, int points);
+
+    void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
+
+private:
+    template<typename T>
+    void assign(T &field, T value);
+
+    std::vector<BoardCell> m_cells;
+    std::function<void()> m_listener;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "board/Board.h"
+
+#include <functional>
+
+// The seven boards the window builds at start. The square cells are the substitution table
+// and the grid cells with the key letters are the transposition matrix: no other copy exists.
+struct Boards {
+    static constexpr int SquareSide = 6;
+    static constexpr int GridSide = 25;
+    static constexpr const char *SymbolLetters = "ADFGVX";
+
+    Board SquareCells;        // row * 6 + column
+    Board SquareColumnHeads;  // column
+    Board SquareRowHeads;     // row
+    Board GridCells;          // row * 25 + column
+    Board KeyLetterLabels;    // column
+    Board ColumnNumberLabels; // column
+    Board RowNumberLabels;    // row
+
+    // Builds every board in its start state. The square is filled through fillSymbol, which
+    // ends one past "9"; randomBelow(n) draws the placeholder key letters A to Y.
+    static Boards create(char &fillSymbol, const std::function<int(int)> &randomBelow);
+};
