@@ -94,6 +94,7 @@ void applyStoredLayoutExtras(QMainWindow *form)
 void createStatusPanels(QStatusBar *bar)
 {
     bar->setFixedHeight(19);
+    bar->setMinimumWidth(1); // the panels may be cut off; they never widen the window
     for (int i = 0; i < 10; ++i) {
         auto *panel = new QLabel(QString::fromUtf8(statusPanels[i].caption), bar);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));

@@ -81,10 +81,12 @@ bool TForm1::filterTypedKey(QObject *box, QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false; // paste, accelerators and the like are no typing
-    const bool character = event->key() < Qt::Key_Escape || event->key() == Qt::Key_Backspace;
     const QString text = event->text();
-    if (!character || text.isEmpty())
-        return false; // Enter, Escape, Tab, Delete and the cursor keys keep their roles
+    if (text.isEmpty())
+        return false; // cursor keys and the like type nothing
+    const QChar first = text.front();
+    if ((first < u' ' || first == u'\x7f') && first != u'\b')
+        return false; // Enter, Escape, Tab and Delete keep their roles and never reach the text
     const std::string bytes = toWindows1252(text);
     if (bytes.size() != 1)
         return true;

@@ -1,1 +1,78 @@
 #pragma once
+
+#include "app/Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// Finds a control of the window by its object name, as a user finds it by sight.
+template<typename T = QWidget>
+T *control(const QWidget &form, const QString &name)
+{
+    T *w = form.findChild<T *>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+inline QString panelText(const QWidget &form, int index)
+{
+    return control<QLabel>(form, QStringLiteral("StatusBar1Panel%1").arg(index))->text();
+}
+
+struct SeenMessage {
+    QString title;
+    QString text;
+};
+
+// Runs action and answers every message box it opens with OK; returns the last one seen.
+// A box is never left open: the test goes on whatever the program showed.
+inline std::optional<SeenMessage> answeringMessageBoxes(const std::function<void()> &action)
+{
+    std::optional<SeenMessage> seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = SeenMessage{box->windowTitle(), box->text()};
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        }
+    });
+    poll.start();
+    action();
+    return seen;
+}
+
+// Types text key by key, as a keyboard does, also characters outside ASCII.
+inline void typeText(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+inline void click(const QWidget &form, const QString &name)
+{
+    auto *b = control<QAbstractButton>(form, name);
+    if (!b->isEnabled())
+        qFatal("%s is disabled", qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// A shown window with the focus where a user would find it at start.
+struct ShownForm {
+    TForm1 form;
+    ShownForm()
+    {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("window did not become active");
+    }
+};
