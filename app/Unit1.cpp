@@ -43,7 +43,12 @@ FillDirection TForm1::fillDirection() const
 void TForm1::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn4); });
+    // A radio group reports a new selection, by the user or by a handler.
+    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup2Click(RadioGroup2); });
+    connect(RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup3Click(RadioGroup3); });
     // A change of the transposition box by the user: typing or picking from its list.
     connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(ComboBox2); });
     connect(ComboBox2, &QComboBox::textActivated, this, [this] { ComboBox2Change(ComboBox2); });

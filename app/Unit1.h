@@ -33,6 +33,10 @@ public:
 
     // Substitution stage.
     void Button1Click(QObject *Sender);
+    void RadioGroup2Click(QObject *Sender);
+    void RadioGroup3Click(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

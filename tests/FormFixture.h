@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -76,3 +79,35 @@ struct ShownForm {
             qFatal("window did not become active");
     }
 };
+
+inline QString text(const QWidget &form, const QString &name)
+{
+    QWidget *w = control(form, name);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w)) return m->toPlainText();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
+    qFatal("%s has no text", qPrintable(name));
+}
+
+// The first steps of a pass, each by its button; a step that shows a message fails the test.
+inline void runSteps(const QWidget &form, const QStringList &buttons)
+{
+    for (const QString &b : buttons) {
+        const auto message = answeringMessageBoxes([&] { click(form, b); });
+        if (message)
+            qFatal("%s showed: %s", qPrintable(b), qPrintable(message->text));
+    }
+}
+
+inline void startPass(const QWidget &form, const QString &input, const QString &keyword, bool adfgx = false,
+                      bool zToA = false)
+{
+    if (adfgx)
+        click(form, "RadioGroup2Item1");
+    if (zToA)
+        click(form, "RadioGroup3Item1");
+    control<QPlainTextEdit>(form, "Memo1")->setPlainText(input);
+    control<QComboBox>(form, "ComboBox1")->setEditText(keyword);
+}

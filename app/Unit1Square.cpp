@@ -1,0 +1,102 @@
+#include "app/Unit1.h"
+
+#include "app/FormSetup.h"
+#include "app/TextCodec.h"
+#include "cipher/KeywordSquare.h"
+#include "cipher/SquareLayout.h"
+
+namespace {
+
+QString methodName(Method method)
+{
+    return method == Method::Adfgvx ? QStringLiteral("ADFGVX") : QStringLiteral("ADFGX");
+}
+
+} // namespace
+
+void TForm1::RadioGroup2Click(QObject *)
+{
+    const Method m = method();
+    const QString name = methodName(m);
+    setLabelCaption(Label1, name + QStringLiteral("-Code"));
+    setLabelCaption(Label4, QStringLiteral("Länge %1-Text").arg(name));
+    setLabelCaption(Label3, name + QStringLiteral("-Matrix"));
+    GroupBox5->setTitle(name + QStringLiteral("-Code"));
+    Button3->setText(name + QStringLiteral("-Matrix generieren"));
+    Button5->setText(name + QStringLiteral("-Text einsetzen"));
+    Button7->setText(name + QStringLiteral("-Transposition"));
+
+    const std::string headFour(1, m == Method::Adfgvx ? 'V' : 'X');
+    m_boards.SquareRowHeads.setCaption(4, headFour);
+    m_boards.SquareColumnHeads.setCaption(4, headFour);
+
+    const bool sixth = m == Method::Adfgvx;
+    m_boards.SquareRowHeads.setVisible(5, sixth);
+    m_boards.SquareColumnHeads.setVisible(5, sixth);
+    for (int i = 0; i < Boards::SquareSide; ++i) {
+        m_boards.SquareCells.setVisible(i * 6 + 5, sixth);
+        m_boards.SquareCells.setVisible(30 + i, sixth);
+    }
+    square::plainFill(m_boards.SquareCells, m, fillDirection(), wb.FillSymbol);
+}
+
+void TForm1::RadioGroup3Click(QObject *)
+{
+    square::plainFill(m_boards.SquareCells, method(), fillDirection(), wb.FillSymbol);
+}
+
+void TForm1::Button3Click(QObject *)
+{
+    const Method m = method();
+    const FillDirection direction = fillDirection();
+    const CleanedKeyword keyword = cleanKeyword(toWindows1252(ComboBox1->currentText()), m);
+    if (keyword.text.empty()) {
+        // Nothing has changed yet: the user can type a keyword and click again.
+        showMessage(QStringLiteral("Achtung"),
+                    m == Method::Adfgvx
+                        ? QStringLiteral("Das Keyword ist leer! Bitte ein Keyword mit Buchstaben oder Ziffern eingeben.")
+                        : QStringLiteral("Das Keyword ist leer! Bitte ein Keyword mit Buchstaben (außer J) eingeben."));
+        return;
+    }
+
+    ComboBox1->setEnabled(false);
+    RadioGroup2->setEnabled(false);
+    RadioGroup3->setEnabled(false);
+    GroupBox6->setVisible(true);
+    BitBtn4->setEnabled(false);
+    Button3->setEnabled(false);
+    Button2->setEnabled(true);
+
+    wb.SquareAlphabet.clear();
+    Edit3->clear();
+    Edit5->clear();
+    if (keyword.countAfterRemovals)
+        Edit2->setText(QString::number(*keyword.countAfterRemovals));
+
+    const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
+    wb.SquareAlphabet = keyed.alphabet;
+    const std::string keywordPart(keyed.keywordPart());
+    std::string squareField = keywordPart;
+    for (std::size_t k = 0; k < keyed.alphabet.size(); ++k) {
+        const int cell = square::cellOf(m, int(k));
+        m_boards.SquareCells.setCaption(cell, std::string(1, keyed.alphabet[k]));
+        if (k < keyed.keywordLength) {
+            m_boards.SquareCells.setColor(cell, clNavy);
+            m_boards.SquareCells.setFontColor(cell, clYellow);
+        } else if (m == Method::Adfgvx && direction == FillDirection::AtoZ && keyed.alphabet[k] >= 'A') {
+            squareField += keyed.alphabet[k]; // the rest's letters, not its digits
+        }
+    }
+    Edit1->setText(fromWindows1252(squareField));
+    if (m == Method::Adfgvx) {
+        Edit5->setText(fromWindows1252(keywordPart));
+        Edit10->setText(ComboBox1->currentText());
+    }
+
+    // The rest is what stayed green.
+    std::string rest;
+    for (int cell = 0; cell < int(m_boards.SquareCells.size()); ++cell)
+        if (square::inUse(m, cell) && m_boards.SquareCells.color(cell) == clGreen)
+            rest += m_boards.SquareCells.caption(cell);
+    Edit3->setText(fromWindows1252(rest));
+}

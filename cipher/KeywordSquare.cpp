@@ -1,0 +1,71 @@
+#include "cipher/KeywordSquare.h"
+
+#include "cipher/SquareLayout.h"
+
+#include <array>
+
+namespace {
+
+bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+const char *spelledOut(unsigned char c)
+{
+    switch (c) {
+    case 0xC4: case 0xE4: return "AE";
+    case 0xD6: case 0xF6: return "OE";
+    case 0xDC: case 0xFC: return "UE";
+    case 0xDF: return "SZ";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+CleanedKeyword cleanKeyword(std::string_view keyword, Method method)
+{
+    CleanedKeyword result;
+    bool removed = false;
+    for (unsigned char c : keyword) {
+        if (method == Method::Adfgx) {
+            if (isCapital(c) && c != 'J')
+                result.text += static_cast<char>(c);
+            else
+                removed = true;
+            continue;
+        }
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<unsigned char>(c - 32);
+        if (const char *spelled = spelledOut(c))
+            result.text += spelled;
+        else if (isCapital(c) || isDigit(c))
+            result.text += static_cast<char>(c);
+        else
+            removed = true;
+    }
+    if (removed)
+        result.countAfterRemovals = result.text.size();
+    return result;
+}
+
+std::string firstOccurrences(std::string_view text)
+{
+    std::array<bool, 256> seen{};
+    std::string distinct;
+    for (unsigned char c : text)
+        if (!seen[c]) {
+            seen[c] = true;
+            distinct += static_cast<char>(c);
+        }
+    return distinct;
+}
+
+KeyedAlphabet keyedAlphabet(std::string_view cleanedKeyword, Method method, FillDirection direction)
+{
+    KeyedAlphabet keyed{firstOccurrences(cleanedKeyword), 0};
+    keyed.keywordLength = keyed.alphabet.size();
+    for (char symbol : square::plainAlphabet(method, direction))
+        if (keyed.alphabet.find(symbol, 0) == std::string::npos)
+            keyed.alphabet += symbol;
+    return keyed;
+}
