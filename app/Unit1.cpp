@@ -45,6 +45,10 @@ void TForm1::connectHandlers()
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn4); });
     // A radio group reports a new selection, by the user or by a handler.
     connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup2Click(RadioGroup2); });

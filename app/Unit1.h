@@ -3,6 +3,7 @@
 #include "app/Workbench.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
+#include "cipher/Transposition.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
@@ -38,12 +39,19 @@ public:
     void Button3Click(QObject *Sender);
     void Button2Click(QObject *Sender);
 
+    // Transposition stage.
+    void Button4Click(QObject *Sender);
+    void Button5Click(QObject *Sender);
+    void Button6Click(QObject *Sender);
+    void Button7Click(QObject *Sender);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectHandlers();
+    bool acceptLoading(transposition::Refusal refusal, std::size_t width);
     bool filterTypedKey(QObject *box, QKeyEvent *event);
     void pressDefaultButton();
     bool pressAcceleratorOf(QChar letter);

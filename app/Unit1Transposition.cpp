@@ -1,0 +1,117 @@
+#include "app/Unit1.h"
+
+#include "app/TextCodec.h"
+#include "cipher/Transposition.h"
+
+using transposition::Refusal;
+
+namespace {
+
+QString symbolTextName(Method method)
+{
+    return method == Method::Adfgvx ? QStringLiteral("ADFGVX-Text") : QStringLiteral("ADFGX-Text");
+}
+
+} // namespace
+
+// Tells the user why a loading step does not run; true when it may run.
+bool TForm1::acceptLoading(Refusal refusal, std::size_t width)
+{
+    const std::size_t length = wb.SubstText.size();
+    const QString text = symbolTextName(method());
+    QString why;
+    switch (refusal) {
+    case Refusal::None:
+        return true;
+    case Refusal::EmptyKeyword:
+        why = QStringLiteral("Das Transpositions-Keyword ist leer! Bitte ein Keyword eingeben.");
+        break;
+    case Refusal::KeywordTooLong:
+        why = QStringLiteral("Das Transpositions-Keyword hat %1 Zeichen, die Matrix hat aber nur %2 Spalten. "
+                             "Bitte das Keyword auf höchstens %2 Zeichen kürzen.")
+                  .arg(width)
+                  .arg(transposition::MaxColumns);
+        break;
+    case Refusal::TextTooLongForKeyword:
+        why = QStringLiteral("Der %1 hat %2 Zeichen, die Matrix fasst unter diesem Keyword (%3 Spalten) aber nur %4. "
+                             "Bitte ein längeres Keyword wählen.")
+                  .arg(text)
+                  .arg(length)
+                  .arg(width)
+                  .arg(width * Boards::GridSide);
+        break;
+    case Refusal::TextTooLongForBoard:
+        why = QStringLiteral("Der %1 hat %2 Zeichen, die Matrix fasst bei jeder Keyword-Länge höchstens %3. "
+                             "Bitte einen kürzeren Eingabetext verwenden.")
+                  .arg(text)
+                  .arg(length)
+                  .arg(transposition::Capacity);
+        break;
+    case Refusal::NoText:
+        why = QStringLiteral("Es gibt noch keinen %1! Bitte zuerst den Eingabetext bereinigen, die Matrix generieren "
+                             "und den Plaintext umwandeln.")
+                  .arg(text);
+        break;
+    }
+    showMessage(QStringLiteral("Achtung"), why);
+    return false;
+}
+
+void TForm1::Button4Click(QObject *)
+{
+    const std::string keyword = toWindows1252(ComboBox2->currentText());
+    if (!acceptLoading(transposition::checkKeyword(keyword, wb.SubstText.size()), keyword.size()))
+        return;
+
+    ComboBox2->setEnabled(false);
+    setPanel(7, QString::number(toWindows1252(ComboBox1->currentText()).size()));
+    Button4->setEnabled(false);
+    Button5->setEnabled(true);
+
+    transposition::setKeyword(m_boards, keyword);
+    Edit7->setText(QString::number(keyword.size()));
+}
+
+void TForm1::Button5Click(QObject *)
+{
+    const std::size_t width = transposition::openCells(m_boards) / Boards::GridSide;
+    if (!acceptLoading(transposition::checkSymbols(m_boards, wb.SubstText.size()), width))
+        return;
+
+    Button5->setEnabled(false);
+    Button6->setEnabled(true);
+    transposition::insertSymbols(m_boards, wb.SubstText);
+}
+
+void TForm1::Button6Click(QObject *)
+{
+    Button6->setEnabled(false);
+    Button7->setEnabled(true);
+    Edit4->setText(QString::number(wb.SubstText.size()));
+
+    const int width = int(toWindows1252(ComboBox2->currentText()).size());
+    const transposition::Depth depth = transposition::cutRest(m_boards, width);
+    if (depth.usedRows > 0) {
+        Edit8->setText(QString::number(depth.usedRows));
+        Edit9->setText(QString::number(depth.lastRowStart));
+    }
+}
+
+void TForm1::Button7Click(QObject *)
+{
+    ComboBox2->setEnabled(false);
+    Memo2->clear();
+    wb.TransText.clear();
+    Edit6->setEnabled(false);
+    Button7->setEnabled(false);
+    Edit11->clear();
+    Edit12->clear();
+
+    const transposition::ReadOut out = transposition::readOut(m_boards);
+    wb.TransText = out.text;
+    Edit11->setText(fromWindows1252(out.letters));
+    Edit12->setText(QString::fromStdString(out.numbers));
+    setMemoText(Memo2, wb.TransText);
+    setPanel(7, Edit11->text());
+    setPanel(9, Edit12->text());
+}

@@ -1,0 +1,135 @@
+#include "cipher/Transposition.h"
+
+#include "board/Boards.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace transposition {
+
+namespace {
+
+constexpr int side = Boards::GridSide;
+
+int cellIndex(int row, int column)
+{
+    return row * side + column;
+}
+
+} // namespace
+
+Refusal checkKeyword(std::string_view keyword, std::size_t symbolCount)
+{
+    if (keyword.empty())
+        return Refusal::EmptyKeyword;
+    if (keyword.size() > std::size_t(MaxColumns))
+        return Refusal::KeywordTooLong;
+    if (symbolCount > Capacity)
+        return Refusal::TextTooLongForBoard;
+    if (symbolCount > keyword.size() * side)
+        return Refusal::TextTooLongForKeyword;
+    return Refusal::None;
+}
+
+std::size_t openCells(const Boards &boards)
+{
+    const auto &cells = boards.GridCells.cells();
+    return std::size_t(std::count_if(cells.begin(), cells.end(), [](const BoardCell &c) { return c.Enabled; }));
+}
+
+Refusal checkSymbols(const Boards &boards, std::size_t symbolCount)
+{
+    if (symbolCount == 0)
+        return Refusal::NoText;
+    if (symbolCount > Capacity)
+        return Refusal::TextTooLongForBoard;
+    if (symbolCount > openCells(boards))
+        return Refusal::TextTooLongForKeyword;
+    return Refusal::None;
+}
+
+void setKeyword(Boards &boards, std::string_view keyword)
+{
+    const int width = std::min(int(keyword.size()), MaxColumns);
+    for (int i = 0; i < int(boards.GridCells.size()); ++i)
+        boards.GridCells.setEnabled(i, true);
+    for (int column = 0; column < side; ++column) {
+        const bool keywordColumn = column < width;
+        if (keywordColumn)
+            boards.KeyLetterLabels.setCaption(column, std::string(1, keyword[column]));
+        boards.KeyLetterLabels.setVisible(column, keywordColumn);
+        boards.ColumnNumberLabels.setVisible(column, keywordColumn);
+    }
+    for (int row = 0; row < side; ++row)
+        boards.RowNumberLabels.setVisible(row, true);
+    for (int column = 0; column < side; ++column)
+        for (int row = 0; row < side; ++row) {
+            const int cell = cellIndex(row, column);
+            if (column < width) {
+                boards.GridCells.setVisible(cell, true);
+                continue;
+            }
+            boards.GridCells.setCaption(cell, ".");
+            boards.GridCells.setVisible(cell, false);
+            boards.GridCells.setEnabled(cell, false);
+        }
+}
+
+void insertSymbols(Boards &boards, std::string_view symbols)
+{
+    Board &cells = boards.GridCells;
+    std::size_t p = 0;
+    for (char symbol : symbols) {
+        while (p < cells.size() && !cells.enabled(p))
+            ++p;
+        if (p == cells.size())
+            break; // never past the last cell; the caller checks the capacity first
+        cells.setCaption(p, std::string(1, symbol));
+        cells.setFontSize(p, 14);
+        cells.setFontColor(p, clRed);
+        ++p;
+    }
+    for (; p < cells.size(); ++p)
+        cells.setCaption(p, "?");
+}
+
+Depth cutRest(Boards &boards, int width)
+{
+    Board &cells = boards.GridCells;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells.caption(i) == "?")
+            cells.setVisible(i, false);
+    Depth depth;
+    for (int row = 0; row < side; ++row) {
+        if (cells.caption(cellIndex(row, 0)) != "?") {
+            depth.usedRows = row + 1;
+            depth.lastRowStart = row * width + 1;
+        } else {
+            boards.RowNumberLabels.setVisible(row, false);
+        }
+    }
+    return depth;
+}
+
+ReadOut readOut(const Boards &boards)
+{
+    std::vector<int> columns{0};
+    while (columns.back() + 1 < side && boards.KeyLetterLabels.visible(columns.back() + 1))
+        columns.push_back(columns.back() + 1);
+    const auto key = [&](int column) {
+        const std::string &caption = boards.KeyLetterLabels.caption(column);
+        return caption.empty() ? 0 : int(static_cast<unsigned char>(caption[0]));
+    };
+    std::stable_sort(columns.begin(), columns.end(), [&](int a, int b) { return key(a) < key(b); });
+
+    ReadOut out;
+    for (int column : columns) {
+        out.letters += boards.KeyLetterLabels.caption(column) + ' ';
+        out.numbers += std::to_string(column + 1) + ' ';
+        for (int row = 0; row < side && boards.GridCells.visible(cellIndex(row, column)); ++row)
+            out.text += boards.GridCells.caption(cellIndex(row, column));
+    }
+    return out;
+}
+
+} // namespace transposition
