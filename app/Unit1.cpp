@@ -49,7 +49,12 @@ void TForm1::connectHandlers()
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn4); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(BitBtn7); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(BitBtn6); });
+    connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(BitBtn8); });
     // A radio group reports a new selection, by the user or by a handler.
     connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup2Click(RadioGroup2); });
     connect(RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup3Click(RadioGroup3); });

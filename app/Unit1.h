@@ -45,6 +45,13 @@ public:
     void Button6Click(QObject *Sender);
     void Button7Click(QObject *Sender);
 
+    // Grouped views and the reset.
+    void BitBtn5Click(QObject *Sender);
+    void BitBtn7Click(QObject *Sender);
+    void BitBtn6Click(QObject *Sender);
+    void BitBtn8Click(QObject *Sender);
+    void BitBtn1Click(QObject *Sender);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,7 +66,10 @@ private:
     static std::string memoText(const QPlainTextEdit *memo);
     static void setMemoText(QPlainTextEdit *memo, const std::string &text);
     void showMessage(const QString &caption, const QString &text);
+    static void toggleView(QPushButton *button, QPlainTextEdit *memo, const std::string &text, std::size_t groupSize,
+                           std::string &scratch, const QString &plainCaption, const QString &groupsCaption);
 
     Workbench wb;
     Boards m_boards;
+    std::string m_symbolBlockText; // the pairs view's own scratch string
 };

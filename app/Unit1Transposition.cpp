@@ -104,6 +104,9 @@ void TForm1::Button7Click(QObject *)
     wb.TransText.clear();
     Edit6->setEnabled(false);
     Button7->setEnabled(false);
+    // The views of the ciphertext serve every pass, not only the first before a reset.
+    BitBtn6->setEnabled(true);
+    BitBtn8->setEnabled(true);
     Edit11->clear();
     Edit12->clear();
 

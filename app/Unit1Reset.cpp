@@ -1,0 +1,54 @@
+#include "app/Unit1.h"
+
+#include "app/FormSetup.h"
+#include "cipher/SquareLayout.h"
+
+void TForm1::BitBtn1Click(QObject *)
+{
+    wb.SubstText.clear();
+    for (QLineEdit *field : {Edit1, Edit3, Edit5, Edit7, Edit8, Edit9})
+        field->clear();
+
+    ComboBox1->setEnabled(true);
+    ComboBox2->setEnabled(true);
+    GroupBox6->setVisible(false);
+    RadioGroup2->setEnabled(true);
+    RadioGroup3->setEnabled(true);
+    Button1->setEnabled(true);
+    for (QPushButton *step : {Button3, Button4, Button5, Button6, Button7})
+        step->setEnabled(false);
+
+    BitBtn6->setText(QStringLiteral("Fünfer-Gruppen"));
+    BitBtn6->setEnabled(false);
+    BitBtn8->setText(QStringLiteral("Zweier-Gruppen"));
+    BitBtn8->setEnabled(false);
+    setLabelCaption(Label2, QStringLiteral("0"));
+    Memo1->clear();
+    Memo2->clear();
+    Memo3->clear();
+    Button2->setEnabled(false);
+    BitBtn5->setText(QStringLiteral("Fünfer-Gruppen"));
+    BitBtn7->setEnabled(false);
+
+    // The board is numbered from 0 after a reset, and its placeholder key letters run from A to O.
+    Board &grid = m_boards.GridCells;
+    for (int i = 0; i < int(grid.size()); ++i) {
+        grid.setVisible(i, true);
+        grid.setFontColor(i, clGray);
+        grid.setFontSize(i, 8);
+        grid.setCaption(i, std::to_string(i));
+    }
+    for (int i = 0; i < Boards::GridSide; ++i) {
+        m_boards.KeyLetterLabels.setVisible(i, true);
+        m_boards.KeyLetterLabels.setCaption(i, std::string(1, char('A' + wb.randomBelow(15))));
+        m_boards.ColumnNumberLabels.setVisible(i, true);
+        m_boards.ColumnNumberLabels.setCaption(i, std::to_string(i));
+        m_boards.RowNumberLabels.setVisible(i, true);
+    }
+
+    const Method m = method();
+    if (m == Method::Adfgvx)
+        for (int i = 0; i < int(m_boards.SquareCells.size()); ++i)
+            m_boards.SquareCells.setVisible(i, true);
+    square::plainFill(m_boards.SquareCells, m, fillDirection(), wb.FillSymbol);
+}
