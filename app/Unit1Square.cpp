@@ -75,28 +75,11 @@ void TForm1::Button3Click(QObject *)
 
     const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
     wb.SquareAlphabet = keyed.alphabet;
-    const std::string keywordPart(keyed.keywordPart());
-    std::string squareField = keywordPart;
-    for (std::size_t k = 0; k < keyed.alphabet.size(); ++k) {
-        const int cell = square::cellOf(m, int(k));
-        m_boards.SquareCells.setCaption(cell, std::string(1, keyed.alphabet[k]));
-        if (k < keyed.keywordLength) {
-            m_boards.SquareCells.setColor(cell, clNavy);
-            m_boards.SquareCells.setFontColor(cell, clYellow);
-        } else if (m == Method::Adfgvx && direction == FillDirection::AtoZ && keyed.alphabet[k] >= 'A') {
-            squareField += keyed.alphabet[k]; // the rest's letters, not its digits
-        }
-    }
-    Edit1->setText(fromWindows1252(squareField));
+    writeKeyedSquare(m_boards.SquareCells, keyed, m);
+    Edit1->setText(fromWindows1252(squareAlphabetField(keyed, m, direction)));
     if (m == Method::Adfgvx) {
-        Edit5->setText(fromWindows1252(keywordPart));
+        Edit5->setText(fromWindows1252(keyed.keywordPart()));
         Edit10->setText(ComboBox1->currentText());
     }
-
-    // The rest is what stayed green.
-    std::string rest;
-    for (int cell = 0; cell < int(m_boards.SquareCells.size()); ++cell)
-        if (square::inUse(m, cell) && m_boards.SquareCells.color(cell) == clGreen)
-            rest += m_boards.SquareCells.caption(cell);
-    Edit3->setText(fromWindows1252(rest));
+    Edit3->setText(fromWindows1252(restOnSquare(m_boards.SquareCells, m)));
 }

@@ -67,6 +67,9 @@ void TForm1::Button4Click(QObject *)
     setPanel(7, QString::number(toWindows1252(ComboBox1->currentText()).size()));
     Button4->setEnabled(false);
     Button5->setEnabled(true);
+    // A new keyword starts the loading over: the old cut must not be cut again or read out.
+    Button6->setEnabled(false);
+    Button7->setEnabled(false);
 
     transposition::setKeyword(m_boards, keyword);
     Edit7->setText(QString::number(keyword.size()));

@@ -1,5 +1,6 @@
 #include "cipher/KeywordSquare.h"
 
+#include "board/Board.h"
 #include "cipher/SquareLayout.h"
 
 #include <array>
@@ -68,4 +69,35 @@ KeyedAlphabet keyedAlphabet(std::string_view cleanedKeyword, Method method, Fill
         if (keyed.alphabet.find(symbol, 0) == std::string::npos)
             keyed.alphabet += symbol;
     return keyed;
+}
+
+void writeKeyedSquare(Board &cells, const KeyedAlphabet &keyed, Method method)
+{
+    for (std::size_t k = 0; k < keyed.alphabet.size(); ++k) {
+        const int cell = square::cellOf(method, int(k));
+        cells.setCaption(cell, std::string(1, keyed.alphabet[k]));
+        if (k < keyed.keywordLength) {
+            cells.setColor(cell, clNavy);
+            cells.setFontColor(cell, clYellow);
+        }
+    }
+}
+
+std::string restOnSquare(const Board &cells, Method method)
+{
+    std::string rest;
+    for (int cell = 0; cell < int(cells.size()); ++cell)
+        if (square::inUse(method, cell) && cells.color(cell) == clGreen)
+            rest += cells.caption(cell);
+    return rest;
+}
+
+std::string squareAlphabetField(const KeyedAlphabet &keyed, Method method, FillDirection direction)
+{
+    std::string field(keyed.keywordPart());
+    if (method == Method::Adfgvx && direction == FillDirection::AtoZ)
+        for (char symbol : keyed.restPart())
+            if (isCapital(static_cast<unsigned char>(symbol)))
+                field += symbol;
+    return field;
 }

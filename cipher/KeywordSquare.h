@@ -18,6 +18,8 @@ struct CleanedKeyword {
 // its 36 symbols. ADFGX: everything but the capitals A-Z goes, and J with it.
 CleanedKeyword cleanKeyword(std::string_view keyword, Method method);
 
+class Board;
+
 // Keeps the first occurrence of each character.
 std::string firstOccurrences(std::string_view text);
 
@@ -31,3 +33,14 @@ struct KeyedAlphabet {
 // The square's alphabet for a cleaned keyword: its distinct symbols, then the symbols of the
 // plain alphabet it lacks, in fill direction.
 KeyedAlphabet keyedAlphabet(std::string_view cleanedKeyword, Method method, FillDirection direction);
+
+// Writes the square alphabet into the cells in use by the position rule: the keyword part as
+// keyword cells (yellow on navy), the rest keeping the plain colours the cells already have.
+void writeKeyedSquare(Board &cells, const KeyedAlphabet &keyed, Method method);
+
+// The rest as the square shows it: the cells in use that are still green, in index order.
+std::string restOnSquare(const Board &cells, Method method);
+
+// The square's alphabet field: the keyword part, followed under ADFGVX from A to Z by the
+// letters (not the digits) of the rest.
+std::string squareAlphabetField(const KeyedAlphabet &keyed, Method method, FillDirection direction);
