@@ -41,6 +41,7 @@ private slots:
     void insertingBeforeAnySubstitution();
     void textGrownPastTheKeywordAfterItWasSet();
     void loadingTwiceInOnePass();
+    void newKeywordClosesTheOldCut();
 };
 
 void tst_TranspositionStage::textbookExample()
@@ -182,12 +183,37 @@ void tst_TranspositionStage::loadingTwiceInOnePass()
     QCOMPARE(sortedText(text(form, "Memo2")), sortedText(symbols));
 
     // The substitution left the keyword step open: load the cut board again, two columns wide.
-    runSteps(form, {"Button4", "Button5", "Button6", "Button7"});
+    runSteps(form, {"Button4"});
+    QVERIFY(!control(form, "Button7")->isEnabled()); // never a read-out of a half-loaded board
+    runSteps(form, {"Button5", "Button6", "Button7"});
     QCOMPARE(text(form, "Edit7"), QStringLiteral("2"));
     QCOMPARE(text(form, "Edit8"), QString::number((symbols.size() + 1) / 2));
     QCOMPARE(text(form, "Edit11"), QStringLiteral("X Y "));
     QCOMPARE(text(form, "Memo2").size(), symbols.size());
     QCOMPARE(sortedText(text(form, "Memo2")), sortedText(symbols));
+}
+
+void tst_TranspositionStage::newKeywordClosesTheOldCut()
+{
+    ShownForm shown;
+    TForm1 &form = shown.form;
+    auto *box = control<QComboBox>(form, "ComboBox2");
+    box->setFocus();
+    box->setEditText(QString());
+    typeText(box, "ABCDE");
+    runSteps(form, {"Button4"});
+    answeringMessageBoxes([&] { click(form, "Button5"); }); // no symbol text yet
+    startPass(form, "Geheime Nachricht", "FUNK");
+    runSteps(form, {"Button1", "Button3", "Button2", "Button5", "Button6"});
+    QVERIFY(control(form, "Button7")->isEnabled());
+
+    control<QLineEdit>(form, "Edit6")->setText("YX");
+    runSteps(form, {"Button4"});
+    QVERIFY(!control(form, "Button6")->isEnabled());
+    QVERIFY(!control(form, "Button7")->isEnabled());
+    runSteps(form, {"Button5", "Button6", "Button7"});
+    QCOMPARE(text(form, "Edit11"), QStringLiteral("X Y "));
+    QCOMPARE(sortedText(text(form, "Memo2")), sortedText(text(form, "Memo3")));
 }
 
 QTEST_MAIN(tst_TranspositionStage)
