@@ -1,29 +1,30 @@
 #include "app/FormSetup.h"
 
+#include "app/KindGlyphs.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
 
 struct ButtonKind {
     const char *name;
-    QStyle::StandardPixmap glyph;
     const char *caption; // used only where the form stores none
 };
 
 constexpr ButtonKind buttonKinds[] = {
-    {"bkOK", QStyle::SP_DialogOkButton, "OK"},
-    {"bkNo", QStyle::SP_DialogNoButton, "&Nein"},
-    {"bkRetry", QStyle::SP_BrowserReload, "&Wiederholen"},
-    {"bkClose", QStyle::SP_DialogCloseButton, "S&chließen"},
+    {"bkOK", "OK"},
+    {"bkNo", "&Nein"},
+    {"bkRetry", "&Wiederholen"},
+    {"bkClose", "S&chließen"},
 };
 
 struct PanelSpec {
@@ -63,7 +64,7 @@ void applyKind(QPushButton *button, QWidget *form)
     for (const ButtonKind &k : buttonKinds) {
         if (kind != QLatin1String(k.name))
             continue;
-        button->setIcon(button->style()->standardIcon(k.glyph, nullptr, button));
+        button->setIcon(kindGlyph(kind));
         if (button->text().isEmpty())
             button->setText(QString::fromUtf8(k.caption));
         if (kind == QLatin1String("bkClose"))
@@ -78,17 +79,20 @@ void applyStoredLayoutExtras(QMainWindow *form)
     // Without the Windows faces, the metric-compatible ones stand in.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
-    applyPixelFont(form);
-    for (QWidget *w : form->findChildren<QWidget *>())
-        applyPixelFont(w);
     for (QPushButton *b : form->findChildren<QPushButton *>())
         applyKind(b, form);
     for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
         memo->setWordWrapMode(QTextOption::WrapAnywhere);
     for (QComboBox *box : form->findChildren<QComboBox *>()) {
         box->setCompleter(nullptr); // what is typed must stand as typed
+        // Rows of one height: the list need not measure every preset on each font change.
+        if (auto *list = qobject_cast<QListView *>(box->view()))
+            list->setUniformItemSizes(true);
         box->setItemDelegate(new FixedRowDelegate(box));
     }
+    applyPixelFont(form);
+    for (QWidget *w : form->findChildren<QWidget *>())
+        applyPixelFont(w);
 }
 
 void createStatusPanels(QStatusBar *bar)

@@ -15,39 +15,10 @@ QColor toQColor(Colour colour, const QPalette &palette)
     return QColor::fromRgb(colour);
 }
 
-// Cell fonts are given in points at 96 pixels per inch; pixels keep them independent of the screen.
-QFont cellFont(const BoardCell &cell)
+QString fontKey(const BoardCell &cell)
 {
-    QFont font(QString::fromStdString(cell.Font.Name));
-    font.setPixelSize(qRound(cell.Font.Size * 96.0 / 72.0));
-    font.setBold(cell.Font.Bold);
-    return font;
-}
-
-void drawPanel(QPainter &p, const BoardCell &cell, const QPalette &palette)
-{
-    const QRect r(cell.Left, cell.Top, cell.Width, cell.Height);
-    p.fillRect(r, toQColor(cell.Color, palette));
-    p.setPen(palette.color(QPalette::Light));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(palette.color(QPalette::Dark));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.save();
-    p.setClipRect(r.adjusted(1, 1, -1, -1));
-    p.setFont(cellFont(cell));
-    p.setPen(toQColor(cell.Font.Color, palette));
-    p.drawText(r, Qt::AlignCenter, fromWindows1252(cell.Caption));
-    p.restore();
-}
-
-void drawLabel(QPainter &p, const BoardCell &cell, const QPalette &palette)
-{
-    p.setFont(cellFont(cell));
-    p.setPen(toQColor(cell.Font.Color, palette));
-    const QString text = fromWindows1252(cell.Caption);
-    p.drawText(QRect(QPoint(cell.Left, cell.Top), p.fontMetrics().size(0, text)), Qt::AlignLeft | Qt::AlignTop, text);
+    return QString::fromStdString(cell.Font.Name) + QLatin1Char('/') + QString::number(cell.Font.Size)
+        + (cell.Font.Bold ? QLatin1String("/b") : QLatin1String(""));
 }
 
 } // namespace
@@ -62,17 +33,81 @@ BoardCanvas::BoardCanvas(std::vector<Board *> boards, QWidget *area)
         board->setChangeListener([this] { update(); });
 }
 
-void BoardCanvas::paintEvent(QPaintEvent *)
+// Cell fonts are given in points at 96 pixels per inch; pixels keep them independent of the screen.
+BoardCanvas::CellFont &BoardCanvas::fontOf(const BoardCell &cell)
+{
+    const QString key = fontKey(cell);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+        QFont font(QString::fromStdString(cell.Font.Name));
+        font.setPixelSize(qRound(cell.Font.Size * 96.0 / 72.0));
+        font.setBold(cell.Font.Bold);
+        it = m_fonts.insert(key, CellFont{font, QFontMetricsF(font).height(), {}});
+    }
+    return *it;
+}
+
+const BoardCanvas::Glyph &BoardCanvas::glyphOf(CellFont &font, QChar c)
+{
+    auto it = font.glyphs.find(c);
+    if (it == font.glyphs.end()) {
+        QStaticText text{QString(c)};
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font.font);
+        it = font.glyphs.insert(c, Glyph{text, QFontMetricsF(font.font).horizontalAdvance(c)});
+    }
+    return *it;
+}
+
+void BoardCanvas::drawCaption(QPainter &p, const BoardCell &cell, bool centred)
+{
+    CellFont &font = fontOf(cell);
+    const QString caption = fromWindows1252(cell.Caption);
+    qreal width = 0;
+    for (QChar c : caption)
+        width += glyphOf(font, c).advance;
+    QPointF at(cell.Left, cell.Top);
+    if (centred)
+        at += QPointF((cell.Width - width) / 2.0, (cell.Height - font.height) / 2.0);
+    p.setFont(font.font);
+    p.setPen(toQColor(cell.Font.Color, palette()));
+    for (QChar c : caption) {
+        const Glyph &glyph = glyphOf(font, c);
+        p.drawStaticText(at, glyph.text);
+        at.rx() += glyph.advance;
+    }
+}
+
+void BoardCanvas::drawPanel(QPainter &p, const BoardCell &cell)
+{
+    const QPalette &pal = palette();
+    const QRect r(cell.Left, cell.Top, cell.Width, cell.Height);
+    // A raised bevel one pixel wide: light on the top and left edges, dark on the others.
+    p.fillRect(r, toQColor(cell.Color, pal));
+    const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark);
+    p.fillRect(r.left(), r.top(), r.width(), 1, light);
+    p.fillRect(r.left(), r.top(), 1, r.height(), light);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
+    p.fillRect(r.right(), r.top(), 1, r.height(), dark);
+    p.save();
+    p.setClipRect(r.adjusted(1, 1, -1, -1));
+    drawCaption(p, cell, true);
+    p.restore();
+}
+
+void BoardCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QPalette &pal = palette();
+    const QRect dirty = event->rect();
     for (const Board *board : m_boards)
         for (const BoardCell &cell : board->cells()) {
             if (!cell.Visible)
                 continue;
-            if (cell.kind == BoardCell::Kind::Panel)
-                drawPanel(p, cell, pal);
-            else
-                drawLabel(p, cell, pal);
+            if (cell.kind == BoardCell::Kind::Panel) {
+                if (dirty.intersects(QRect(cell.Left, cell.Top, cell.Width, cell.Height)))
+                    drawPanel(p, cell);
+            } else {
+                drawCaption(p, cell, false);
+            }
         }
 }

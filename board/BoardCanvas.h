@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 
 #include <vector>
 
 class Board;
+struct BoardCell;
 
 // Draws boards straight from their cells, one repaint for any number of changed cells.
 class BoardCanvas : public QWidget {
@@ -15,5 +19,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Glyph {
+        QStaticText text;
+        qreal advance;
+    };
+    struct CellFont {
+        QFont font;
+        qreal height;
+        QHash<QChar, Glyph> glyphs;
+    };
+
+    CellFont &fontOf(const BoardCell &cell);
+    const Glyph &glyphOf(CellFont &font, QChar c);
+    void drawCaption(QPainter &p, const BoardCell &cell, bool centred);
+    void drawPanel(QPainter &p, const BoardCell &cell);
+
     std::vector<Board *> m_boards;
+    // Captions are drawn character by character from characters laid out once per font, so
+    // that repainting 625 numbered cells lays out a dozen characters, not 625 texts.
+    QHash<QString, CellFont> m_fonts;
 };
