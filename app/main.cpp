@@ -5,6 +5,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("de.adfgvxwerkbank.Encoder"));
     TForm1 Form1;
     Form1.show();
     return app.exec();

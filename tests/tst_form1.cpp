@@ -225,6 +225,7 @@ void tst_Form1::startState()
     for (const char *kind : {"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn8"})
         QVERIFY2(!control<QPushButton>(form, kind)->icon().isNull(), kind);
     QVERIFY(control<QPushButton>(form, "BitBtn2")->icon().isNull());
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 void tst_Form1::substitutionPresets()
