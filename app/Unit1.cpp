@@ -15,10 +15,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setupUi(this);
     move(229, 0);
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/app/icons/icon-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(QIcon(QStringLiteral(":/app/icons/icon-32.png")));
     applyStoredLayoutExtras(this);
     createStatusPanels(StatusBar1);
     RadioGroup2Items->setId(RadioGroup2Item0, 0);
