@@ -1,23 +1,6 @@
 #include "cipher/Cleaning.h"
 
-namespace {
-
-constexpr const char *numberWords[10] = {"NULL", "EINS", "ZWEI", "DREI", "VIER",
-                                         "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
-
-// Windows-1252 codes of the German letters the square spells with two letters.
-const char *umlautSpelling(unsigned char c)
-{
-    switch (c) {
-    case 0xC4: case 0xE4: return "AE";
-    case 0xD6: case 0xF6: return "OE";
-    case 0xDC: case 0xFC: return "UE";
-    case 0xDF: return "SZ";
-    default: return nullptr;
-    }
-}
-
-} // namespace
+#include "cipher/Spelling.h"
 
 std::string cleanInput(std::string_view input, Method method)
 {
@@ -29,8 +12,10 @@ std::string cleanInput(std::string_view input, Method method)
             c = static_cast<unsigned char>(c - 32);
         if (const char *spelled = umlautSpelling(c))
             out += spelled;
+        else if (c >= '0' && c <= '9' && adfgx)
+            out += numberWord(static_cast<char>(c));
         else if (c >= '0' && c <= '9')
-            adfgx ? out += numberWords[c - '0'] : out += static_cast<char>(c);
+            out += static_cast<char>(c);
         else if (c >= 'A' && c <= 'Z')
             out += (adfgx && c == 'J') ? 'I' : static_cast<char>(c);
     }

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "cipher/SquareLayout.h"
+#include "cipher/Spelling.h"
 
 #include <array>
 
@@ -9,17 +10,6 @@ namespace {
 
 bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-const char *spelledOut(unsigned char c)
-{
-    switch (c) {
-    case 0xC4: case 0xE4: return "AE";
-    case 0xD6: case 0xF6: return "OE";
-    case 0xDC: case 0xFC: return "UE";
-    case 0xDF: return "SZ";
-    default: return nullptr;
-    }
-}
 
 } // namespace
 
@@ -37,7 +27,7 @@ CleanedKeyword cleanKeyword(std::string_view keyword, Method method)
         }
         if (c >= 'a' && c <= 'z')
             c = static_cast<unsigned char>(c - 32);
-        if (const char *spelled = spelledOut(c))
+        if (const char *spelled = umlautSpelling(c))
             result.text += spelled;
         else if (isCapital(c) || isDigit(c))
             result.text += static_cast<char>(c);

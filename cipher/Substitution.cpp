@@ -2,13 +2,11 @@
 
 #include "board/Board.h"
 #include "cipher/SquareLayout.h"
+#include "cipher/Spelling.h"
 
 #include <array>
 
 namespace {
-
-constexpr const char *numberWords[10] = {"NULL", "EINS", "ZWEI", "DREI", "VIER",
-                                         "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
 
 // The symbol pair of each byte, taken from the first cell in use that holds it.
 using PairTable = std::array<std::string, 256>;
@@ -45,7 +43,7 @@ SubstitutionResult substitute(std::string_view text, const Board &squareCells, M
                 found = append('I');
             else if (c >= '0' && c <= '9') {
                 found = true;
-                for (const char *p = numberWords[c - '0']; *p && found; ++p)
+                for (const char *p = numberWord(static_cast<char>(c)); *p && found; ++p)
                     found = append(static_cast<unsigned char>(*p));
             }
         }

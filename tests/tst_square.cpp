@@ -1,4 +1,4 @@
-#include "board/Boards.h"
+#include "BoardFixture.h"
 #include "cipher/KeywordSquare.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Substitution.h"
@@ -12,8 +12,7 @@ namespace {
 
 Board startSquare()
 {
-    char fill = 0;
-    return Boards::create(fill, [](int) { return 0; }).SquareCells;
+    return freshBoards().SquareCells;
 }
 
 // The cells in use, row by row, rows separated by '/'.

@@ -1,3 +1,4 @@
+#include "BoardFixture.h"
 #include "FormFixture.h"
 
 #include "cipher/SquareLayout.h"
@@ -36,11 +37,6 @@ QString heads(const Board &board)
     return s;
 }
 
-int visibleCells(const Board &board)
-{
-    return int(std::count_if(board.cells().begin(), board.cells().end(), [](const BoardCell &c) { return c.Visible; }));
-}
-
 } // namespace
 
 class tst_SubstitutionStage : public QObject {
@@ -68,7 +64,7 @@ void tst_SubstitutionStage::methodSwitch()
     QCOMPARE(squareRows(form, Method::Adfgx), QStringLiteral("ABCDE/FGHIK/LMNOP/QRSTU/VWXYZ"));
     QCOMPARE(heads(b.SquareColumnHeads), QStringLiteral("ADFGX-"));
     QCOMPARE(heads(b.SquareRowHeads), QStringLiteral("ADFGX-"));
-    QCOMPARE(visibleCells(b.SquareCells), 25);
+    QCOMPARE(visibleCount(b.SquareCells), 25);
     const std::pair<const char *, const char *> adfgxCaptions[] = {
         {"Label1", "ADFGX-Code"}, {"Label4", "Länge ADFGX-Text"}, {"Label3", "ADFGX-Matrix"},
         {"Button3", "ADFGX-Matrix generieren"}, {"Button5", "ADFGX-Text einsetzen"},
@@ -82,7 +78,7 @@ void tst_SubstitutionStage::methodSwitch()
     QCOMPARE(squareRows(form, Method::Adfgvx), QStringLiteral("ABCDEF/GHIJKL/MNOPQR/STUVWX/YZ0123/456789"));
     QCOMPARE(heads(b.SquareColumnHeads), QStringLiteral("ADFGVX"));
     QCOMPARE(heads(b.SquareRowHeads), QStringLiteral("ADFGVX"));
-    QCOMPARE(visibleCells(b.SquareCells), 36);
+    QCOMPARE(visibleCount(b.SquareCells), 36);
     QCOMPARE(text(form, "Label1"), QStringLiteral("ADFGVX-Code"));
     QCOMPARE(text(form, "Label3"), QStringLiteral("ADFGVX-Matrix"));
     QCOMPARE(control<QGroupBox>(form, "GroupBox5")->title(), QStringLiteral("ADFGVX-Code"));

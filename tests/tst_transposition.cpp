@@ -1,4 +1,4 @@
-#include "board/Boards.h"
+#include "BoardFixture.h"
 #include "cipher/Transposition.h"
 
 #include <QTest>
@@ -9,12 +9,6 @@ using namespace transposition;
 Q_DECLARE_METATYPE(transposition::Refusal)
 
 namespace {
-
-Boards freshBoards()
-{
-    char fill = 0;
-    return Boards::create(fill, [](int) { return 0; });
-}
 
 // A string of n symbol letters, so that every position can be told apart by its order.
 std::string symbolText(int n)
@@ -60,12 +54,6 @@ std::string sorted(std::string s)
 {
     std::sort(s.begin(), s.end());
     return s;
-}
-
-int visibleCount(const Board &board)
-{
-    const auto &c = board.cells();
-    return int(std::count_if(c.begin(), c.end(), [](const BoardCell &cell) { return cell.Visible; }));
 }
 
 } // namespace

@@ -28,6 +28,26 @@ struct BoardState {
     }
 };
 
+// Types a keyword into the transposition box, which opens the keyword step before any text.
+void setKeywordBeforeAnyText(const QWidget &form, const QString &keyword)
+{
+    auto *box = control<QComboBox>(form, "ComboBox2");
+    box->setFocus();
+    box->setEditText(QString());
+    typeText(box, keyword);
+    runSteps(form, {"Button4"});
+}
+
+// Keyword ABCDE set before any text; then a symbol text is made, inserted and cut, so that the
+// read-out is open and so is the keyword step, which the substitution opened again.
+void loadAfterAnEarlyKeyword(const QWidget &form)
+{
+    setKeywordBeforeAnyText(form, "ABCDE");
+    answeringMessageBoxes([&] { click(form, "Button5"); }); // no symbol text yet
+    startPass(form, "Geheime Nachricht", "FUNK");
+    runSteps(form, {"Button1", "Button3", "Button2", "Button5", "Button6"});
+}
+
 } // namespace
 
 class tst_TranspositionStage : public QObject {
@@ -125,11 +145,7 @@ void tst_TranspositionStage::insertingBeforeAnySubstitution()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    auto *box = control<QComboBox>(form, "ComboBox2");
-    box->setFocus();
-    box->setEditText(QString());
-    typeText(box, "ZEBRA");
-    runSteps(form, {"Button4"});
+    setKeywordBeforeAnyText(form, "ZEBRA");
     const BoardState before(form);
     const auto message = answeringMessageBoxes([&] { click(form, "Button5"); });
     QVERIFY(message);
@@ -148,11 +164,7 @@ void tst_TranspositionStage::textGrownPastTheKeywordAfterItWasSet()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    auto *box = control<QComboBox>(form, "ComboBox2");
-    box->setFocus();
-    box->setEditText(QString());
-    typeText(box, "AB");
-    runSteps(form, {"Button4"});
+    setKeywordBeforeAnyText(form, "AB");
     startPass(form, QString(26, u'Q'), "A");
     runSteps(form, {"Button1", "Button3", "Button2"});
     const BoardState before(form);
@@ -168,14 +180,7 @@ void tst_TranspositionStage::loadingTwiceInOnePass()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    auto *box = control<QComboBox>(form, "ComboBox2");
-    box->setFocus();
-    box->setEditText(QString());
-    typeText(box, "ABCDE");
-    runSteps(form, {"Button4"});
-    answeringMessageBoxes([&] { click(form, "Button5"); }); // no symbol text yet
-    startPass(form, "Geheime Nachricht", "FUNK");
-    runSteps(form, {"Button1", "Button3", "Button2", "Button5", "Button6"});
+    loadAfterAnEarlyKeyword(form);
     control<QLineEdit>(form, "Edit6")->setText("YX"); // still open before the read-out
     runSteps(form, {"Button7"});
     QCOMPARE(text(form, "Edit11"), QStringLiteral("A B C D E "));
@@ -197,14 +202,7 @@ void tst_TranspositionStage::newKeywordClosesTheOldCut()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    auto *box = control<QComboBox>(form, "ComboBox2");
-    box->setFocus();
-    box->setEditText(QString());
-    typeText(box, "ABCDE");
-    runSteps(form, {"Button4"});
-    answeringMessageBoxes([&] { click(form, "Button5"); }); // no symbol text yet
-    startPass(form, "Geheime Nachricht", "FUNK");
-    runSteps(form, {"Button1", "Button3", "Button2", "Button5", "Button6"});
+    loadAfterAnEarlyKeyword(form);
     QVERIFY(control(form, "Button7")->isEnabled());
 
     control<QLineEdit>(form, "Edit6")->setText("YX");

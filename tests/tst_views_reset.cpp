@@ -1,3 +1,4 @@
+#include "BoardFixture.h"
 #include "FormFixture.h"
 
 #include "cipher/SquareLayout.h"
@@ -5,12 +6,6 @@
 namespace {
 
 const QStringList wholePass = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
-
-int visible(const Board &board)
-{
-    const auto &c = board.cells();
-    return int(std::count_if(c.begin(), c.end(), [](const BoardCell &cell) { return cell.Visible; }));
-}
 
 } // namespace
 
@@ -196,8 +191,8 @@ void tst_ViewsReset::resetFromEveryState()
     QCOMPARE(text(form, "BitBtn8"), QStringLiteral("Zweier-Gruppen"));
 
     const Boards &b = form.boards();
-    QCOMPARE(visible(b.GridCells), 625);
-    QCOMPARE(visible(b.KeyLetterLabels) + visible(b.ColumnNumberLabels) + visible(b.RowNumberLabels), 75);
+    QCOMPARE(visibleCount(b.GridCells), 625);
+    QCOMPARE(visibleCount(b.KeyLetterLabels) + visibleCount(b.ColumnNumberLabels) + visibleCount(b.RowNumberLabels), 75);
     for (int i : {0, 1, 311, 624}) {
         QCOMPARE(b.GridCells.caption(i), std::to_string(i));
         QCOMPARE(b.GridCells.cell(i).Font.Size, 8);
