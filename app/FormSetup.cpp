@@ -38,13 +38,15 @@ constexpr PanelSpec statusPanels[10] = {
     {150, "Sortierfolge numerisch:"}, {250, ""},
 };
 
-// The drop-down lists show their presets on rows 22 pixels high.
+// The drop-down lists show their presets on rows 22 pixels high. The boxes use a fixed-pitch
+// face, so a row's width follows from its length without laying out the text.
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 22};
+        const auto length = index.data(Qt::DisplayRole).toString().size();
+        return {int(length) * option.fontMetrics.averageCharWidth() + 8, 22};
     }
 };
 
@@ -74,10 +76,17 @@ void applyKind(QPushButton *button, QWidget *form)
 
 } // namespace
 
+void substituteWindowsFonts()
+{
+    // Without the Windows faces, their metric-compatible stand-ins; named before any font of
+    // the layout is resolved, so that every machine with fonts-liberation shows the same faces.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
 void applyStoredLayoutExtras(QMainWindow *form)
 {
-    // Without the Windows faces, the metric-compatible ones stand in.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     for (QPushButton *b : form->findChildren<QPushButton *>())
         applyKind(b, form);

@@ -6,6 +6,9 @@ class QStatusBar;
 class QString;
 class QWidget;
 
+// The stored layout names Windows fonts; call before the form is set up.
+void substituteWindowsFonts();
+
 // What the stored form cannot say itself: pixel font sizes, the bitmap button kinds,
 // wrapping memos, and the status bar's panels.
 void applyStoredLayoutExtras(QMainWindow *form);

@@ -2,6 +2,7 @@
 
 #include "app/FormSetup.h"
 #include "app/KeywordKeyFilter.h"
+#include "app/Presets.h"
 #include "app/TextCodec.h"
 #include "board/BoardCanvas.h"
 
@@ -13,6 +14,7 @@
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
+    substituteWindowsFonts();
     setupUi(this);
     move(229, 0);
     setWindowIcon(QIcon(QStringLiteral(":/app/icons/icon-32.png")));
@@ -22,8 +24,7 @@ TForm1::TForm1(QWidget *parent)
     RadioGroup2Items->setId(RadioGroup2Item1, 1);
     RadioGroup3Items->setId(RadioGroup3Item0, 0);
     RadioGroup3Items->setId(RadioGroup3Item1, 1);
-    // The transposition box shows its first preset with no entry selected.
-    ComboBox2->setEditText(ComboBox2->itemText(0));
+    fillPresets(ComboBox1, ComboBox2);
     connectHandlers();
     FormCreate(this);
     Button1->setFocus();
