@@ -2,7 +2,6 @@
 
 #include "app/KindGlyphs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>

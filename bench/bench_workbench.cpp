@@ -108,6 +108,15 @@ Child runChild(const QString &mode)
     return {parts[0].toDouble(), parts[1].toLong()};
 }
 
+// Run by run, so that each ratio compares two runs made side by side.
+std::vector<double> ratios(const std::vector<double> &a, const std::vector<double> &b)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        r.push_back(a[i] / b[i]);
+    return r;
+}
+
 void startupRows(int runs)
 {
     std::vector<double> formMs, bareMs, formKb, bareKb;
@@ -121,16 +130,10 @@ void startupRows(int runs)
     }
     row("start-up to first frame, workbench", formMs, "ms", "≤ 1.3 × bare");
     row("start-up to first frame, bare main window", bareMs, "ms", "");
-    std::vector<double> ratio;
-    for (std::size_t i = 0; i < formMs.size(); ++i)
-        ratio.push_back(formMs[i] / bareMs[i]);
-    row("start-up ratio workbench / bare", ratio, "×", "≤ 1.3");
+    row("start-up ratio workbench / bare", ratios(formMs, bareMs), "×", "≤ 1.3");
     row("peak memory at first frame, workbench", formKb, "MiB", "≤ 1.5 × bare");
     row("peak memory at first frame, bare main window", bareKb, "MiB", "");
-    std::vector<double> memRatio;
-    for (std::size_t i = 0; i < formKb.size(); ++i)
-        memRatio.push_back(formKb[i] / bareKb[i]);
-    row("peak memory ratio workbench / bare", memRatio, "×", "≤ 1.5");
+    row("peak memory ratio workbench / bare", ratios(formKb, bareKb), "×", "≤ 1.5");
 }
 
 // Clicks a button and lets the window repaint what the click changed.

@@ -3,7 +3,6 @@
 #include "FormFixture.h"
 
 #include <QClipboard>
-#include <QRadioButton>
 
 #include <algorithm>
 #include <random>
