@@ -1,8 +1,8 @@
 // On-demand measurements, printed as a table: start-up to the first painted frame and peak
 // memory against a bare main window, every step on a full board including its repaint, and
 // the cleaning of large pasted texts. Run it under a real X server (scripts/bench.sh).
-#include "app/DecipherWindow.h"
-#include "app/Unit1.h"
+#include "app/decipher/DecipherWindow.h"
+#include "app/encipher/Unit1.h"
 #include "cipher/Cleaning.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,9 @@
 
 std::string BoardTable::cellName(int row, int column) const
 {
-    const std::string &caption = cell(row, column).Caption;
-    return caption.empty() ? std::string("leer") : caption;
+    // A cell cut away from the board holds only a marker, which is nothing to read.
+    const BoardCell &shown = cell(row, column);
+    return shown.Caption.empty() || !shown.Visible ? std::string("leer") : shown.Caption;
 }
 
 std::string BoardTable::cellDescription(int, int) const
@@ -58,7 +59,7 @@ int GridTable::columns() const
 
 const BoardCell &GridTable::cell(int row, int column) const
 {
-    return m_boards.GridCells.cell(std::size_t(row * Boards::GridSide + column));
+    return m_boards.GridCells.cell(std::size_t(Boards::cellIndex(row, column)));
 }
 
 std::string GridTable::rowHeader(int row) const

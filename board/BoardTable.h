@@ -20,7 +20,7 @@ public:
     virtual const BoardCell &cell(int row, int column) const = 0;
     virtual std::string rowHeader(int row) const = 0;
     virtual std::string columnHeader(int column) const = 0;
-    // What the cell shows; an open cell without text reads "leer".
+    // What the cell shows; an open cell without text and a hidden cell read "leer".
     virtual std::string cellName(int row, int column) const;
     virtual std::string cellDescription(int row, int column) const;
     // The table position of a board's cell, if it is one of the table's cells.

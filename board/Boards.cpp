@@ -1,5 +1,7 @@
 #include "board/Boards.h"
 
+#include "cipher/SquareLayout.h"
+
 #include <string>
 
 namespace {
@@ -38,7 +40,7 @@ Board squareHeads(bool columns)
     for (int k = 0; k < Boards::SquareSide; ++k) {
         const int along = 70 + 45 * k;
         cells.push_back(panelCell(columns ? along : 10, columns ? 20 : 80 + 45 * k, 40, 40, clRed,
-                                  clNavy, 30, std::string(1, Boards::SymbolLetters[k])));
+                                  clNavy, 30, std::string(1, square::symbolLetters(Method::Adfgvx)[std::size_t(k)])));
     }
     return Board(std::move(cells));
 }
@@ -73,7 +75,7 @@ Boards Boards::create(char &fillSymbol, const std::function<int(int)> &randomBel
     for (int row = 0; row < GridSide; ++row)
         for (int column = 0; column < GridSide; ++column)
             grid.push_back(panelCell(40 + 30 * column, 130 + 25 * row, 25, 20, clBtnFace, clGray, 8,
-                                     std::to_string(row * GridSide + column + 1)));
+                                     std::to_string(cellIndex(row, column) + 1)));
     b.GridCells = Board(std::move(grid));
 
     std::vector<BoardCell> keys, columns, rows;

@@ -9,7 +9,9 @@
 struct Boards {
     static constexpr int SquareSide = 6;
     static constexpr int GridSide = 25;
-    static constexpr const char *SymbolLetters = "ADFGVX";
+
+    // The index of a transposition board cell.
+    static constexpr int cellIndex(int row, int column) { return row * GridSide + column; }
 
     Board SquareCells;        // row * 6 + column
     Board SquareColumnHeads;  // column

@@ -15,4 +15,8 @@ inline constexpr Colour clRed = 0xFF0000;
 inline constexpr Colour clYellow = 0xFFFF00;
 inline constexpr Colour clWhite = 0xFFFFFF;
 inline constexpr Colour clSkyBlue = 0xA6CAF0;
+// The decoder's own: the column just written, light enough that red symbols keep 3 : 1 on it, and
+// cell numbers dark enough for 4.5 : 1 on the button face.
+inline constexpr Colour clColumnHighlight = 0xD6EAFA;
+inline constexpr Colour clNumberGrey = 0x595959;
 inline constexpr Colour clBtnFace = 0xFF00000F;

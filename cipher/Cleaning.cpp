@@ -1,5 +1,6 @@
 #include "cipher/Cleaning.h"
 
+#include "cipher/Ascii.h"
 #include "cipher/Spelling.h"
 
 std::string cleanInput(std::string_view input, Method method)
@@ -8,8 +9,7 @@ std::string cleanInput(std::string_view input, Method method)
     std::string out;
     out.reserve(input.size());
     for (unsigned char c : input) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<unsigned char>(c - 32);
+        c = static_cast<unsigned char>(asciiUpper(char(c)));
         if (const char *spelled = umlautSpelling(c))
             out += spelled;
         else if (c >= '0' && c <= '9' && adfgx)

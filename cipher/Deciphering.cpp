@@ -1,6 +1,7 @@
 #include "cipher/Deciphering.h"
 
 #include "board/Boards.h"
+#include "cipher/Ascii.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
 
@@ -27,8 +28,7 @@ CheckedCiphertext checkCiphertext(std::string_view text, Method method)
         char c = text[i];
         if (isSpacing(c))
             continue;
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 32);
+        c = asciiUpper(c);
         if (letters.find(c) == std::string_view::npos) {
             checked.refusal = CiphertextRefusal::BadCharacter;
             checked.position = i + 1;
@@ -68,7 +68,7 @@ void markColumns(Boards &boards, std::string_view keyword, const ColumnPlan &pla
     const int depth = width > 0 ? plan.heights.front() : 0;
     for (int column = 0; column < width; ++column)
         for (int row = 0; row < side; ++row) {
-            const int cell = row * side + column;
+            const int cell = Boards::cellIndex(row, column);
             const bool filled = row < plan.heights[column];
             cells.setCaption(cell, filled ? "" : "?");
             cells.setVisible(cell, filled);
@@ -84,13 +84,19 @@ void fillColumn(Boards &boards, int column, std::string_view symbols)
 {
     Board &cells = boards.GridCells;
     for (int cell = 0; cell < int(cells.size()); ++cell)
-        cells.setColor(cell, cell % side == column && cells.visible(cell) ? clSkyBlue : clBtnFace);
+        cells.setColor(cell, cell % side == column && cells.visible(cell) ? clColumnHighlight : clBtnFace);
     for (std::size_t row = 0; row < symbols.size() && row < std::size_t(side); ++row) {
-        const int cell = int(row) * side + column;
+        const int cell = Boards::cellIndex(int(row), column);
         cells.setCaption(cell, std::string(1, symbols[row]));
         cells.setFontSize(cell, 14);
         cells.setFontColor(cell, clRed);
     }
+}
+
+void clearHighlight(Boards &boards)
+{
+    for (std::size_t cell = 0; cell < boards.GridCells.size(); ++cell)
+        boards.GridCells.setColor(cell, clBtnFace);
 }
 
 std::string readRows(const Boards &boards)
@@ -115,18 +121,18 @@ std::string undoTransposition(std::string_view symbols, std::string_view keyword
 
 Lookup lookUpPairs(std::string_view symbols, const Board &squareCells, Method method)
 {
-    const std::string_view letters = square::symbolLetters(method);
     Lookup lookup;
     lookup.text.reserve(symbols.size() / 2);
     for (std::size_t i = 0; i + 1 < symbols.size(); i += 2) {
-        const auto row = letters.find(symbols[i]);
-        const auto column = letters.find(symbols[i + 1]);
-        if (row == std::string_view::npos || column == std::string_view::npos) {
+        const int cell = square::cellOfPair(method, symbols[i], symbols[i + 1]);
+        if (cell < 0) {
             lookup.complete = false;
             return lookup;
         }
-        lookup.text += squareCells.caption(row * Boards::SquareSide + column);
+        lookup.text += squareCells.caption(std::size_t(cell));
     }
+    if (symbols.size() % 2 != 0)
+        lookup.complete = false; // a lone symbol names no cell
     return lookup;
 }
 

@@ -44,6 +44,8 @@ void markColumns(Boards &boards, std::string_view keyword, const ColumnPlan &pla
 
 // Writes symbols into a column from the top, in red at size 14, and highlights that column alone.
 void fillColumn(Boards &boards, int column, std::string_view symbols);
+// Takes the highlight off every column: the board is full.
+void clearHighlight(Boards &boards);
 
 // The symbols of the open cells, row by row, left to right.
 std::string readRows(const Boards &boards);

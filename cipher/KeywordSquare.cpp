@@ -1,6 +1,7 @@
 #include "cipher/KeywordSquare.h"
 
 #include "board/Board.h"
+#include "cipher/Ascii.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Spelling.h"
 
@@ -25,8 +26,7 @@ CleanedKeyword cleanKeyword(std::string_view keyword, Method method)
                 removed = true;
             continue;
         }
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<unsigned char>(c - 32);
+        c = static_cast<unsigned char>(asciiUpper(char(c)));
         if (const char *spelled = umlautSpelling(c))
             result.text += spelled;
         else if (isCapital(c) || isDigit(c))

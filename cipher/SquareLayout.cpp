@@ -30,6 +30,15 @@ std::string pairOf(Method method, int cellIndex)
     return {letters[cellIndex / 6], letters[cellIndex % 6]};
 }
 
+int cellOfPair(Method method, char row, char column)
+{
+    const std::string_view letters = symbolLetters(method);
+    const auto r = letters.find(row), c = letters.find(column);
+    if (r == std::string_view::npos || c == std::string_view::npos)
+        return -1;
+    return int(r) * 6 + int(c);
+}
+
 namespace {
 
 char firstSymbol(FillDirection direction)

@@ -20,6 +20,8 @@ bool inUse(Method method, int cellIndex);
 
 // Row and column letters of a cell in use.
 std::string pairOf(Method method, int cellIndex);
+// The cell in use that a pair of row and column letters names, or -1 for none.
+int cellOfPair(Method method, char row, char column);
 
 // The method's plain square alphabet in fill order.
 std::string plainAlphabet(Method method, FillDirection direction);

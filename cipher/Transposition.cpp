@@ -11,10 +11,7 @@ namespace {
 
 constexpr int side = Boards::GridSide;
 
-int cellIndex(int row, int column)
-{
-    return row * side + column;
-}
+constexpr auto cellIndex = Boards::cellIndex;
 
 } // namespace
 

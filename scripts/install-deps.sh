@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-  fonts-liberation fonts-dejavu-core desktop-file-utils
+  fonts-liberation fonts-dejavu-core desktop-file-utils qt6-translations-l10n
   xvfb xauth imagemagick
 )
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
+#include "app/widgets/Application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,9 @@
 
 #include <functional>
 #include <optional>
+
+// The program prepares its application object before any window; so does every window test.
+Q_COREAPP_STARTUP_FUNCTION(prepareApplication)
 
 // Finds a control of the window by its object name, as a user finds it by sight.
 template<typename T = QWidget>
@@ -51,6 +55,26 @@ inline std::optional<SeenMessage> answeringMessageBoxes(const std::function<void
     poll.start();
     action();
     return seen;
+}
+
+// Runs action and answers every question it asks with the button captioned answer (without its
+// accelerator mark); returns the question's text, or nothing when none was asked.
+inline std::optional<QString> answeringQuestions(const QString &answer, const std::function<void()> &action)
+{
+    std::optional<QString> asked;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == answer)
+                    b->click();
+        }
+    });
+    poll.start();
+    action();
+    return asked;
 }
 
 // Types text key by key, as a keyboard does, also characters outside ASCII.

@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
-#include "app/BoardCanvas.h"
-#include "app/DecipherWindow.h"
+#include "app/widgets/BoardCanvas.h"
+#include "app/decipher/DecipherWindow.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -210,17 +210,19 @@ void tst_Accessibility::transpositionBoardIsATable()
     QCOMPARE(board->columnDescription(0), QStringLiteral("Z 1"));
     QCOMPARE(board->columnDescription(2), QStringLiteral("G 3"));
     QCOMPARE(board->rowDescription(3), QStringLiteral("4"));
-    // 10 symbols under 3 columns: rows 0 to 2 full, one symbol in row 3, then "?"; rest columns ".".
+    // 10 symbols under 3 columns: rows 0 to 2 full, one symbol in row 3, then "?"; the columns shut
+    // off hold "." out of sight, which is nothing to read.
     const std::string symbols = form.workbench().SubstText;
     QCOMPARE(cellName(board, 0, 0), QString(QChar::fromLatin1(symbols[0])));
     QCOMPARE(cellName(board, 3, 0), QString(QChar::fromLatin1(symbols[9])));
     QCOMPARE(cellName(board, 3, 1), QStringLiteral("?"));
-    QCOMPARE(cellName(board, 0, 3), QStringLiteral("."));
+    QCOMPARE(cellName(board, 0, 3), QStringLiteral("leer"));
     QVERIFY(board->cellAt(0, 3)->state().invisible);
     QVERIFY(!board->cellAt(3, 1)->state().invisible);
 
     runSteps(form, {"Button6"});
     QVERIFY(board->cellAt(3, 1)->state().invisible); // cut away
+    QCOMPARE(cellName(board, 3, 1), QStringLiteral("leer"));
     QVERIFY(!board->cellAt(3, 0)->state().invisible);
     QVERIFY(board->cellAt(24, 24)->state().invisible);
 }

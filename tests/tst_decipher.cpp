@@ -177,13 +177,13 @@ void tst_Decipher::boardFillsColumnByColumn()
     QCOMPARE(symbolsOfColumn(plan, ciphertext, 0), std::string_view("AD"));
     QCOMPARE(b.GridCells.caption(1), std::string("A"));
     QCOMPARE(b.GridCells.caption(26), std::string("D"));
-    QCOMPARE(b.GridCells.color(1), clSkyBlue);
+    QCOMPARE(b.GridCells.color(1), clColumnHighlight);
     QCOMPARE(b.GridCells.cell(26).Font.Color, clRed);
     QCOMPARE(readRows(b), std::string("AD")); // the open cells still empty are not read
 
     fillColumn(b, 0, symbolsOfColumn(plan, ciphertext, 1));
     QCOMPARE(b.GridCells.color(1), clBtnFace); // only the newest column is highlighted
-    QCOMPARE(b.GridCells.color(50), clSkyBlue);
+    QCOMPARE(b.GridCells.color(50), clColumnHighlight);
     fillColumn(b, 2, symbolsOfColumn(plan, ciphertext, 2));
     QCOMPARE(readRows(b), std::string("FAXGDAV"));
 }

@@ -1,8 +1,8 @@
 #include "BoardFixture.h"
 #include "FormFixture.h"
 
-#include "app/DecipherWindow.h"
-#include "view/Grouping.h"
+#include "app/decipher/DecipherWindow.h"
+#include "cipher/Grouping.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,9 +56,12 @@ bool press(QWidget *window, const QString &step)
     return true;
 }
 
-DecipherWindow *openDecoder(TForm1 &form)
+// Opens the decoder by its button; a question whether to replace its inputs gets the answer given.
+DecipherWindow *openDecoder(TForm1 &form, const QString &answer = QStringLiteral("Behalten"))
 {
-    QTest::mouseClick(named<QPushButton>(&form, QStringLiteral("Entschlüsseln …")), Qt::LeftButton);
+    answeringQuestions(answer, [&] {
+        QTest::mouseClick(named<QPushButton>(&form, QStringLiteral("Entschlüsseln …")), Qt::LeftButton);
+    });
     DecipherWindow *decoder = form.decipherWindow();
     if (!decoder || !decoder->isVisible())
         qFatal("the decoder did not open");
@@ -173,13 +176,17 @@ void tst_DecipherWindow::refusals_data()
     QTest::newRow("more than the board") << QString(626, QLatin1Char('A')) << "KEY" << "AB" << "Geheimtext prüfen"
                                          << "höchstens 625";
     QTest::newRow("no ciphertext") << " \n " << "KEY" << "AB" << "Geheimtext prüfen" << "leer";
-    QTest::newRow("an empty square keyword") << "ADFG" << " ." << "AB" << "Matrix generieren" << "Keyword ist leer";
+    QTest::newRow("an empty square keyword") << "ADFG" << " ." << "AB" << "Matrix generieren"
+                                             << "Kein Zeichen des Substitutions-Keywords";
     QTest::newRow("an empty column keyword") << "ADFG" << "KEY" << "" << "Spalten bestimmen" << "leer";
     QTest::newRow("26 columns") << "ADFG" << "KEY" << QString(26, QLatin1Char('K')) << "Spalten bestimmen" << "26 Zeichen";
     QTest::newRow("a character the board cannot show") << "ADFG" << "KEY" << QStringLiteral("AЖ") << "Spalten bestimmen"
                                                       << "„Ж“";
     QTest::newRow("more symbols than the columns hold") << QString(52, QLatin1Char('X')) << "KEY" << "A"
-                                                        << "Spalten bestimmen" << "nur 25";
+                                                        << "Spalten bestimmen" << "52 Symbole";
+    QTest::newRow("a character that cannot be seen") << QStringLiteral("AD\u0001FG") << "KEY" << "AB"
+                                                     << "Geheimtext prüfen" << "U+0001 an Stelle 3";
+    QTest::newRow("small letters are allowed too") << "ADFQ" << "KEY" << "AB" << "Geheimtext prüfen" << "a d f g v x";
 }
 
 void tst_DecipherWindow::refusals()
@@ -254,9 +261,9 @@ void tst_DecipherWindow::changedInputsStartOverAndLeaveNoCheck()
     QString edited = text(form, "Memo2");
     std::reverse(edited.begin(), edited.end());
     control<QPlainTextEdit>(form, "Memo2")->setPlainText(edited);
-    openDecoder(form);
+    openDecoder(form, QStringLiteral("Ersetzen"));
     QVERIFY(press(decoder, "Alles entschlüsseln"));
-    QVERIFY2(valueOf(decoder, "Kontrolle").startsWith(QStringLiteral("Weicht ab ab Zeichen ")), qPrintable(valueOf(decoder, "Kontrolle")));
+    QVERIFY2(valueOf(decoder, "Kontrolle").startsWith(QStringLiteral("Weicht ab Zeichen ")), qPrintable(valueOf(decoder, "Kontrolle")));
 
     // "Neu beginnen" keeps the inputs.
     named<QLineEdit>(decoder, "Transpositions-Keyword")->setText("ZEBRB");

@@ -164,7 +164,7 @@ void tst_Form1::storedLayout()
         QCOMPARE(shown, text);
     }
     const QStringList f = (font.isEmpty() ? QStringLiteral("MS Sans Serif/11/0/0") : font).split(QLatin1Char('/'));
-    QCOMPARE(w->font().family(), f[0]);
+    QCOMPARE(w->font().family(), installedFace(f[0])); // the stored face, or its metric twin where it is missing
     QCOMPARE(w->font().pixelSize(), f[1].toInt());
     QCOMPARE(w->font().bold(), f[2] == QLatin1String("1"));
     QCOMPARE(w->font().italic(), f[3] == QLatin1String("1"));

@@ -1,4 +1,4 @@
-#include "view/Grouping.h"
+#include "cipher/Grouping.h"
 
 #include <QTest>
 

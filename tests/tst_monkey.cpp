@@ -21,7 +21,13 @@ public:
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 ++answered;
 
-                QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+                // A refusal has OK; a question gets each of its answers in turn.
+                const int turn = answered;
+                QMetaObject::invokeMethod(box, [box, turn] {
+                    const QList<QAbstractButton *> answers = box->buttons();
+                    QAbstractButton *ok = box->button(QMessageBox::Ok);
+                    (ok ? ok : answers[turn % answers.size()])->click();
+                }, Qt::QueuedConnection);
             }
         return false;
     }

@@ -1,5 +1,7 @@
 #include "workbench/KeywordKeyFilter.h"
 
+#include "cipher/Ascii.h"
+
 char filterKeywordKey(char key)
 {
     if (key == '\b' || (key >= '0' && key <= '9'))
@@ -7,6 +9,6 @@ char filterKeywordKey(char key)
     if (key >= 'A' && key <= 'Z' && key != 'J')
         return key;
     if (key >= 'a' && key <= 'z' && key != 'j')
-        return static_cast<char>(key - 32);
+        return asciiUpper(key);
     return '\0';
 }

@@ -12,6 +12,9 @@ struct Workbench {
     std::string TransText;
     std::string BlockText;
     char FillSymbol = 'A';
+    // The keys of this pass, as they stood when the square was built and the board was headed.
+    std::string SquareKeyword;
+    std::string BoardKeyword;
 
     // Seeded once at start; the reset draws its placeholder key letters from it as well.
     std::mt19937 Random;

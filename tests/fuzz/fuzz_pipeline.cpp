@@ -7,7 +7,7 @@
 #include "cipher/SquareLayout.h"
 #include "cipher/Substitution.h"
 #include "cipher/Transposition.h"
-#include "view/Grouping.h"
+#include "cipher/Grouping.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

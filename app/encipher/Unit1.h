@@ -62,14 +62,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectHandlers();
     bool acceptLoading(transposition::Refusal refusal, std::size_t width);
-    QChar keywordKeyPress(QObject *box, QChar typed);
-    bool filterTypedKey(QObject *box, QKeyEvent *event);
-    bool filterComposedText(QObject *box, QInputMethodEvent *event);
     void pressDefaultButton();
     bool pressAcceleratorOf(QChar letter);
     void setPanel(int index, const QString &text);

@@ -5,7 +5,7 @@
 #include "ui_DecipherWindow.h"
 #include "workbench/DecipherState.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <optional>
 #include <string>
@@ -26,15 +26,18 @@ struct DecipherHandOver {
 // The way back, step by step: the ciphertext poured into the transposition board column by
 // column, read out row by row, and turned into letters pair by pair through the keyed square.
 // Every step reads its controls, calls the deciphering core and writes its controls.
-class DecipherWindow : public QWidget, private Ui::DecipherWindow {
+class DecipherWindow : public QMainWindow, private Ui::DecipherWindow {
     Q_OBJECT
 
 public:
     explicit DecipherWindow(QWidget *parent = nullptr);
     ~DecipherWindow() override;
 
-    // Starts over with these inputs.
+    // Starts over with these inputs; the replaced texts stay on the fields' undo stacks.
     void handOver(const DecipherHandOver &handed);
+    // Whether handing over these inputs would replace anything the user typed or pasted since
+    // the last hand-over, or a ciphertext with none.
+    bool wouldLoseInput(const DecipherHandOver &next) const;
 
     const Boards &boards() const { return m_boards; }
     Method method() const;
@@ -51,6 +54,9 @@ public:
     void decipherAll();
     void restart();
 
+    // Opens the window within the available area of its screen, centred, as large as it wants.
+    void placeOnScreen();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -59,8 +65,10 @@ private:
     void enableOnly(std::initializer_list<QPushButton *> steps);
     void refuse(const QString &why);
     void explain(const QString &text);
+    QString ciphertextOnScreen() const;
     QString kontrolle(const std::string &plaintext) const;
     bool runsOnHandedInputs() const;
+    bool inputsAsHanded() const;
 
     Boards m_boards;
     DecipherState m_state;

@@ -1,4 +1,4 @@
-#include "app/Presets.h"
+#include "app/encipher/Presets.h"
 
 #include <QComboBox>
 #include <QStringList>

@@ -11,15 +11,31 @@
 class Board;
 class BoardTable;
 struct BoardCell;
+struct Boards;
 
-// Draws boards straight from their cells, one repaint for any number of changed cells. A
-// scale below 1 draws the same boards smaller, for a window with less room. Given a table, the
-// canvas is also a table for screen readers and a tab stop whose current cell the arrow keys move.
+// How a canvas shows its boards. Stored: over its whole area at the stored pixels. Fitted: as large
+// as its place in a layout allows, never smaller than scale, without the empty margin around the
+// cells, and cell texts at least minimumFontPixels high on screen.
+struct CanvasLook {
+    qreal scale = 1.0;
+    bool fitted = false;
+    int minimumFontPixels = 0;
+};
+
+// Draws boards straight from their cells, one repaint for any number of changed cells. Given a
+// table, the canvas is also a table for screen readers (through the accessibility factory
+// installed at start) and a tab stop whose current cell the arrow keys and a click move.
 class BoardCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    BoardCanvas(std::vector<Board *> boards, QWidget *area, qreal scale = 1.0);
+    using Look = CanvasLook;
+
+    // The keyed square and the transposition board of these boards, named for screen readers.
+    static BoardCanvas *squareBoard(Boards &boards, QWidget *parent, Look look = {});
+    static BoardCanvas *transpositionBoard(Boards &boards, QWidget *parent, Look look = {});
+
+    BoardCanvas(std::vector<Board *> boards, QWidget *parent, Look look = {});
     ~BoardCanvas() override;
 
     // Listens to the boards again after they were replaced by new ones, and repaints.
@@ -32,9 +48,14 @@ public:
     // Where a cell of the table is drawn, in the canvas's own coordinates.
     QRect cellRect(int row, int column) const;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -42,6 +63,7 @@ private:
     struct Glyph {
         QStaticText text;
         qreal advance;
+        qreal ink; // how far the character's ink reaches past its advance
     };
     struct CellFont {
         QFont font;
@@ -53,15 +75,22 @@ private:
     const Glyph &glyphOf(CellFont &font, QChar c);
     void drawCaption(QPainter &p, const BoardCell &cell, bool centred);
     void drawPanel(QPainter &p, const BoardCell &cell);
+    QTransform toScreen() const;
+    QRectF contentRect() const;
     void cellChanged(const Board &board, std::size_t index);
     void moveCurrent(int row, int column);
     void announceCurrent();
+    QPoint lastFilledCell() const;
 
     std::vector<Board *> m_boards;
+    Look m_look;
     qreal m_scale;
+    QRectF m_content; // the cells' bounding box, for a fitted canvas
     std::unique_ptr<BoardTable> m_table;
     QPoint m_current; // column, row
     // Captions are drawn character by character from characters laid out once per font, so
     // that repainting 625 numbered cells lays out a dozen characters, not 625 texts.
     QHash<QString, CellFont> m_fonts;
+    const CellFont *m_painterFont = nullptr; // what the painter holds now, so that it is set only on a change
+    QColor m_painterPen;
 };

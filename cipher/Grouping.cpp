@@ -1,4 +1,4 @@
-#include "view/Grouping.h"
+#include "cipher/Grouping.h"
 
 std::string groupedForm(std::string_view text, std::size_t groupSize)
 {

@@ -1,6 +1,6 @@
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
 
-#include "view/Grouping.h"
+#include "cipher/Grouping.h"
 
 // A view's state is its button's caption: the plain caption means the next click shows groups.
 void TForm1::toggleView(QPushButton *button, QPlainTextEdit *memo, const std::string &text, std::size_t groupSize,

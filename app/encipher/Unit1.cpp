@@ -1,15 +1,16 @@
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
 
-#include "app/BoardCanvas.h"
-#include "app/FieldText.h"
-#include "app/FormSetup.h"
-#include "app/Presets.h"
-#include "app/ScreenFit.h"
-#include "app/TextCodec.h"
-#include "board/BoardTable.h"
+#include "app/widgets/BoardCanvas.h"
+#include "app/widgets/FieldText.h"
+#include "app/widgets/FormSetup.h"
+#include "app/widgets/ModeSwitch.h"
+#include "app/encipher/Presets.h"
+#include "app/encipher/ScreenFit.h"
+#include "app/widgets/StepFocus.h"
+#include "app/widgets/TextCodec.h"
+#include "app/widgets/TypedKeyFilter.h"
 #include "workbench/KeywordKeyFilter.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -18,7 +19,6 @@
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
-    substituteWindowsFonts();
     setupUi(this);
     move(229, 0);
     setWindowIcon(QIcon(QStringLiteral(":/app/icons/icon-32.png")));
@@ -43,12 +43,12 @@ TForm1::~TForm1() = default;
 
 Method TForm1::method() const
 {
-    return RadioGroup2Items->checkedId() == 0 ? Method::Adfgvx : Method::Adfgx;
+    return methodOf(RadioGroup2Items);
 }
 
 FillDirection TForm1::fillDirection() const
 {
-    return RadioGroup3Items->checkedId() == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
+    return fillDirectionOf(RadioGroup3Items);
 }
 
 void TForm1::connectHandlers()
@@ -80,8 +80,8 @@ void TForm1::connectHandlers()
     connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(Edit5); });
     connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(Edit6); });
     connect(Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(Edit10); });
-    ComboBox1->installEventFilter(this);
-    ComboBox2->installEventFilter(this);
+    TypedKeyFilter::install(ComboBox1, [this](QObject *box, char &key) { ComboBox1KeyPress(box, key); });
+    TypedKeyFilter::install(ComboBox2, [this](QObject *box, char &key) { ComboBox2KeyPress(box, key); });
 }
 
 void TForm1::FormCreate(QObject *)
@@ -89,18 +89,9 @@ void TForm1::FormCreate(QObject *)
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
     wb.Random.seed(static_cast<std::mt19937::result_type>(clock));
     m_boards = Boards::create(wb.FillSymbol, [this](int bound) { return wb.randomBelow(bound); });
-    auto *square = new BoardCanvas({&m_boards.SquareRowHeads, &m_boards.SquareColumnHeads, &m_boards.SquareCells},
-                                   GroupBox5);
-    auto *grid = new BoardCanvas({&m_boards.GridCells, &m_boards.KeyLetterLabels, &m_boards.ColumnNumberLabels,
-                                  &m_boards.RowNumberLabels},
-                                 GroupBox2);
     // Both boards are tables a screen reader can walk, each a tab stop where its group box stands.
-    square->setObjectName(QStringLiteral("SquareBoard"));
-    square->setAccessibleName(QStringLiteral("Substitutionsquadrat"));
-    square->setTable(std::make_unique<SquareTable>(m_boards));
-    grid->setObjectName(QStringLiteral("TranspositionBoard"));
-    grid->setAccessibleName(QStringLiteral("Transpositions-Matrix"));
-    grid->setTable(std::make_unique<GridTable>(m_boards));
+    BoardCanvas *square = BoardCanvas::squareBoard(m_boards, GroupBox5);
+    BoardCanvas *grid = BoardCanvas::transpositionBoard(m_boards, GroupBox2);
     setTabOrder(ComboBox1, square);
     setTabOrder(square, BitBtn5);
     setTabOrder(Edit6, grid);
@@ -108,73 +99,6 @@ void TForm1::FormCreate(QObject *)
 }
 
 // ---- keyboard roles ----
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ComboBox1 || watched == ComboBox2) {
-        if (event->type() == QEvent::KeyPress)
-            return filterTypedKey(watched, static_cast<QKeyEvent *>(event));
-        if (event->type() == QEvent::InputMethod)
-            return filterComposedText(watched, static_cast<QInputMethodEvent *>(event));
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// Runs a keyword box's key-press handler on one typed character; '\0' when it is discarded.
-QChar TForm1::keywordKeyPress(QObject *box, QChar typed)
-{
-    const std::string bytes = toWindows1252(QString(typed));
-    char key = bytes.size() == 1 ? bytes[0] : '\x1A';
-    if (box == ComboBox1)
-        ComboBox1KeyPress(box, key);
-    else
-        ComboBox2KeyPress(box, key);
-    return key == '\0' ? QChar() : fromWindows1252({&key, 1}).front();
-}
-
-// Runs a keyword box's key-press handler on a typed character; true when the key is consumed.
-// A character typed with AltGr or Alt held is typed like any other; Ctrl alone makes a shortcut.
-bool TForm1::filterTypedKey(QObject *box, QKeyEvent *event)
-{
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false; // cursor keys and the like type nothing
-    const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (mods == Qt::ControlModifier || (mods & Qt::MetaModifier))
-        return false; // paste, undo, select all and the like are no typing
-    const QChar first = text.front();
-    if ((first < u' ' || first == u'\x7f') && first != u'\b')
-        return false; // Enter, Escape, Tab and Delete keep their roles and never reach the text
-    if (text.size() != 1)
-        return true;
-    const QChar key = keywordKeyPress(box, first);
-    if (key == first && mods == Qt::NoModifier)
-        return false;
-    if (!key.isNull()) {
-        // Sent on without Alt, so that the box takes it as typed text.
-        QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers() & Qt::ShiftModifier, QString(key));
-        QCoreApplication::sendEvent(box, &replaced);
-    }
-    return true;
-}
-
-// Text composed by an input method or a dead key is typed text too: each character passes the filter.
-bool TForm1::filterComposedText(QObject *box, QInputMethodEvent *event)
-{
-    const QString committed = event->commitString().normalized(QString::NormalizationForm_C);
-    if (committed.isEmpty())
-        return false;
-    QString kept;
-    for (QChar c : committed)
-        if (const QChar key = keywordKeyPress(box, c); !key.isNull())
-            kept += key;
-    if (kept == event->commitString())
-        return false;
-    QInputMethodEvent replaced(event->preeditString(), event->attributes());
-    replaced.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QCoreApplication::sendEvent(box, &replaced);
-    return true;
-}
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
@@ -187,9 +111,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (auto *button = qobject_cast<QPushButton *>(focus))
-                button->click();
-            else
+            if (!enterPressesFocusedButton(event))
                 pressDefaultButton();
             return;
         case Qt::Key_Escape:

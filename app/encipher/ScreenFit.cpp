@@ -1,4 +1,4 @@
-#include "app/ScreenFit.h"
+#include "app/encipher/ScreenFit.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -22,6 +22,7 @@ QScrollArea *scrollClientArea(QMainWindow *form)
     auto *scroll = new QScrollArea(form);
     scroll->setObjectName(QStringLiteral("FormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside are the tab stops, not the view
     scroll->setWidget(client);
     form->setCentralWidget(scroll);
     QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, client](QWidget *, QWidget *now) {

@@ -1,4 +1,4 @@
-#include "app/TextCodec.h"
+#include "app/widgets/TextCodec.h"
 
 #include <array>
 

@@ -1,21 +1,13 @@
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
 
-#include "app/FieldText.h"
-#include "app/FormSetup.h"
-#include "app/Messages.h"
-#include "app/StepFocus.h"
-#include "app/TextCodec.h"
+#include "app/widgets/FieldText.h"
+#include "app/widgets/FormSetup.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/ModeSwitch.h"
+#include "app/widgets/StepFocus.h"
+#include "app/widgets/TextCodec.h"
 #include "cipher/KeywordSquare.h"
 #include "cipher/SquareLayout.h"
-
-namespace {
-
-QString methodName(Method method)
-{
-    return method == Method::Adfgvx ? QStringLiteral("ADFGVX") : QStringLiteral("ADFGX");
-}
-
-} // namespace
 
 void TForm1::RadioGroup2Click(QObject *)
 {
@@ -70,6 +62,7 @@ void TForm1::Button3Click(QObject *)
 
     const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
     wb.SquareAlphabet = keyed.alphabet;
+    wb.SquareKeyword = toWindows1252(ComboBox1->currentText());
     writeKeyedSquare(m_boards.SquareCells, keyed, m);
     setFieldText(Edit1, fromWindows1252(squareAlphabetField(keyed, m, direction)));
     if (m == Method::Adfgvx) {

@@ -1,4 +1,4 @@
-#include "app/KindGlyphs.h"
+#include "app/widgets/KindGlyphs.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,7 @@
-#include "app/FormSetup.h"
+#include "app/widgets/FormSetup.h"
 
-#include "app/KindGlyphs.h"
+#include "app/widgets/Application.h"
+#include "app/widgets/KindGlyphs.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -50,14 +51,19 @@ public:
     }
 };
 
-void applyPixelFont(QWidget *widget)
+// A widget's own font in the face that is installed and at its stored pixel size.
+void applyStoredFont(QWidget *widget)
 {
-    const QVariant px = widget->property("fontPixelSize");
-    if (!px.isValid())
+    if (!widget->testAttribute(Qt::WA_SetFont))
         return;
     QFont font = widget->font();
-    font.setPixelSize(px.toInt());
-    widget->setFont(font);
+    const QString face = installedFace(font.family());
+    if (face != font.family())
+        font.setFamilies({face});
+    if (const QVariant px = widget->property("fontPixelSize"); px.isValid())
+        font.setPixelSize(px.toInt());
+    if (font != widget->font())
+        widget->setFont(font);
 }
 
 // A label is as wide as its caption at least, as the stored labels size themselves: the
@@ -96,15 +102,6 @@ void applyKind(QPushButton *button, QWidget *form)
 
 } // namespace
 
-void substituteWindowsFonts()
-{
-    // Without the Windows faces, their metric-compatible stand-ins; named before any font of
-    // the layout is resolved, so that every machine with fonts-liberation shows the same faces.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-}
-
 void applyStoredLayoutExtras(QWidget *form)
 {
     for (QPushButton *b : form->findChildren<QPushButton *>())
@@ -118,9 +115,9 @@ void applyStoredLayoutExtras(QWidget *form)
             list->setUniformItemSizes(true);
         box->setItemDelegate(new FixedRowDelegate(box));
     }
-    applyPixelFont(form);
+    applyStoredFont(form);
     for (QWidget *w : form->findChildren<QWidget *>())
-        applyPixelFont(w);
+        applyStoredFont(w);
     for (QLabel *label : form->findChildren<QLabel *>())
         fitCaption(label);
     for (QLineEdit *field : form->findChildren<QLineEdit *>())

@@ -1,51 +1,75 @@
-#include "app/DecipherWindow.h"
+#include "app/decipher/DecipherWindow.h"
 
-#include "app/BoardCanvas.h"
-#include "app/FieldText.h"
-#include "app/FormSetup.h"
-#include "app/Messages.h"
-#include "app/StepFocus.h"
-#include "app/TextCodec.h"
-#include "board/BoardTable.h"
+#include "app/decipher/StepTexts.h"
+#include "app/widgets/BoardCanvas.h"
+#include "app/widgets/FieldText.h"
+#include "app/widgets/FormSetup.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/ModeSwitch.h"
+#include "app/widgets/StepFocus.h"
+#include "app/widgets/TextCodec.h"
+#include "app/widgets/TypedKeyFilter.h"
+#include "cipher/Grouping.h"
 #include "cipher/KeywordSquare.h"
 #include "cipher/SquareLayout.h"
-#include "cipher/Transposition.h"
-#include "view/Grouping.h"
+#include "workbench/KeywordKeyFilter.h"
 
 #include <QKeyEvent>
+#include <QScreen>
+#include <QTextCursor>
 
 #include <algorithm>
 
-using decipher::CiphertextRefusal;
-
 namespace {
 
-// The boards drawn smaller than in the encipher window, so that the window fits a laptop screen.
-constexpr qreal squareScale = 0.68;
-constexpr qreal boardScale = 0.71;
+// The boards are never drawn smaller than this, so that the window fits a laptop screen; a larger
+// window draws them larger. Their texts stay at least 9 pixels high.
+constexpr BoardCanvas::Look squareLook{0.68, true, 9};
+constexpr BoardCanvas::Look boardLook{0.71, true, 9};
 
-QString methodName(Method method)
+// Every white space and format character (zero-width space, byte order mark, no-break and narrow
+// spaces) separates groups like a blank: none of them can be seen as a symbol.
+QString blankedInvisibles(QString text)
 {
-    return method == Method::Adfgvx ? QStringLiteral("ADFGVX") : QStringLiteral("ADFGX");
+    for (QChar &c : text)
+        if (c.isSpace() || c.category() == QChar::Other_Format)
+            c = u' ';
+    return text;
 }
 
-QString spaced(std::string_view letters)
+// The ciphertext as the key holder reads it: symbols only, in capitals.
+QString symbolsOnly(const QString &text)
 {
-    QString s;
-    for (char c : letters)
-        s += QChar::fromLatin1(c) + QLatin1Char(' ');
-    return s.trimmed();
+    QString symbols;
+    for (QChar c : blankedInvisibles(text))
+        if (c != u' ')
+            symbols += c.toUpper();
+    return symbols;
 }
 
-QString quoted(const QString &text)
+// Replaces a field's text as an edit the user can undo with Ctrl+Z.
+void replaceUndoably(QPlainTextEdit *memo, const QString &text)
 {
-    return QStringLiteral("\u201E%1\u201C").arg(text);
+    if (memo->toPlainText() == text)
+        return;
+    QTextCursor cursor(memo->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+}
+
+void replaceUndoably(QLineEdit *field, const QString &text)
+{
+    if (field->text() == text)
+        return;
+    field->selectAll();
+    field->insert(text);
+    field->setCursorPosition(0);
 }
 
 } // namespace
 
 DecipherWindow::DecipherWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QMainWindow(parent, Qt::Window)
 {
     setupUi(this);
     applyStoredLayoutExtras(this);
@@ -55,20 +79,16 @@ DecipherWindow::DecipherWindow(QWidget *parent)
     DirectionButtons->setId(ZtoARadio, 1);
     char fill = 0;
     m_boards = Boards::create(fill, [](int) { return 0; });
-    m_squareCanvas = new BoardCanvas({&m_boards.SquareRowHeads, &m_boards.SquareColumnHeads, &m_boards.SquareCells},
-                                     SquareArea, squareScale);
-    m_boardCanvas = new BoardCanvas({&m_boards.GridCells, &m_boards.KeyLetterLabels, &m_boards.ColumnNumberLabels,
-                                     &m_boards.RowNumberLabels},
-                                    BoardArea, boardScale);
-    m_squareCanvas->setObjectName(QStringLiteral("SquareBoard"));
-    m_squareCanvas->setAccessibleName(QStringLiteral("Substitutionsquadrat"));
-    m_squareCanvas->setTable(std::make_unique<SquareTable>(m_boards));
-    m_boardCanvas->setObjectName(QStringLiteral("TranspositionBoard"));
-    m_boardCanvas->setAccessibleName(QStringLiteral("Transpositions-Matrix"));
-    m_boardCanvas->setTable(std::make_unique<GridTable>(m_boards));
+    m_squareCanvas = BoardCanvas::squareBoard(m_boards, SquareGroup, squareLook);
+    SquareLayout->addWidget(m_squareCanvas);
+    m_boardCanvas = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
+    BoardLayout->addWidget(m_boardCanvas);
     setTabOrder(CloseButton, m_squareCanvas);
     setTabOrder(m_squareCanvas, m_boardCanvas);
     setTabOrder(m_boardCanvas, SymbolTextMemo);
+    // Typed keywords pass the workbench's key filter; pasted ones are taken as they are.
+    for (QLineEdit *keyword : {SubstitutionKeywordEdit, TranspositionKeywordEdit})
+        TypedKeyFilter::install(keyword, [](QObject *, char &key) { key = filterKeywordKey(key); });
     connectControls();
     restart();
 }
@@ -77,12 +97,12 @@ DecipherWindow::~DecipherWindow() = default;
 
 Method DecipherWindow::method() const
 {
-    return MethodButtons->checkedId() == 1 ? Method::Adfgx : Method::Adfgvx;
+    return methodOf(MethodButtons);
 }
 
 FillDirection DecipherWindow::fillDirection() const
 {
-    return DirectionButtons->checkedId() == 1 ? FillDirection::ZtoA : FillDirection::AtoZ;
+    return fillDirectionOf(DirectionButtons);
 }
 
 void DecipherWindow::connectControls()
@@ -109,12 +129,44 @@ void DecipherWindow::connectControls()
     connect(DirectionButtons, &QButtonGroup::idToggled, this, [inputChanged](int, bool on) { if (on) inputChanged(); });
 }
 
+void DecipherWindow::placeOnScreen()
+{
+    const QRect free = screen()->availableGeometry();
+    // The frame a window manager adds, where none has been drawn yet.
+    const QSize frame = frameGeometry().size() - size() == QSize(0, 0) ? QSize(16, 38) : frameGeometry().size() - size();
+    const QSize inner = QSize(1330, 680).boundedTo(free.size() - frame);
+    resize(inner);
+    const QSize outer = inner + frame;
+    move(free.left() + std::max(0, (free.width() - outer.width()) / 2),
+         free.top() + std::max(0, (free.height() - outer.height()) / 2));
+}
+
+bool DecipherWindow::inputsAsHanded() const
+{
+    return m_handed && CiphertextMemo->toPlainText() == m_handed->ciphertext
+        && SubstitutionKeywordEdit->text() == m_handed->substitutionKeyword
+        && TranspositionKeywordEdit->text() == m_handed->transpositionKeyword && method() == m_handed->method
+        && fillDirection() == m_handed->direction;
+}
+
+bool DecipherWindow::wouldLoseInput(const DecipherHandOver &next) const
+{
+    const bool same = CiphertextMemo->toPlainText() == next.ciphertext
+        && SubstitutionKeywordEdit->text() == next.substitutionKeyword
+        && TranspositionKeywordEdit->text() == next.transpositionKeyword && method() == next.method
+        && fillDirection() == next.direction;
+    if (same || !m_handed)
+        return false;
+    const bool emptiesCiphertext = symbolsOnly(next.ciphertext).isEmpty() && !symbolsOnly(ciphertextOnScreen()).isEmpty();
+    return !inputsAsHanded() || emptiesCiphertext;
+}
+
 void DecipherWindow::handOver(const DecipherHandOver &handed)
 {
     m_handingOver = true;
-    CiphertextMemo->setPlainText(handed.ciphertext);
-    setFieldText(SubstitutionKeywordEdit, handed.substitutionKeyword);
-    setFieldText(TranspositionKeywordEdit, handed.transpositionKeyword);
+    replaceUndoably(CiphertextMemo, handed.ciphertext);
+    replaceUndoably(SubstitutionKeywordEdit, handed.substitutionKeyword);
+    replaceUndoably(TranspositionKeywordEdit, handed.transpositionKeyword);
     (handed.method == Method::Adfgvx ? AdfgvxRadio : AdfgxRadio)->setChecked(true);
     (handed.direction == FillDirection::AtoZ ? AtoZRadio : ZtoARadio)->setChecked(true);
     m_handingOver = false;
@@ -135,9 +187,16 @@ void DecipherWindow::refuse(const QString &why)
     messages::show(this, why);
 }
 
+// The explanation is shown, and a screen reader finds it as the description of "Erläuterung".
 void DecipherWindow::explain(const QString &text)
 {
     StepInfo->setText(text);
+    StepInfo->setAccessibleDescription(text);
+}
+
+QString DecipherWindow::ciphertextOnScreen() const
+{
+    return blankedInvisibles(CiphertextMemo->toPlainText());
 }
 
 void DecipherWindow::restart()
@@ -148,6 +207,8 @@ void DecipherWindow::restart()
     m_boards = Boards::create(fill, [](int) { return 0; });
     for (int column = 0; column < Boards::GridSide; ++column)
         m_boards.KeyLetterLabels.setCaption(column, "");
+    for (std::size_t cell = 0; cell < m_boards.GridCells.size(); ++cell)
+        m_boards.GridCells.setFontColor(cell, clNumberGrey);
     const Method m = method();
     square::showLayout(m_boards.SquareCells, m_boards.SquareRowHeads, m_boards.SquareColumnHeads, m);
     square::plainFill(m_boards.SquareCells, m, fillDirection(), fill);
@@ -159,51 +220,25 @@ void DecipherWindow::restart()
     SymbolTextMemo->clear();
     PlaintextMemo->clear();
     CheckEdit->clear();
+    CheckEdit->setToolTip({});
     enableOnly({CheckButton});
-    explain(QStringLiteral("Der Geheimtext wird in sechs Schritten zurückverwandelt: prüfen, Quadrat bauen, Spalten "
-                           "bestimmen, die Spalten in der Lesefolge einsetzen, zeilenweise auslesen und die Paare "
-                           "übersetzen."));
+    explain(steptexts::introduction());
 }
 
 bool DecipherWindow::checkCiphertext()
 {
     const StepFocus focus(SquareButton);
-    const QString raw = CiphertextMemo->toPlainText();
+    const QString raw = ciphertextOnScreen();
     const Method m = method();
     const decipher::CheckedCiphertext checked = decipher::checkCiphertext(toWindows1252(raw), m);
-    switch (checked.refusal) {
-    case CiphertextRefusal::None:
-        break;
-    case CiphertextRefusal::Empty:
-        refuse(QStringLiteral("Der Geheimtext ist leer! Bitte den Geheimtext eingeben oder einfügen."));
-        return false;
-    case CiphertextRefusal::BadCharacter: {
-        const QString bad = checked.character == '\x1A' ? firstOutsideWindows1252(raw)
-                                                          : fromWindows1252({&checked.character, 1});
-        refuse(QStringLiteral("Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. "
-                              "Erlaubt sind nur %4, Leerzeichen und Zeilenumbrüche.")
-                   .arg(quoted(bad))
-                   .arg(checked.position)
-                   .arg(methodName(m), spaced(square::symbolLetters(m))));
-        return false;
-    }
-    case CiphertextRefusal::OddCount:
-        refuse(QStringLiteral("Der Geheimtext hat %1 Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes "
-                              "ergibt zwei Symbole; bitte den Geheimtext prüfen.")
-                   .arg(checked.symbols.size()));
-        return false;
-    case CiphertextRefusal::TooLong:
-        refuse(QStringLiteral("Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.")
-                   .arg(checked.symbols.size())
-                   .arg(transposition::Capacity));
+    if (checked.refusal != decipher::CiphertextRefusal::None) {
+        refuse(messages::ciphertextRefusal(raw, checked, m));
         return false;
     }
     m_state.Symbols = checked.symbols;
-    SymbolCountLabel->setText(QStringLiteral("Symbole: %1").arg(checked.symbols.size()));
+    SymbolCountLabel->setText(QStringLiteral("%1 Symbole").arg(checked.symbols.size()));
     enableOnly({SquareButton});
-    explain(QStringLiteral("Schritt 1: Der Geheimtext hat %1 Symbole, also %2 Zeichen Klartext.")
-                .arg(checked.symbols.size())
-                .arg(checked.symbols.size() / 2));
+    explain(steptexts::checked(checked.symbols.size()));
     return true;
 }
 
@@ -214,7 +249,7 @@ bool DecipherWindow::generateSquare()
     const FillDirection direction = fillDirection();
     const CleanedKeyword keyword = cleanKeyword(toWindows1252(SubstitutionKeywordEdit->text()), m);
     if (keyword.text.empty()) {
-        refuse(messages::emptySubstitutionKeyword(m));
+        refuse(messages::unusableSubstitutionKeyword(m));
         return false;
     }
     char fill = 0;
@@ -222,9 +257,7 @@ bool DecipherWindow::generateSquare()
     const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
     writeKeyedSquare(m_boards.SquareCells, keyed, m);
     enableOnly({ColumnsButton});
-    explain(QStringLiteral("Schritt 2: Das Quadrat beginnt mit den Keyword-Zeichen %1 (gelb auf blau), dann folgt "
-                           "das übrige Alphabet %2 (weiß auf grün), wie beim Verschlüsseln.")
-                .arg(quoted(fromWindows1252(keyed.keywordPart())), quoted(fromWindows1252(keyed.restPart()))));
+    explain(steptexts::square(fromWindows1252(keyed.keywordPart()), fromWindows1252(keyed.restPart())));
     return true;
 }
 
@@ -232,8 +265,7 @@ bool DecipherWindow::determineColumns()
 {
     const StepFocus focus(NextColumnButton);
     const QString text = TranspositionKeywordEdit->text();
-    const QString why = messages::transpositionKeywordRefusal(text, m_state.Symbols.size(), QStringLiteral("Geheimtext"));
-    if (!why.isEmpty()) {
+    if (const QString why = messages::decoderKeywordRefusal(text, m_state.Symbols.size()); !why.isEmpty()) {
         refuse(why);
         return false;
     }
@@ -242,16 +274,7 @@ bool DecipherWindow::determineColumns()
     m_state.NextColumn = 0;
     decipher::markColumns(m_boards, keyword, m_state.Plan);
     enableOnly({NextColumnButton, AllColumnsButton});
-    const std::size_t width = keyword.size(), length = m_state.Symbols.size();
-    const std::size_t longer = length % width;
-    explain(QStringLiteral("Schritt 3: %1 Symbole unter %2 Spalten: %3 Spalten erhalten %4 Symbole, %5 Spalten %6. "
-                           "Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet).")
-                .arg(length)
-                .arg(width)
-                .arg(longer)
-                .arg(length / width + 1)
-                .arg(width - longer)
-                .arg(length / width));
+    explain(steptexts::columns(text.normalized(QString::NormalizationForm_C), m_state.Plan, m_state.Symbols.size()));
     return true;
 }
 
@@ -264,15 +287,12 @@ bool DecipherWindow::insertNextColumn()
     const int column = m_state.Plan.order[place];
     const std::string_view symbols = decipher::symbolsOfColumn(m_state.Plan, m_state.Symbols, place);
     decipher::fillColumn(m_boards, column, symbols);
-    if (m_state.allColumnsWritten())
+    if (m_state.allColumnsWritten()) {
+        decipher::clearHighlight(m_boards);
         enableOnly({ReadRowsButton});
-    explain(QStringLiteral("Schritt 4: Spalte %1 unter %2 ist die %3. in der Lesefolge und erhält die nächsten %4 "
-                           "Symbole des Geheimtextes: %5.")
-                .arg(column + 1)
-                .arg(quoted(fromWindows1252(m_boards.KeyLetterLabels.caption(std::size_t(column)))))
-                .arg(place + 1)
-                .arg(symbols.size())
-                .arg(fromWindows1252(symbols)));
+    }
+    explain(steptexts::column(column, fromWindows1252(m_boards.KeyLetterLabels.caption(std::size_t(column))), place,
+                              fromWindows1252(symbols)));
     return true;
 }
 
@@ -281,9 +301,7 @@ bool DecipherWindow::insertAllColumns()
     const StepFocus focus(ReadRowsButton);
     while (!m_state.allColumnsWritten())
         insertNextColumn();
-    explain(QStringLiteral("Schritt 4: Alle %1 Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit "
-                           "ihrem Teil des Geheimtextes von oben nach unten.")
-                .arg(m_state.Plan.order.size()));
+    explain(steptexts::allColumns(m_state.Plan.order.size()));
     return true;
 }
 
@@ -293,9 +311,7 @@ bool DecipherWindow::readRows()
     m_state.RowSymbols = decipher::readRows(m_boards);
     SymbolTextMemo->setPlainText(fromWindows1252(groupedForm(m_state.RowSymbols, 2)));
     enableOnly({PairsButton});
-    explain(QStringLiteral("Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den "
-                           "Symboltext: %1 Paare aus Zeilen- und Spaltenbuchstabe.")
-                .arg(m_state.RowSymbols.size() / 2));
+    explain(steptexts::rows(m_state.RowSymbols.size() / 2));
     return true;
 }
 
@@ -304,13 +320,11 @@ bool DecipherWindow::translatePairs()
     const StepFocus focus(PlaintextMemo);
     const decipher::Lookup lookup = decipher::lookUpPairs(m_state.RowSymbols, m_boards.SquareCells, method());
     PlaintextMemo->setPlainText(fromWindows1252(lookup.text));
-    setFieldText(CheckEdit, kontrolle(lookup.text));
+    const QString check = kontrolle(lookup.text);
+    setFieldText(CheckEdit, check);
+    CheckEdit->setToolTip(check);
     enableOnly({});
-    explain(QStringLiteral("Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Zeichen "
-                           "Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben%2).")
-                .arg(lookup.text.size())
-                .arg(method() == Method::Adfgx ? QStringLiteral(", Ziffern als Zahlwörter, I auch für J")
-                                               : QString()));
+    explain(steptexts::pairs(lookup.text.size(), method()));
     return true;
 }
 
@@ -323,9 +337,11 @@ void DecipherWindow::decipherAll()
         PlaintextMemo->setFocus(Qt::TabFocusReason);
 }
 
+// Blanks, groups, line breaks and case of the ciphertext do not change what it says.
 bool DecipherWindow::runsOnHandedInputs() const
 {
-    return m_handed && m_handed->substitutedText && CiphertextMemo->toPlainText() == m_handed->ciphertext
+    return m_handed && m_handed->substitutedText
+        && symbolsOnly(CiphertextMemo->toPlainText()) == symbolsOnly(m_handed->ciphertext)
         && SubstitutionKeywordEdit->text() == m_handed->substitutionKeyword
         && TranspositionKeywordEdit->text() == m_handed->transpositionKeyword && method() == m_handed->method
         && fillDirection() == m_handed->direction;
@@ -343,19 +359,18 @@ QString DecipherWindow::kontrolle(const std::string &plaintext) const
     const auto fragment = [at](const std::string &s) {
         return fromWindows1252(std::string_view(s).substr(std::min(at, s.size()), 12));
     };
-    return QStringLiteral("Weicht ab ab Zeichen %1: %2 statt %3")
+    return QStringLiteral("Weicht ab Zeichen %1 ab: \u201E%2\u201C statt \u201E%3\u201C")
         .arg(at + 1)
-        .arg(quoted(fragment(plaintext)), quoted(fragment(expected)));
+        .arg(fragment(plaintext), fragment(expected));
 }
 
 void DecipherWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses the focused button, as in the encipher window.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
-            button->click();
-            return;
-        }
-    QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (enterPressesFocusedButton(event))
+        return;
+    QMainWindow::keyPressEvent(event);
 }

@@ -1,8 +1,8 @@
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
 
-#include "app/FormSetup.h"
-#include "app/Messages.h"
-#include "app/StepFocus.h"
+#include "app/widgets/FormSetup.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/StepFocus.h"
 #include "cipher/Cleaning.h"
 
 void TForm1::Button1Click(QObject *)
@@ -19,7 +19,7 @@ void TForm1::Button1Click(QObject *)
     if (wb.CleanCount < 1) {
         // Nothing of an earlier pass may be enciphered in place of the empty input.
         wb.CleanText.clear();
-        messages::show(this, QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+        messages::show(this, messages::emptyInput());
         return;
     }
 

@@ -5,10 +5,7 @@ class QStatusBar;
 class QString;
 class QWidget;
 
-// The stored layout names Windows fonts; call before the form is set up.
-void substituteWindowsFonts();
-
-// What a stored form cannot say itself: pixel font sizes, the bitmap button kinds, wrapping
+// What a stored form cannot say itself: installed faces for the Windows ones it names, pixel font sizes, the bitmap button kinds, wrapping
 // memos, labels as wide as their captions, and disabled field text that can still be read.
 void applyStoredLayoutExtras(QWidget *form);
 

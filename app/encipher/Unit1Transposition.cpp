@@ -1,37 +1,21 @@
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
 
-#include "app/FieldText.h"
-#include "app/Messages.h"
-#include "app/StepFocus.h"
-#include "app/TextCodec.h"
+#include "app/widgets/FieldText.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/StepFocus.h"
+#include "app/widgets/TextCodec.h"
 #include "cipher/Transposition.h"
 
 using transposition::Refusal;
-
-namespace {
-
-QString symbolTextName(Method method)
-{
-    return method == Method::Adfgvx ? QStringLiteral("ADFGVX-Text") : QStringLiteral("ADFGX-Text");
-}
-
-} // namespace
 
 // Tells the user why a loading step does not run; true when it may run.
 bool TForm1::acceptLoading(Refusal refusal, std::size_t width)
 {
     if (refusal == Refusal::None)
         return true;
-    const QString text = symbolTextName(method());
-    QString why = messages::loadingRefusal(refusal, width, wb.SubstText.size(), text);
-    if (refusal == Refusal::NoText && BitBtn7->isEnabled()) // the substitution ran on a text that cleaned to nothing
-        why = QStringLiteral("Der bereinigte Eingabetext ist leer: Die Eingabe enthält keinen Buchstaben und keine "
-                             "Ziffer, also gibt es nichts zu ersetzen. Bitte mit \u201EWiederholen\u201C neu beginnen "
-                             "und einen Text mit Buchstaben oder Ziffern eingeben.");
-    else if (refusal == Refusal::NoText)
-        why = QStringLiteral("Es gibt noch keinen %1! Bitte zuerst den Eingabetext bereinigen, die Matrix generieren "
-                             "und den Plaintext umwandeln.")
-                  .arg(text);
+    QString why = messages::loadingRefusal(refusal, width, wb.SubstText.size(), method());
+    if (refusal == Refusal::NoText) // the substitution may have run on a text that cleaned to nothing
+        why = BitBtn7->isEnabled() ? messages::nothingCleaned() : messages::noSymbolTextYet(method());
     messages::show(this, why);
     return false;
 }
@@ -39,8 +23,7 @@ bool TForm1::acceptLoading(Refusal refusal, std::size_t width)
 void TForm1::Button4Click(QObject *)
 {
     const StepFocus focus(Button5);
-    const QString why = messages::transpositionKeywordRefusal(ComboBox2->currentText(), wb.SubstText.size(),
-                                                             symbolTextName(method()));
+    const QString why = messages::transpositionKeywordRefusal(ComboBox2->currentText(), wb.SubstText.size(), method());
     if (!why.isEmpty()) {
         messages::show(this, why);
         return;
@@ -56,6 +39,7 @@ void TForm1::Button4Click(QObject *)
     Button7->setEnabled(false);
 
     transposition::setKeyword(m_boards, keyword);
+    wb.BoardKeyword = keyword;
     setFieldText(Edit7, QString::number(keyword.size()));
 }
 

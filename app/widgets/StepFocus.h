@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 // Keeps the keyboard user on the road of the work: when a step disables the control that had
@@ -30,3 +33,16 @@ private:
     QWidget *m_alsoFrom;
     QPointer<QWidget> m_had;
 };
+
+// Enter alone presses the push button that has the focus, in every window; true when it did.
+inline bool enterPressesFocusedButton(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}

@@ -1,4 +1,4 @@
-#include "app/FieldText.h"
+#include "app/widgets/FieldText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

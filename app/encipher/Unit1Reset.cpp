@@ -1,7 +1,7 @@
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
 
-#include "app/FormSetup.h"
-#include "app/StepFocus.h"
+#include "app/widgets/FormSetup.h"
+#include "app/widgets/StepFocus.h"
 #include "cipher/SquareLayout.h"
 
 void TForm1::BitBtn1Click(QObject *)

@@ -1,7 +1,7 @@
-#include "app/BoardAccessible.h"
+#include "app/widgets/BoardAccessible.h"
 
-#include "app/BoardCanvas.h"
-#include "app/TextCodec.h"
+#include "app/widgets/BoardCanvas.h"
+#include "app/widgets/TextCodec.h"
 #include "board/BoardTable.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "app/Unit1.h"
+#include "app/encipher/Unit1.h"
 
-#include "app/FieldText.h"
-#include "app/Messages.h"
-#include "app/StepFocus.h"
-#include "app/TextCodec.h"
+#include "app/widgets/FieldText.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/StepFocus.h"
+#include "app/widgets/TextCodec.h"
 #include "cipher/Substitution.h"
 
 void TForm1::Button2Click(QObject *)
@@ -25,7 +25,5 @@ void TForm1::Button2Click(QObject *)
     }
     setPanel(5, QString::number(wb.SubstText.size()));
     if (!result.complete)
-        messages::show(this, QStringLiteral("Das Zeichen \u201E%1\u201C steht nicht im Quadrat und kann nicht ersetzt "
-                                            "werden. Bitte den Text neu bereinigen.")
-                                 .arg(fromWindows1252({reinterpret_cast<const char *>(&result.missing), 1})));
+        messages::show(this, messages::notInSquare(fromWindows1252({reinterpret_cast<const char *>(&result.missing), 1})));
 }

@@ -1,0 +1,50 @@
+#include "app/encipher/Unit1.h"
+
+#include "app/decipher/DecipherWindow.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/TextCodec.h"
+#include "cipher/Substitution.h"
+
+#include <QCloseEvent>
+
+void TForm1::DecipherButtonClick(QObject *)
+{
+    DecipherHandOver handed;
+    handed.ciphertext = Memo2->toPlainText();
+    handed.substitutionKeyword = ComboBox1->currentText();
+    handed.transpositionKeyword = ComboBox2->currentText();
+    handed.method = method();
+    handed.direction = fillDirection();
+    // A finished pass hands over the keys that made its ciphertext, whatever the fields say by
+    // now, and its substituted text, which deciphering with these inputs must give back.
+    if (!wb.SubstText.empty() && !wb.TransText.empty() && !handed.ciphertext.isEmpty()) {
+        handed.substitutionKeyword = fromWindows1252(wb.SquareKeyword);
+        handed.transpositionKeyword = fromWindows1252(wb.BoardKeyword);
+        handed.substitutedText = squareText(wb.CleanText, method());
+    }
+
+    const bool firstTime = !m_decipher;
+    if (firstTime) {
+        m_decipher = new DecipherWindow(this);
+        m_decipher->placeOnScreen();
+    }
+    m_decipher->show();
+    m_decipher->raise();
+    m_decipher->activateWindow();
+    // What the user typed into the decoder is replaced only when the user says so.
+    if (firstTime || !m_decipher->wouldLoseInput(handed) || messages::askReplaceDecoderInputs(m_decipher))
+        m_decipher->handOver(handed);
+}
+
+DecipherWindow *TForm1::decipherWindow() const
+{
+    return m_decipher;
+}
+
+// Closing the workbench ends the program, the decoder with it.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_decipher)
+        m_decipher->close();
+    QMainWindow::closeEvent(event);
+}

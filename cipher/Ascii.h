@@ -1,0 +1,7 @@
+#pragma once
+
+// The capital of an ASCII small letter; every other byte (umlauts among them) stays as it is.
+constexpr char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+}
