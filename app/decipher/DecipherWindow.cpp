@@ -16,6 +16,7 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -73,6 +74,18 @@ DecipherWindow::DecipherWindow(QWidget *parent)
 {
     setupUi(this);
     applyStoredLayoutExtras(this);
+    // The explanation takes the height left over and scrolls when it needs more: its wrapped lines
+    // never make the window taller.
+    auto *explanation = new QScrollArea(DecoderContent);
+    explanation->setObjectName(QStringLiteral("StepInfoScroll"));
+    explanation->setFrameShape(QFrame::NoFrame);
+    explanation->setFocusPolicy(Qt::NoFocus);
+    explanation->setWidgetResizable(true);
+    explanation->setMinimumHeight(StepInfo->minimumHeight());
+    explanation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    delete LeftColumn->replaceWidget(StepInfo, explanation);
+    StepInfo->setMinimumHeight(0);
+    explanation->setWidget(StepInfo);
     MethodButtons->setId(AdfgvxRadio, 0);
     MethodButtons->setId(AdfgxRadio, 1);
     DirectionButtons->setId(AtoZRadio, 0);
@@ -83,9 +96,9 @@ DecipherWindow::DecipherWindow(QWidget *parent)
     SquareLayout->addWidget(m_squareCanvas);
     m_boardCanvas = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
     BoardLayout->addWidget(m_boardCanvas);
-    setTabOrder(CloseButton, m_squareCanvas);
-    setTabOrder(m_squareCanvas, m_boardCanvas);
-    setTabOrder(m_boardCanvas, SymbolTextMemo);
+    setTabOrder(CloseButton, m_boardCanvas);
+    setTabOrder(m_boardCanvas, m_squareCanvas);
+    setTabOrder(m_squareCanvas, SymbolTextMemo);
     // Typed keywords pass the workbench's key filter; pasted ones are taken as they are.
     for (QLineEdit *keyword : {SubstitutionKeywordEdit, TranspositionKeywordEdit})
         TypedKeyFilter::install(keyword, [](QObject *, char &key) { key = filterKeywordKey(key); });
