@@ -125,8 +125,19 @@ inline void runSteps(const QWidget &form, const QStringList &buttons)
     }
 }
 
-inline void startPass(const QWidget &form, const QString &input, const QString &keyword, bool adfgx = false,
-                      bool zToA = false)
+// The seven steps of a pass, each by its button, in their order.
+inline const QStringList wholePass = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
+
+// The steps of a pass from its start up to and including the step last.
+inline QStringList passUpTo(const QString &last)
+{
+    return wholePass.mid(0, wholePass.indexOf(last) + 1);
+}
+
+// A pass set up but not started: method, direction, input text and both keywords (an empty
+// transposition keyword leaves the box as it is).
+inline void startPass(const QWidget &form, const QString &input, const QString &keyword,
+                      const QString &transpositionKeyword = {}, bool adfgx = false, bool zToA = false)
 {
     if (adfgx)
         click(form, "RadioGroup2Item1");
@@ -134,4 +145,6 @@ inline void startPass(const QWidget &form, const QString &input, const QString &
         click(form, "RadioGroup3Item1");
     control<QPlainTextEdit>(form, "Memo1")->setPlainText(input);
     control<QComboBox>(form, "ComboBox1")->setEditText(keyword);
+    if (!transpositionKeyword.isEmpty())
+        control<QComboBox>(form, "ComboBox2")->setEditText(transpositionKeyword);
 }

@@ -137,10 +137,10 @@ void tst_Accessibility::namesFollowTheMethod()
 void tst_Accessibility::stepsAreDescribed()
 {
     TForm1 form;
-    for (const char *step : {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"}) {
+    for (const QString &step : wholePass) {
         QWidget *button = control(form, step);
         const QString description = accessible(button)->text(QAccessible::Description);
-        QVERIFY2(description.startsWith(QStringLiteral("Schritt ")), step);
+        QVERIFY2(description.startsWith(QStringLiteral("Schritt ")), qPrintable(step));
         QCOMPARE(description, button->toolTip());
     }
 }
@@ -151,7 +151,7 @@ void tst_Accessibility::statusValuesReadWithTheirCaptions()
     TForm1 &form = shown.form;
     QCOMPARE(nameOf(control(form, "StatusBar1Panel1")), QStringLiteral("Länge Eingabetext:"));
     startPass(form, "Abc def", "KEY");
-    runSteps(form, {"Button1"});
+    runSteps(form, passUpTo("Button1"));
     QCOMPARE(nameOf(control(form, "StatusBar1Panel1")), QStringLiteral("Länge Eingabetext: 7"));
     QCOMPARE(nameOf(control(form, "StatusBar1Panel3")), QStringLiteral("Anzahl bereinigt: 6"));
 }
@@ -174,8 +174,8 @@ void tst_Accessibility::squareIsATable()
     QFETCH(QString, firstRow);
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "ABC", "DAS MEER", adfgx);
-    runSteps(form, {"Button1", "Button3"});
+    startPass(form, "ABC", "DAS MEER", {}, adfgx);
+    runSteps(form, passUpTo("Button3"));
     QAccessibleTableInterface *square = tableOf(form, "SquareBoard");
     QCOMPARE(square->rowCount(), side);
     QCOMPARE(square->columnCount(), side);
@@ -201,9 +201,8 @@ void tst_Accessibility::transpositionBoardIsATable()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "ABCDE", "KEY");
-    control<QComboBox>(form, "ComboBox2")->setEditText("ZUG");
-    runSteps(form, {"Button1", "Button3", "Button2", "Button4", "Button5"});
+    startPass(form, "ABCDE", "KEY", "ZUG");
+    runSteps(form, passUpTo("Button5"));
     QAccessibleTableInterface *board = tableOf(form, "TranspositionBoard");
     QCOMPARE(board->rowCount(), 25);
     QCOMPARE(board->columnCount(), 25);

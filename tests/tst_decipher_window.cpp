@@ -1,7 +1,6 @@
 #include "BoardFixture.h"
-#include "FormFixture.h"
+#include "DecoderFixture.h"
 
-#include "app/decipher/DecipherWindow.h"
 #include "cipher/Grouping.h"
 
 #include <QPushButton>
@@ -25,56 +24,6 @@ private slots:
 };
 
 namespace {
-
-const QStringList wholePass = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
-
-template<typename T = QWidget>
-T *named(const QWidget *root, const QString &name)
-{
-    for (T *w : root->findChildren<T *>())
-        if (w->accessibleName() == name)
-            return w;
-    qFatal("nothing named %s", qPrintable(name));
-}
-
-QString valueOf(const QWidget *root, const QString &name)
-{
-    QWidget *w = named(root, name);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
-        return memo->toPlainText();
-    return qobject_cast<QLineEdit *>(w)->text();
-}
-
-bool press(QWidget *window, const QString &step)
-{
-    auto *button = named<QPushButton>(window, step);
-    if (!button->isEnabled())
-        return false;
-    const auto message = answeringMessageBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); });
-    if (message)
-        qFatal("%s refused: %s", qPrintable(step), qPrintable(message->text));
-    return true;
-}
-
-// Opens the decoder by its button; a question whether to replace its inputs gets the answer given.
-DecipherWindow *openDecoder(TForm1 &form, const QString &answer = QStringLiteral("Behalten"))
-{
-    answeringQuestions(answer, [&] {
-        QTest::mouseClick(named<QPushButton>(&form, QStringLiteral("Entschlüsseln …")), Qt::LeftButton);
-    });
-    DecipherWindow *decoder = form.decipherWindow();
-    if (!decoder || !decoder->isVisible())
-        qFatal("the decoder did not open");
-    return decoder;
-}
-
-// Clicks a radio button on its circle, as a user does.
-void choose(QRadioButton *radio)
-{
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-    if (!radio->isChecked())
-        qFatal("%s not chosen", qPrintable(radio->accessibleName()));
-}
 
 } // namespace
 
@@ -116,8 +65,7 @@ void tst_DecipherWindow::handedOverPassDecipheresStepByStep()
     QFETCH(QString, expected);
     ShownForm shownForm;
     TForm1 &form = shownForm.form;
-    startPass(form, QStringLiteral("Treffpunkt um 20.30 an der Brücke"), "SCHWARZWALD 7", adfgx, zToA);
-    control<QComboBox>(form, "ComboBox2")->setEditText("NACHTIGALL");
+    startPass(form, QStringLiteral("Treffpunkt um 20.30 an der Brücke"), "SCHWARZWALD 7", "NACHTIGALL", adfgx, zToA);
     runSteps(form, wholePass);
     DecipherWindow *decoder = openDecoder(form);
     QCOMPARE(named<QRadioButton>(decoder, adfgx ? "ADFGX" : "ADFGVX")->isChecked(), true);
@@ -241,8 +189,7 @@ void tst_DecipherWindow::changedInputsStartOverAndLeaveNoCheck()
 {
     ShownForm shownForm;
     TForm1 &form = shownForm.form;
-    startPass(form, QStringLiteral("Geheim"), "KEY");
-    control<QComboBox>(form, "ComboBox2")->setEditText("ZEBRA");
+    startPass(form, QStringLiteral("Geheim"), "KEY", "ZEBRA");
     runSteps(form, wholePass);
     DecipherWindow *decoder = openDecoder(form);
     QVERIFY(press(decoder, "Alles entschlüsseln"));

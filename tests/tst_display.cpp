@@ -23,8 +23,6 @@ private slots:
 
 namespace {
 
-const QStringList wholePass = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
-
 // WCAG's relative luminance and contrast ratio.
 double luminance(const QColor &c)
 {
@@ -58,8 +56,7 @@ void tst_Display::fieldsShowWhereTheirTextStarts()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, QStringLiteral("Ein längerer Text, damit die Reihenfolge lang wird"), "QUERFELDEIN 2021");
-    control<QComboBox>(form, "ComboBox2")->setEditText("TRANSPOSITIONSKEYWORDXYZ");
+    startPass(form, QStringLiteral("Ein längerer Text, damit die Reihenfolge lang wird"), "QUERFELDEIN 2021", "TRANSPOSITIONSKEYWORDXYZ");
     runSteps(form, wholePass);
     for (const char *name : {"Edit1", "Edit3", "Edit10", "Edit11", "Edit12"}) {
         auto *field = control<QLineEdit>(form, name);

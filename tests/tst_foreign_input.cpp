@@ -46,8 +46,8 @@ void tst_ForeignInput::decomposedUmlautsAreUmlauts()
     QFETCH(QString, cleaned);
     QFETCH(QString, rawCount);
     ShownForm shown;
-    startPass(shown.form, input, "A", adfgx);
-    runSteps(shown.form, {"Button1"});
+    startPass(shown.form, input, "A", {}, adfgx);
+    runSteps(shown.form, passUpTo("Button1"));
     QCOMPARE(text(shown.form, "Memo1"), cleaned);
     QCOMPARE(panelText(shown.form, 1), rawCount);
 }
@@ -70,7 +70,7 @@ void tst_ForeignInput::decomposedKeywords()
         control<QLineEdit>(form, field)->setText(keyword);
     else
         control<QComboBox>(form, field)->setEditText(keyword);
-    runSteps(form, {"Button1", "Button3"});
+    runSteps(form, passUpTo("Button3"));
     QCOMPARE(text(form, "Edit5"), QStringLiteral("KOELN"));
 
     // The transposition keyword keeps its umlaut as one key character.
@@ -96,7 +96,7 @@ void tst_ForeignInput::transpositionKeywordTheBoardCannotShow()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "ABC", "KEY");
-    runSteps(form, {"Button1", "Button3", "Button2"});
+    runSteps(form, passUpTo("Button2"));
     const auto keyLetters = [&] {
         std::string letters;
         for (const BoardCell &cell : form.boards().KeyLetterLabels.cells())
@@ -122,7 +122,7 @@ void tst_ForeignInput::emptyInputAfterAPassEnciphersNothingOld()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "GEHEIM", "KEY");
-    runSteps(form, {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7", "BitBtn1"});
+    runSteps(form, wholePass + QStringList{"BitBtn1"});
     const auto message = answeringMessageBoxes([&] { click(form, "Button1"); });
     QVERIFY(message);
     QCOMPARE(message->text, QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
@@ -138,7 +138,7 @@ void tst_ForeignInput::inputWithoutLettersSaysWhatHappened()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, QStringLiteral("… !? –– ¿¡ ()"), "KEY");
-    runSteps(form, {"Button1", "Button3", "Button2", "Button4"});
+    runSteps(form, passUpTo("Button4"));
     const auto message = answeringMessageBoxes([&] { click(form, "Button5"); });
     QVERIFY(message);
     QVERIFY2(message->text.contains(QStringLiteral("keinen Buchstaben und keine Ziffer")), qPrintable(message->text));
@@ -160,9 +160,8 @@ void tst_ForeignInput::dimensionFromTheLoadedBoard()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"), "KEY");
-    control<QComboBox>(form, "ComboBox2")->setEditText("ABCDE");
-    runSteps(form, {"Button1", "Button3", "Button2", "Button4", "Button5"});
+    startPass(form, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"), "KEY", "ABCDE");
+    runSteps(form, passUpTo("Button5"));
     // The keyword changes through its mirror after the board was loaded.
     control<QLineEdit>(form, "Edit6")->setText("XY");
     runSteps(form, {"Button6"});

@@ -61,7 +61,7 @@ void tst_Keyboard::focusFollowsClickedSteps()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    const QStringList steps = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
+    const QStringList &steps = wholePass;
     const QStringList next = {"Button3", "Button2", "Button4", "Button5", "Button6", "Button7", "BitBtn6"};
     for (int i = 0; i < steps.size(); ++i) {
         runSteps(form, {steps[i]});
@@ -74,7 +74,7 @@ void tst_Keyboard::resetSendsTheFocusToTheCleaning()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    runSteps(form, {"Button1", "Button3", "Button2", "Button4"});
+    runSteps(form, passUpTo("Button4"));
     QCOMPARE(focused(form)->objectName(), QStringLiteral("Button5"));
     // Alt+W resets while a step has the focus: the step is disabled, the cleaning is next.
     QTest::keyClick(focused(form), Qt::Key_W, Qt::AltModifier);

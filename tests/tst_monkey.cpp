@@ -108,7 +108,7 @@ private:
         for (QAbstractButton *b : m_form.findChildren<QAbstractButton *>())
             if (b->isEnabled() && b->isVisibleTo(&m_form) && b->objectName() != QLatin1String("BitBtn3"))
                 buttons << b;
-        for (const char *name : {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"})
+        for (const QString &name : wholePass)
             if (auto *b = control<QAbstractButton>(m_form, name); b->isEnabled())
                 steps << b;
         // Mostly the next step of the pass, so that passes get done; often any other button.

@@ -145,8 +145,8 @@ void tst_SubstitutionStage::keywordSquare()
 
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "Text", keyword, adfgx, zToA);
-    runSteps(form, {"Button1", "Button3"});
+    startPass(form, "Text", keyword, {}, adfgx, zToA);
+    runSteps(form, passUpTo("Button3"));
     // Keyword cells are reported in lower case; digits have none, so compare them as written.
     QCOMPARE(squareRows(form, form.method()).toUpper(), rows.toUpper());
     QCOMPARE(squareRows(form, form.method()), rows);
@@ -167,7 +167,7 @@ void tst_SubstitutionStage::emptyKeywordIsRefused()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "Text", "  ");
-    runSteps(form, {"Button1"});
+    runSteps(form, passUpTo("Button1"));
     const QString squareBefore = squareRows(form, Method::Adfgvx);
     const auto message = answeringMessageBoxes([&] { click(form, "Button3"); });
     QVERIFY(message);
@@ -191,7 +191,7 @@ void tst_SubstitutionStage::workedExample()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "hz9", "A");
-    runSteps(form, {"Button1", "Button3", "Button2"});
+    runSteps(form, passUpTo("Button2"));
     QCOMPARE(QString::fromStdString(form.workbench().SubstText), QStringLiteral("DDVDXX"));
     QCOMPARE(text(form, "Memo3"), QStringLiteral("DDVDXX"));
     QCOMPARE(text(form, "Edit4"), QStringLiteral("3"));
@@ -205,8 +205,8 @@ void tst_SubstitutionStage::adfgxEndToEnd()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "Zwei Jäger", "KRIEG", true);
-    runSteps(form, {"Button1", "Button3", "Button2"});
+    startPass(form, "Zwei Jäger", "KRIEG", {}, true);
+    runSteps(form, passUpTo("Button2"));
     // Square rows: KRIEG, ABCDF, HLMNO, PQSTU, VWXYZ
     QCOMPARE(text(form, "Memo1"), QStringLiteral("ZWEIIAEGER"));
     QCOMPARE(text(form, "Memo3"), QStringLiteral("XXXDAGAFAFDAAGAXAGAD"));
@@ -218,7 +218,7 @@ void tst_SubstitutionStage::textCleanedUnderAdfgvxSubstitutedUnderAdfgx()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "J2", "A");
-    runSteps(form, {"Button1"});
+    runSteps(form, passUpTo("Button1"));
     click(form, "RadioGroup2Item1");
     runSteps(form, {"Button3", "Button2"});
     QCOMPARE(text(form, "Memo3"), QStringLiteral("DGXXXDAXDG")); // I, then Z W E I

@@ -71,7 +71,7 @@ void tst_TranspositionStage::textbookExample()
     TForm1 &form = shown.form;
     startPass(form, "Attack at 1200am", "NA1C3H8TB2OME5WRPD4F6G7I9J0KLQSUVXYZ");
     setTranspositionKeyword(form, "PRIVACY");
-    runSteps(form, {"Button1", "Button3", "Button2"});
+    runSteps(form, passUpTo("Button2"));
     QCOMPARE(text(form, "Memo3"), QStringLiteral("ADDDDDADAGVGADDDAFDGVFVFADDX"));
 
     runSteps(form, {"Button4"});
@@ -98,9 +98,9 @@ void tst_TranspositionStage::adfgxPass()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "Zwei Jäger", "KRIEG", true);
+    startPass(form, "Zwei Jäger", "KRIEG", {}, true);
     setTranspositionKeyword(form, "ABBA");
-    runSteps(form, {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"});
+    runSteps(form, wholePass);
     // Rows XXXD AGAF AFDA AGAX AGAD under A B B A, read in the columns 1, 4, 2, 3.
     QCOMPARE(text(form, "Memo2"), QStringLiteral("XAAAADFAXDXGFGGXADAA"));
     QCOMPARE(text(form, "Edit12"), QStringLiteral("1 4 2 3 "));
@@ -128,7 +128,7 @@ void tst_TranspositionStage::refusedKeyword()
     TForm1 &form = shown.form;
     startPass(form, input, "A");
     setTranspositionKeyword(form, keyword);
-    runSteps(form, {"Button1", "Button3", "Button2"});
+    runSteps(form, passUpTo("Button2"));
     const BoardState before(form);
     const auto message = answeringMessageBoxes([&] { click(form, "Button4"); });
     QVERIFY(message);
@@ -166,7 +166,7 @@ void tst_TranspositionStage::textGrownPastTheKeywordAfterItWasSet()
     TForm1 &form = shown.form;
     setKeywordBeforeAnyText(form, "AB");
     startPass(form, QString(26, u'Q'), "A");
-    runSteps(form, {"Button1", "Button3", "Button2"});
+    runSteps(form, passUpTo("Button2"));
     const BoardState before(form);
     const auto message = answeringMessageBoxes([&] { click(form, "Button5"); });
     QVERIFY(message);

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QStringList wholePass = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
-
 } // namespace
 
 class tst_ViewsReset : public QObject {
@@ -54,8 +52,7 @@ void tst_ViewsReset::viewsToggle()
     QFETCH(QString, grouped);
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "ABCDEFGHIJKL", "A");
-    control<QComboBox>(form, "ComboBox2")->setEditText("B");
+    startPass(form, "ABCDEFGHIJKL", "A", "B");
     runSteps(form, wholePass);
     const QString plain = text(form, memo);
     const Workbench before = form.workbench();
@@ -78,8 +75,7 @@ void tst_ViewsReset::twoViewsShareTheOutputMemo()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "ABCDEFG", "A");
-    control<QComboBox>(form, "ComboBox2")->setEditText("B");
+    startPass(form, "ABCDEFG", "A", "B");
     runSteps(form, wholePass);
     const QString plain = text(form, "Memo2"); // 14 symbols
     click(form, "BitBtn6");
@@ -100,7 +96,7 @@ void tst_ViewsReset::stepRewritingAMemoKeepsTheCaption()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "ABCDEFGHIJKL", "A");
-    runSteps(form, {"Button1"});
+    runSteps(form, passUpTo("Button1"));
     click(form, "BitBtn5");
     click(form, "BitBtn1"); // reset: BitBtn5 gets its plain caption back, CleanText stays
     QCOMPARE(text(form, "BitBtn5"), QStringLiteral("Fünfer-Gruppen"));
@@ -114,12 +110,12 @@ void tst_ViewsReset::stepRewritingAMemoKeepsTheCaption()
     // The substitution rewrites Memo3 plainly; the pairs view's caption stays as it was.
     ShownForm second;
     startPass(second.form, "AB", "A");
-    runSteps(second.form, {"Button1", "Button3", "Button2"});
+    runSteps(second.form, passUpTo("Button2"));
     click(second.form, "BitBtn7");
     click(second.form, "BitBtn1");
     QCOMPARE(text(second.form, "BitBtn7"), QStringLiteral("ADFGVX-Blocktext schalten"));
     control<QPlainTextEdit>(second.form, "Memo1")->setPlainText("ABC");
-    runSteps(second.form, {"Button1", "Button3", "Button2"});
+    runSteps(second.form, passUpTo("Button2"));
     QCOMPARE(text(second.form, "Memo3"), QStringLiteral("AAADAF"));
     click(second.form, "BitBtn7"); // shows the plain text again and restores the plain caption
     QCOMPARE(text(second.form, "Memo3"), QStringLiteral("AAADAF"));
@@ -133,7 +129,7 @@ void tst_ViewsReset::switchingOffShowsTheStoredTextAfterHandEdits()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "ABCDEFGHIJKL", "A");
-    runSteps(form, {"Button1"});
+    runSteps(form, passUpTo("Button1"));
     click(form, "BitBtn5");
     control<QPlainTextEdit>(form, "Memo1")->setPlainText("edited by hand");
     click(form, "BitBtn5");
@@ -165,8 +161,7 @@ void tst_ViewsReset::resetFromEveryState()
     QFETCH(int, steps);
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "Angriff im Morgengrauen", "DAS MEER");
-    control<QComboBox>(form, "ComboBox2")->setEditText("KAVALLERIE");
+    startPass(form, "Angriff im Morgengrauen", "DAS MEER", "KAVALLERIE");
     runSteps(form, wholePass.mid(0, steps < 0 ? wholePass.size() : steps));
     const Workbench before = form.workbench();
     const QString edit4 = text(form, "Edit4"), edit11 = text(form, "Edit11"), panel1 = panelText(form, 1);
@@ -227,8 +222,8 @@ void tst_ViewsReset::resetInAdfgxUnderZtoA()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "Text", "KRIEG", true, true);
-    runSteps(form, {"Button1", "Button3"});
+    startPass(form, "Text", "KRIEG", {}, true, true);
+    runSteps(form, passUpTo("Button3"));
     click(form, "BitBtn1");
     const Board &cells = form.boards().SquareCells;
     QString rows;
@@ -247,8 +242,7 @@ void tst_ViewsReset::secondPassShowsOnlyItsOwnResult()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    startPass(form, "Attack at 1200am", "NA1C3H8TB2OME5WRPD4F6G7I9J0KLQSUVXYZ");
-    control<QComboBox>(form, "ComboBox2")->setEditText("PRIVACY");
+    startPass(form, "Attack at 1200am", "NA1C3H8TB2OME5WRPD4F6G7I9J0KLQSUVXYZ", "PRIVACY");
     runSteps(form, wholePass);
     click(form, "BitBtn1");
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FormFixture.h"
+
+#include "app/decipher/DecipherWindow.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+// The decoder, found and driven as a screen reader user finds its controls: by their names.
+
+template<typename T = QWidget>
+T *named(const QWidget *root, const QString &name)
+{
+    for (T *w : root->findChildren<T *>())
+        if (w->accessibleName() == name)
+            return w;
+    qFatal("nothing named %s", qPrintable(name));
+}
+
+inline QString valueOf(const QWidget *root, const QString &name)
+{
+    QWidget *w = named(root, name);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+        return memo->toPlainText();
+    return qobject_cast<QLineEdit *>(w)->text();
+}
+
+// Clicks a step; a step that shows a message fails the test.
+inline bool press(QWidget *window, const QString &step)
+{
+    auto *button = named<QPushButton>(window, step);
+    if (!button->isEnabled())
+        return false;
+    const auto message = answeringMessageBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    if (message)
+        qFatal("%s refused: %s", qPrintable(step), qPrintable(message->text));
+    return true;
+}
+
+// Opens the decoder by its button; a question whether to replace its inputs gets the answer given.
+inline DecipherWindow *openDecoder(TForm1 &form, const QString &answer = QStringLiteral("Behalten"))
+{
+    answeringQuestions(answer, [&] {
+        QTest::mouseClick(named<QPushButton>(&form, QStringLiteral("Entschlüsseln …")), Qt::LeftButton);
+    });
+    DecipherWindow *decoder = form.decipherWindow();
+    if (!decoder || !decoder->isVisible())
+        qFatal("the decoder did not open");
+    return decoder;
+}
+
+// Clicks a radio button on its circle, as a user does.
+inline void choose(QRadioButton *radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    if (!radio->isChecked())
+        qFatal("%s not chosen", qPrintable(radio->accessibleName()));
+}
