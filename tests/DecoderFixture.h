@@ -50,6 +50,14 @@ inline DecipherWindow *openDecoder(TForm1 &form, const QString &answer = QString
     return decoder;
 }
 
+// The decoder as the active window, where the keyboard goes.
+inline void activate(DecipherWindow *decoder)
+{
+    QApplication::setActiveWindow(decoder);
+    if (!QTest::qWaitForWindowActive(decoder))
+        qFatal("the decoder did not become active");
+}
+
 // Clicks a radio button on its circle, as a user does.
 inline void choose(QRadioButton *radio)
 {

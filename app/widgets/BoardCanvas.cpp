@@ -129,6 +129,11 @@ QRect BoardCanvas::cellRect(int row, int column) const
     return toScreen().mapRect(QRectF(cell.Left, cell.Top, cell.Width, cell.Height)).toAlignedRect();
 }
 
+qreal BoardCanvas::shownFontPixels(int row, int column)
+{
+    return fontOf(m_table->cell(row, column)).font.pixelSize() * m_scale;
+}
+
 // A changed cell is repainted, and a screen reader told to read it anew.
 void BoardCanvas::cellChanged(const Board &board, std::size_t index)
 {

@@ -47,6 +47,8 @@ public:
     QPoint currentCell() const;
     // Where a cell of the table is drawn, in the canvas's own coordinates.
     QRect cellRect(int row, int column) const;
+    // How many screen pixels high the text of a cell of the table is drawn.
+    qreal shownFontPixels(int row, int column);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
