@@ -67,6 +67,12 @@ private slots:
     void boardFillsColumnByColumn();
     void roundTrip_data();
     void roundTrip();
+    void boardsAtTheirEdges_data();
+    void boardsAtTheirEdges();
+    void mixedMethodsDecipherToTheSquaresSpelling();
+    void readingOrderTies_data();
+    void readingOrderTies();
+    void oddPairCountIsIncomplete();
     void wrongKeyGivesWrongTextNotACrash();
 };
 
@@ -112,6 +118,10 @@ void tst_Decipher::ciphertextChecks_data()
     QTest::newRow("punctuation") << "AD-FG" << Method::Adfgvx << CiphertextRefusal::BadCharacter << 3 << "";
     QTest::newRow("odd count") << "ADF" << Method::Adfgvx << CiphertextRefusal::OddCount << 0 << "ADF";
     QTest::newRow("only blanks") << " \r\n " << Method::Adfgvx << CiphertextRefusal::Empty << 0 << "";
+    QTest::newRow("625 symbols: odd before too long") << QString(625, QLatin1Char('A')) << Method::Adfgvx
+                                                      << CiphertextRefusal::OddCount << 0 << QString(625, QLatin1Char('A'));
+    QTest::newRow("627 symbols: odd before too long") << QString(627, QLatin1Char('D')) << Method::Adfgvx
+                                                      << CiphertextRefusal::OddCount << 0 << QString(627, QLatin1Char('D'));
     QTest::newRow("625 symbols is the board, 626 more") << QString(626, QLatin1Char('A')) << Method::Adfgvx
                                                          << CiphertextRefusal::TooLong << 0 << QString(626, QLatin1Char('A'));
     QTest::newRow("624 symbols fit") << QString(624, QLatin1Char('X')) << Method::Adfgx << CiphertextRefusal::None
@@ -199,7 +209,8 @@ void tst_Decipher::roundTrip_data()
 }
 
 // For random texts and keywords with repeated, digit and umlaut characters, at every width,
-// deciphering gives back the text the substitution spelled.
+// deciphering gives back the text the substitution spelled. Each width runs texts of every size
+// it can hold, from one character to a full board.
 void tst_Decipher::roundTrip()
 {
     QFETCH(Method, method);
@@ -213,20 +224,99 @@ void tst_Decipher::roundTrip()
         return s;
     };
     for (int width = 1; width <= 25; ++width) {
-        for (int round = 0; round < 4; ++round) {
-            const std::string cleaned = cleanInput(pick(std::uniform_int_distribution<std::size_t>(1, 80)(random)), method);
+        const std::size_t most = std::size_t(width) * 25 / 2; // characters, two symbols each
+        int ran = 0;
+        for (const std::size_t length : {std::size_t(1), most, std::uniform_int_distribution<std::size_t>(1, most)(random)}) {
+            std::string cleaned;
+            while (squareText(cleaned, method).size() < length)
+                cleaned += cleanInput(pick(40), method);
+            // Cut where the spelled text has exactly the length wanted (a number word is one block).
+            while (squareText(cleaned, method).size() > length)
+                cleaned.pop_back();
+            if (cleaned.empty())
+                continue;
             std::string key = pick(std::size_t(width));
             key[std::size_t(width) / 2] = key[0]; // a repeated key character
             const std::string squareKeyword = pick(20) + "7\xDC";
             Boards boards = keyedSquare(squareKeyword, method, direction);
             const SubstitutionResult sub = substitute(cleaned, boards.SquareCells, method);
-            if (sub.symbols.size() > std::size_t(width) * 25 || sub.symbols.empty())
-                continue;
+            QVERIFY(sub.symbols.size() <= std::size_t(width) * 25);
             const std::string ciphertext = encipher(boards, cleaned, method, key);
             QCOMPARE(undoTransposition(ciphertext, key), sub.symbols);
             QCOMPARE(decipherAll(boards, ciphertext, method, key), squareText(cleaned, method));
+            ++ran;
         }
+        QVERIFY2(ran > 0, qPrintable(QStringLiteral("width %1 ran no text").arg(width)));
     }
+}
+
+void tst_Decipher::boardsAtTheirEdges_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("characters");
+    QTest::newRow("one column, one pair") << 1 << 1;
+    QTest::newRow("one column, full") << 1 << 12;
+    QTest::newRow("two columns, full") << 2 << 25;
+    QTest::newRow("25 columns, one row") << 25 << 12;
+    QTest::newRow("25 columns, 624 symbols") << 25 << 312;
+}
+
+// Deciphering at the widths and lengths where the last row, the first column or the last
+// column is easiest to get wrong.
+void tst_Decipher::boardsAtTheirEdges()
+{
+    QFETCH(int, width);
+    QFETCH(int, characters);
+    std::string cleaned;
+    for (int i = 0; i < characters; ++i)
+        cleaned += "ABCDEFGHIKLMNOPQRSTUVWXYZ0123456789"[i % 35];
+    std::string key;
+    for (int i = 0; i < width; ++i)
+        key += char('Z' - i % 26);
+    Boards boards = keyedSquare("FESTUNG", Method::Adfgvx, FillDirection::AtoZ);
+    const std::string ciphertext = encipher(boards, cleaned, Method::Adfgvx, key);
+    QCOMPARE(ciphertext.size(), std::size_t(characters) * 2);
+    QCOMPARE(decipherAll(boards, ciphertext, Method::Adfgvx, key), cleaned);
+}
+
+void tst_Decipher::mixedMethodsDecipherToTheSquaresSpelling()
+{
+    // Cleaned while ADFGVX was chosen (J and digits stay), substituted under ADFGX.
+    const std::string cleaned = cleanInput("Jagd 1918", Method::Adfgvx);
+    QCOMPARE(cleaned, std::string("JAGD1918"));
+    Boards boards = keyedSquare("KRIEG", Method::Adfgx, FillDirection::AtoZ);
+    const std::string ciphertext = encipher(boards, cleaned, Method::Adfgx, "FUNK");
+    QCOMPARE(decipherAll(boards, ciphertext, Method::Adfgx, "FUNK"), std::string("IAGDEINSNEUNEINSACHT"));
+}
+
+void tst_Decipher::readingOrderTies_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("equal umlauts, left to right") << QByteArray("\xC4" "B\xC4" "A") << QList<int>{3, 1, 0, 2};
+    QTest::newRow("above 0x7F after the letters") << QByteArray("\x80z\xFF" "a") << QList<int>{3, 1, 0, 2};
+    QTest::newRow("euro sign before umlauts") << QByteArray("\xDC\x80\xDC\x80") << QList<int>{1, 3, 0, 2};
+}
+
+// The reading order compares Windows-1252 codes as unsigned bytes; equal characters keep their places.
+void tst_Decipher::readingOrderTies()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QList<int>, order);
+    const std::vector<int> read = transposition::readingOrder(key.toStdString());
+    QCOMPARE(QList<int>(read.begin(), read.end()), order);
+    // Deciphering refills the columns in that same order.
+    const ColumnPlan plan = planColumns(key.toStdString(), 8);
+    QCOMPARE(plan.order, read);
+}
+
+void tst_Decipher::oddPairCountIsIncomplete()
+{
+    const Boards boards = keyedSquare("KEY", Method::Adfgvx, FillDirection::AtoZ);
+    const Lookup odd = lookUpPairs("ADA", boards.SquareCells, Method::Adfgvx);
+    QVERIFY(!odd.complete);
+    QCOMPARE(odd.text, boards.SquareCells.caption(1));
+    QVERIFY(lookUpPairs("ADAD", boards.SquareCells, Method::Adfgvx).complete);
 }
 
 void tst_Decipher::wrongKeyGivesWrongTextNotACrash()

@@ -27,6 +27,8 @@ private slots:
     void invisibleCharactersAreBlanks();
     void unseenKeyCharacterHeadsItsOwnColumn();
     void explanationsCountAsTheButtons();
+    void columnHeightsExplained_data();
+    void columnHeightsExplained();
     void typedKeywordsPassTheKeyFilter_data();
     void typedKeywordsPassTheKeyFilter();
     void acceleratorsAndBuddies();
@@ -244,12 +246,41 @@ void tst_DecoderHands::explanationsCountAsTheButtons()
     named<QLineEdit>(decoder, "Transpositions-Keyword")->setText("ZUG");
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen"})
         QVERIFY(press(decoder, step));
-    QVERIFY2(explanation().contains(QStringLiteral("die ersten 2 Spalten erhalten 3 Symbole, die übrigen 1 Spalten 2")),
+    QVERIFY2(explanation().contains(QStringLiteral("die ersten 2 Spalten erhalten 3 Symbole, die übrigen 1 Spalte erhält 2 Symbole")),
              qPrintable(explanation()));
     QVERIFY(press(decoder, "Nächste Spalte einsetzen"));
     QVERIFY2(explanation().contains(QStringLiteral("die ersten ")), qPrintable(explanation()));
     QVERIFY(press(decoder, "Nächste Spalte einsetzen"));
     QVERIFY2(explanation().contains(QStringLiteral("die nächsten ")), qPrintable(explanation()));
+}
+
+void tst_DecoderHands::columnHeightsExplained_data()
+{
+    QTest::addColumn<QString>("ciphertext");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("every column as high") << "ADFGVX" << "ZUG" << "alle 3 Spalten erhalten 2 Symbole";
+    QTest::newRow("one column") << "ADFGVXAD" << "Z" << "8 Symbole unter 1 Spalte: die eine Spalte erhält alle";
+    QTest::newRow("one longer column") << "ADFGVXADF G" << "ZUGVOGELFLUG"
+                                       << "die ersten 10 Spalten erhalten 1 Symbol, die übrigen 2 Spalten erhalten 0 Symbole";
+    QTest::newRow("two longer columns") << "ADFGV XADFG" << "ZUGVOGEL"
+                                        << "die ersten 2 Spalten erhalten 2 Symbole, die übrigen 6 Spalten erhalten 1 Symbol";
+}
+
+void tst_DecoderHands::columnHeightsExplained()
+{
+    QFETCH(QString, ciphertext);
+    QFETCH(QString, key);
+    QFETCH(QString, says);
+    ShownForm shown;
+    DecipherWindow *decoder = openDecoder(shown.form);
+    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText(ciphertext);
+    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText("KEY");
+    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText(key);
+    for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen"})
+        QVERIFY(press(decoder, step));
+    const QString explanation = decoder->findChild<QLabel *>("StepInfo")->text();
+    QVERIFY2(explanation.contains(says), qPrintable(explanation));
 }
 
 void tst_DecoderHands::typedKeywordsPassTheKeyFilter_data()

@@ -57,19 +57,23 @@ QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::s
     const auto &heights = plan.heights;
     const int tall = *std::max_element(heights.begin(), heights.end());
     const auto tallCount = std::count(heights.begin(), heights.end(), tall);
+    const auto symbolCount = [](int n) { return n == 1 ? QStringLiteral("1 Symbol") : QStringLiteral("%1 Symbole").arg(n); };
+    const auto columnsGet = [&](qsizetype n, int height) {
+        return n == 1 ? QStringLiteral("1 Spalte erhält %1").arg(symbolCount(height))
+                      : QStringLiteral("%1 Spalten erhalten %2").arg(n).arg(symbolCount(height));
+    };
     QString split;
-    if (std::size_t(tallCount) == heights.size())
-        split = QStringLiteral("alle %1 Spalten erhalten %2 Symbole").arg(heights.size()).arg(tall);
+    if (heights.size() == 1)
+        split = QStringLiteral("die eine Spalte erhält alle");
+    else if (std::size_t(tallCount) == heights.size())
+        split = QStringLiteral("alle ") + columnsGet(tallCount, tall);
     else
-        split = QStringLiteral("die ersten %1 Spalten erhalten %2 Symbole, die übrigen %3 Spalten %4")
-                    .arg(tallCount)
-                    .arg(tall)
-                    .arg(heights.size() - std::size_t(tallCount))
-                    .arg(tall - 1);
-    QString text = QStringLiteral("Schritt 3: %1 Symbole unter %2 Spalten: %3. Die Zahlen über den Spalten geben die "
-                                  "Lesefolge an (nach den Keyword-Zeichen geordnet).")
+        split = QStringLiteral("die ersten %1, die übrigen %2")
+                    .arg(columnsGet(tallCount, tall), columnsGet(qsizetype(heights.size()) - tallCount, tall - 1));
+    QString text = QStringLiteral("Schritt 3: %1 Symbole unter %2: %3. Die Zahlen über den Spalten geben die Lesefolge "
+                                  "an (nach den Keyword-Zeichen geordnet).")
                        .arg(symbols)
-                       .arg(heights.size())
+                       .arg(heights.size() == 1 ? QStringLiteral("1 Spalte") : QStringLiteral("%1 Spalten").arg(heights.size()))
                        .arg(split);
     QStringList unseenHeads;
     for (qsizetype i = 0; i < keyword.size(); ++i)
