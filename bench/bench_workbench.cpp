@@ -3,15 +3,24 @@
 // the cleaning of large pasted texts. Run it under a real X server (scripts/bench.sh).
 #include "app/decipher/DecipherWindow.h"
 #include "app/encipher/Unit1.h"
+#include "app/widgets/Application.h"
 #include "cipher/Cleaning.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -26,6 +35,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr const char *passSteps[] = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
 const Clock::time_point processStart = Clock::now();
 
 double msSince(Clock::time_point t0)
@@ -78,16 +88,99 @@ private:
     bool m_seen = false;
 };
 
-int startupChild(int argc, char **argv, bool bare)
+// The workbench's controls as plain widgets, one line each: class, geometry in the window,
+// font and text. The first line is the window's size.
+QByteArray plainControls(const TForm1 &form)
+{
+    QByteArray spec = QByteArray::number(form.width()) + ' ' + QByteArray::number(form.height()) + '\n';
+    for (QWidget *w : form.findChildren<QWidget *>()) {
+        const char *kind = qobject_cast<QGroupBox *>(w) ? "group"
+            : qobject_cast<QRadioButton *>(w)           ? "radio"
+            : qobject_cast<QPushButton *>(w)            ? "button"
+            : qobject_cast<QComboBox *>(w)              ? "combo"
+            : qobject_cast<QPlainTextEdit *>(w)         ? "memo"
+            : qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()) ? "edit"
+            : qobject_cast<QLabel *>(w) && !qobject_cast<QStatusBar *>(w->parentWidget()->parentWidget()) ? "label"
+                                                                                                       : nullptr;
+        if (!kind)
+            continue;
+        const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
+        QString text;
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) text = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w)) text = g->title();
+        else if (auto *c = qobject_cast<QComboBox *>(w)) text = c->currentText();
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) text = m->toPlainText();
+        else if (auto *e = qobject_cast<QLineEdit *>(w)) text = e->text();
+        else if (auto *l = qobject_cast<QLabel *>(w)) text = l->text();
+        const QFont f = w->font();
+        spec += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\n")
+                    .arg(QLatin1String(kind)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                    .arg(f.family()).arg(f.pixelSize()).arg(f.bold()).arg(f.italic())
+                    .arg(text.replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                    .toUtf8();
+    }
+    return spec;
+}
+
+QWidget *plainWindow(const QString &specFile)
+{
+    QFile file(specFile);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no control list");
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    auto *window = new QMainWindow;
+    const QList<QByteArray> size = lines[0].split(' ');
+    window->setGeometry(229, 0, size[0].toInt(), size[1].toInt());
+    auto *client = new QWidget(window);
+    window->setCentralWidget(client);
+    window->setStatusBar(new QStatusBar(window));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split('\t');
+        if (f.size() < 10)
+            continue;
+        const QString kind = QString::fromUtf8(f[0]), text = QString::fromUtf8(f[9]);
+        QWidget *w = nullptr;
+        if (kind == QLatin1String("group")) w = new QGroupBox(text, client);
+        else if (kind == QLatin1String("radio")) w = new QRadioButton(text, client);
+        else if (kind == QLatin1String("button")) w = new QPushButton(text, client);
+        else if (kind == QLatin1String("memo")) w = new QPlainTextEdit(text, client);
+        else if (kind == QLatin1String("edit")) w = new QLineEdit(text, client);
+        else if (kind == QLatin1String("label")) w = new QLabel(text, client);
+        else {
+            auto *box = new QComboBox(client);
+            box->setEditable(true);
+            box->setEditText(text);
+            w = box;
+        }
+        w->setGeometry(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+        QFont font(QString::fromUtf8(f[5]));
+        font.setPixelSize(f[6].toInt());
+        font.setBold(f[7] == "1" || f[7] == "true");
+        font.setItalic(f[8] == "1" || f[8] == "true");
+        w->setFont(font);
+    }
+    return window;
+}
+
+// mode: "form", "bare" (an empty main window of the workbench's size) or "plain" (the
+// workbench's controls as plain widgets, from the list in argv[2]).
+int startupChild(int argc, char **argv, const std::string &mode)
 {
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (bare) {
-        auto *w = new QMainWindow;
-        w->setGeometry(229, 0, 1358, 981);
-        window.reset(w);
-    } else {
+    if (mode == "form") {
+        prepareApplication();
         window = std::make_unique<TForm1>();
+    } else if (mode == "plain") {
+        window.reset(plainWindow(QString::fromLocal8Bit(argv[2])));
+    } else {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("no control list");
+        const QList<QByteArray> size = file.readLine().trimmed().split(' ');
+        auto *w = new QMainWindow;
+        w->setGeometry(229, 0, size[0].toInt(), size[1].toInt());
+        window.reset(w);
     }
     FirstFrame watch(window.get());
     window->show();
@@ -99,10 +192,11 @@ struct Child {
     long rssKb;
 };
 
-Child runChild(const QString &mode)
+Child runChild(const QString &mode, const QString &program = QCoreApplication::applicationFilePath(),
+               const QStringList &more = {})
 {
     QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {mode});
+    p.start(program, QStringList{mode} + more);
     p.waitForFinished(60000);
     const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
     if (parts.size() != 2)
@@ -119,20 +213,41 @@ std::vector<double> ratios(const std::vector<double> &a, const std::vector<doubl
     return r;
 }
 
+// Start-up of the workbench against two floors measured in the same run: a bare main window of
+// its size and its controls as plain widgets. BENCH_EARLIER names the benchmark binary of an
+// earlier build, whose workbench then runs alternately too, for a before and after.
 void startupRows(int runs)
 {
-    std::vector<double> formMs, bareMs, formKb, bareKb;
-    for (int i = 0; i < runs; ++i) { // alternate, so that both see the same machine
+    QTemporaryFile spec;
+    {
+        TForm1 form;
+        if (!spec.open() || spec.write(plainControls(form)) < 0)
+            qFatal("cannot write the control list");
+        spec.close();
+    }
+    const QString earlier = qEnvironmentVariable("BENCH_EARLIER");
+    std::vector<double> formMs, bareMs, plainMs, earlierMs, formKb, bareKb;
+    for (int i = 0; i < runs; ++i) { // alternate, so that all see the same machine
         const Child f = runChild("--startup-form");
-        const Child b = runChild("--startup-bare");
+        const Child b = runChild("--startup-bare", QCoreApplication::applicationFilePath(), {spec.fileName()});
+        const Child p = runChild("--startup-plain", QCoreApplication::applicationFilePath(), {spec.fileName()});
         formMs.push_back(f.ms);
         bareMs.push_back(b.ms);
+        plainMs.push_back(p.ms);
         formKb.push_back(f.rssKb / 1024.0);
         bareKb.push_back(b.rssKb / 1024.0);
+        if (!earlier.isEmpty())
+            earlierMs.push_back(runChild("--startup-form", earlier).ms);
     }
-    row("start-up to first frame, workbench", formMs, "ms", "≤ 1.3 × bare");
+    row("start-up to first frame, workbench", formMs, "ms", "≤ 1.10 × plain");
+    row("start-up to first frame, plain controls", plainMs, "ms", "");
     row("start-up to first frame, bare main window", bareMs, "ms", "");
-    row("start-up ratio workbench / bare", ratios(formMs, bareMs), "×", "≤ 1.3");
+    row("start-up ratio workbench / plain controls", ratios(formMs, plainMs), "×", "≤ 1.10");
+    row("start-up ratio workbench / bare", ratios(formMs, bareMs), "×", "");
+    if (!earlierMs.empty()) {
+        row("start-up to first frame, earlier workbench", earlierMs, "ms", "");
+        row("start-up ratio earlier workbench / plain", ratios(earlierMs, plainMs), "×", "");
+    }
     row("peak memory at first frame, workbench", formKb, "MiB", "≤ 1.5 × bare");
     row("peak memory at first frame, bare main window", bareKb, "MiB", "");
     row("peak memory ratio workbench / bare", ratios(formKb, bareKb), "×", "≤ 1.5");
@@ -142,28 +257,31 @@ void startupRows(int runs)
 int decipherOpenChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    prepareApplication();
     TForm1 form;
     form.show();
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < 300)
         QCoreApplication::processEvents();
-    for (const char *name : {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"})
+    for (const char *name : passSteps)
         form.findChild<QAbstractButton *>(name)->click();
     const auto t0 = Clock::now();
     form.findChild<QAbstractButton *>("DecipherButton")->click();
     bool painted = false;
+    // The first paint of anything in the decoder: its frame is drawn by its children.
     struct Watch : QObject {
         bool *painted;
-        bool eventFilter(QObject *, QEvent *e) override
+        bool eventFilter(QObject *o, QEvent *e) override
         {
-            if (e->type() == QEvent::Paint)
+            auto *w = qobject_cast<QWidget *>(o);
+            if (e->type() == QEvent::Paint && w && qobject_cast<DecipherWindow *>(w->window()))
                 *painted = true;
             return false;
         }
     } watch;
     watch.painted = &painted;
-    form.decipherWindow()->installEventFilter(&watch);
+    qApp->installEventFilter(&watch);
     while (!painted)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -222,7 +340,7 @@ void stepRows(int runs)
     std::vector<double> all;
     for (int r = 0; r < runs; ++r) {
         form.findChild<QPlainTextEdit *>("Memo1")->setPlainText(text);
-        for (const char *name : {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"})
+        for (const char *name : passSteps)
             form.findChild<QAbstractButton *>(name)->click();
         form.findChild<QAbstractButton *>("DecipherButton")->click();
         QCoreApplication::processEvents();
@@ -271,12 +389,13 @@ void cleaningRows(int runs)
 int main(int argc, char **argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--startup-form" || mode == "--startup-bare")
-        return startupChild(argc, argv, mode == "--startup-bare");
+    if (mode.rfind("--startup-", 0) == 0)
+        return startupChild(argc, argv, mode.substr(10));
     if (mode == "--decipher-open")
         return decipherOpenChild(argc, argv);
 
     QApplication app(argc, argv);
+    prepareApplication();
     const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? qEnvironmentVariableIntValue("BENCH_RUNS") : 15;
     std::printf("| %-44s | %10s | %-23s | %-4s | %-22s |\n", "measurement", "median", "spread (min – max)", "unit", "goal");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(12, '-').c_str(),

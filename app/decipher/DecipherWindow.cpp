@@ -278,7 +278,7 @@ bool DecipherWindow::determineColumns()
 {
     const StepFocus focus(NextColumnButton);
     const QString text = TranspositionKeywordEdit->text();
-    if (const QString why = messages::decoderKeywordRefusal(text, m_state.Symbols.size()); !why.isEmpty()) {
+    if (const QString why = messages::transpositionKeywordRefusal(text, m_state.Symbols.size(), method(), messages::Side::Decipher); !why.isEmpty()) {
         refuse(why);
         return false;
     }

@@ -108,52 +108,48 @@ QString unshowable(const QString &keyword)
         .arg(characterName(odd));
 }
 
-QString keywordTooLong(std::size_t width)
-{
-    return QStringLiteral("Das Transpositions-Keyword hat %1 Zeichen, die Matrix hat aber nur %2 Spalten. Bitte das "
-                          "Keyword auf höchstens %2 Zeichen kürzen.")
-        .arg(width)
-        .arg(transposition::MaxColumns);
-}
-
-QString emptyTranspositionKeyword()
-{
-    return QStringLiteral("Das Transpositions-Keyword ist leer! Bitte ein Keyword eingeben.");
-}
-
 } // namespace
 
-QString transpositionKeywordRefusal(const QString &keyword, std::size_t length, Method method)
+QString transpositionKeywordRefusal(const QString &keyword, std::size_t length, Method method, Side side)
 {
     if (const QString why = unshowable(keyword); !why.isEmpty())
         return why;
     const std::string bytes = toWindows1252(keyword);
-    return loadingRefusal(transposition::checkKeyword(bytes, length), bytes.size(), length, method);
+    return loadingRefusal(transposition::checkKeyword(bytes, length), bytes.size(), length, method, side);
 }
 
-QString loadingRefusal(Refusal refusal, std::size_t width, std::size_t length, Method method)
+QString loadingRefusal(Refusal refusal, std::size_t width, std::size_t length, Method method, Side side)
 {
+    // The workbench counts its symbol text in characters and may ask for another keyword; the
+    // decoder's ciphertext and keyword are given, so it counts symbols and asks to check them.
+    const bool deciphering = side == Side::Decipher;
+    const QString text = deciphering ? QStringLiteral("Geheimtext") : symbolTextName(method);
+    const QString count = deciphering ? QStringLiteral("%1 Symbole").arg(length) : QStringLiteral("%1 Zeichen").arg(length);
     switch (refusal) {
     case Refusal::None:
     case Refusal::NoText:
         return {};
     case Refusal::EmptyKeyword:
-        return emptyTranspositionKeyword();
+        return QStringLiteral("Das Transpositions-Keyword ist leer! Bitte ein Keyword eingeben.");
     case Refusal::KeywordTooLong:
-        return keywordTooLong(width);
-    case Refusal::TextTooLongForKeyword:
-        return QStringLiteral("Der %1 hat %2 Zeichen, die Matrix fasst unter diesem Keyword (%3 Spalten) aber nur %4. "
-                              "Bitte ein längeres Keyword wählen.")
-            .arg(symbolTextName(method))
-            .arg(length)
+        return QStringLiteral("Das Transpositions-Keyword hat %1 Zeichen, die Matrix hat aber nur %2 Spalten. Bitte "
+                              "das Keyword auf höchstens %2 Zeichen kürzen.")
             .arg(width)
-            .arg(width * Boards::GridSide);
+            .arg(transposition::MaxColumns);
+    case Refusal::TextTooLongForKeyword:
+        return QStringLiteral("Der %1 hat %2, die Matrix fasst unter diesem Keyword (%3 Spalten) aber nur %4. %5")
+            .arg(text, count)
+            .arg(width)
+            .arg(width * Boards::GridSide)
+            .arg(deciphering ? QStringLiteral("Geheimtext und Transpositions-Keyword passen nicht zusammen; bitte "
+                                              "beide prüfen.")
+                             : QStringLiteral("Bitte ein längeres Keyword wählen."));
     case Refusal::TextTooLongForBoard:
-        return QStringLiteral("Der %1 hat %2 Zeichen, die Matrix fasst bei jeder Keyword-Länge höchstens %3. "
-                              "Bitte einen kürzeren Eingabetext verwenden.")
-            .arg(symbolTextName(method))
-            .arg(length)
-            .arg(transposition::Capacity);
+        return QStringLiteral("Der %1 hat %2, die Matrix fasst bei jeder Keyword-Länge höchstens %3. %4")
+            .arg(text, count)
+            .arg(transposition::Capacity)
+            .arg(deciphering ? QStringLiteral("Bitte den Geheimtext prüfen.")
+                             : QStringLiteral("Bitte einen kürzeren Eingabetext verwenden."));
     }
     return {};
 }
@@ -198,34 +194,6 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
     case CiphertextRefusal::TooLong:
         return QStringLiteral("Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.")
             .arg(checked.symbols.size())
-            .arg(transposition::Capacity);
-    }
-    return {};
-}
-
-QString decoderKeywordRefusal(const QString &keyword, std::size_t length)
-{
-    if (const QString why = unshowable(keyword); !why.isEmpty())
-        return why;
-    const std::string bytes = toWindows1252(keyword);
-    switch (transposition::checkKeyword(bytes, length)) {
-    case Refusal::None:
-    case Refusal::NoText:
-        return {};
-    case Refusal::EmptyKeyword:
-        return emptyTranspositionKeyword();
-    case Refusal::KeywordTooLong:
-        return keywordTooLong(bytes.size());
-    case Refusal::TextTooLongForKeyword:
-        return QStringLiteral("Der Geheimtext hat %1 Symbole, die Matrix fasst unter diesem Keyword (%2 Spalten) aber "
-                              "nur %3. Geheimtext und Transpositions-Keyword passen nicht zusammen; bitte beide "
-                              "prüfen.")
-            .arg(length)
-            .arg(bytes.size())
-            .arg(bytes.size() * Boards::GridSide);
-    case Refusal::TextTooLongForBoard:
-        return QStringLiteral("Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.")
-            .arg(length)
             .arg(transposition::Capacity);
     }
     return {};

@@ -31,18 +31,21 @@ QString notInSquare(const QString &character);
 QString nothingCleaned();
 QString noSymbolTextYet(Method method);
 
+// Which window loads the board: the workbench its symbol text, the decoder its ciphertext.
+enum class Side { Encipher, Decipher };
+
 // Why the board cannot take this transposition keyword over a text of length symbols: a
 // character it cannot show, or a refusal of transposition::checkKeyword. Empty when it can.
-QString transpositionKeywordRefusal(const QString &keyword, std::size_t length, Method method);
-// Why a transposition keyword cannot head the board for a symbol text of length symbols. Empty
-// for Refusal::None and NoText.
-QString loadingRefusal(transposition::Refusal refusal, std::size_t width, std::size_t length, Method method);
+QString transpositionKeywordRefusal(const QString &keyword, std::size_t length, Method method,
+                                    Side side = Side::Encipher);
+// Why a transposition keyword cannot head the board for a text of length symbols. Empty for
+// Refusal::None and NoText.
+QString loadingRefusal(transposition::Refusal refusal, std::size_t width, std::size_t length, Method method,
+                       Side side = Side::Encipher);
 
 // The decoder's refusals.
 QString unusableSubstitutionKeyword(Method method);
 // raw: the ciphertext as typed; checked: what the core found in it.
 QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext &checked, Method method);
-// The same for the transposition keyword over a ciphertext of length symbols.
-QString decoderKeywordRefusal(const QString &keyword, std::size_t length);
 
 } // namespace messages
