@@ -8,10 +8,10 @@
 
 namespace {
 
-// What the window frame adds to the client area: the stored layout's 1374 x 1019 outside around
-// 1358 x 981 inside.
-constexpr int frameWidth = 1374 - 1358;
-constexpr int frameHeight = 1019 - 981;
+// What the window frame adds to the client area, as the stored layout counts it: 16 pixels
+// across and 38 down.
+constexpr int frameWidth = 16;
+constexpr int frameHeight = 38;
 
 } // namespace
 

@@ -4,7 +4,7 @@ class QMainWindow;
 class QRect;
 class QScrollArea;
 
-// The stored window is 1358 x 981 at (229, 0); most laptop screens are smaller. The client area
+// The stored window (at 229, 0) is larger than most laptop screens. The client area
 // therefore lives in a scroll area that shows scroll bars only when the window is smaller than
 // the layout, and follows the focus wherever Tab or a step moves it.
 QScrollArea *scrollClientArea(QMainWindow *form);

@@ -11,7 +11,7 @@
 
 class DecipherWindow;
 
-// The one window of the workbench. Each handler reads its controls, calls the cipher core
+// The workbench window, where a text is enciphered step by step. Each handler reads its controls, calls the cipher core
 // and writes its controls; the boards hold the square and the transposition matrix.
 class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
@@ -76,6 +76,5 @@ private:
 
     Workbench wb;
     Boards m_boards;
-    std::string m_symbolBlockText; // the pairs view's own scratch string
     QPointer<DecipherWindow> m_decipher;
 };

@@ -24,7 +24,8 @@ void TForm1::BitBtn5Click(QObject *)
 
 void TForm1::BitBtn7Click(QObject *)
 {
-    toggleView(BitBtn7, Memo3, wb.SubstText, 2, m_symbolBlockText, QStringLiteral("2-er Gruppen ADFGVX-Text schalten"),
+    std::string pairs; // the symbol text's view builds its groups in a string of its own
+    toggleView(BitBtn7, Memo3, wb.SubstText, 2, pairs, QStringLiteral("2-er Gruppen ADFGVX-Text schalten"),
                QStringLiteral("ADFGVX-Blocktext schalten"));
 }
 
