@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -417,6 +418,12 @@ void tst_DecoderHands::windowResizes()
     QVERIFY(press(decoder, "Alles entschlüsseln"));
     auto *board = decoder->findChild<BoardCanvas *>("TranspositionBoard");
     auto *scroll = decoder->findChild<QScrollArea *>("DecoderScroll");
+    // It opens inside the available area of its screen, and everything fits without scrolling.
+    QTest::qWait(50);
+    QVERIFY(decoder->screen()->availableGeometry().contains(decoder->frameGeometry()));
+    QVERIFY2(!scroll->verticalScrollBar()->isVisible() && !scroll->horizontalScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("window %1x%2, content needs %3x%4").arg(decoder->width()).arg(decoder->height())
+                            .arg(scroll->widget()->minimumSizeHint().width()).arg(scroll->widget()->minimumSizeHint().height())));
     const int normal = board->cellRect(0, 0).width();
 
     decoder->resize(1900, 1000);
