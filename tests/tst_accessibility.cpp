@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
-#include "app/widgets/BoardCanvas.h"
 #include "app/decipher/DecipherWindow.h"
+#include "app/widgets/BoardCanvas.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "app/encipher/Unit1.h"
 
+#include "app/encipher/Presets.h"
+#include "app/encipher/ScreenFit.h"
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FormSetup.h"
 #include "app/widgets/ModeSwitch.h"
-#include "app/encipher/Presets.h"
-#include "app/encipher/ScreenFit.h"
 #include "app/widgets/StepFocus.h"
 #include "app/widgets/TextCodec.h"
 #include "app/widgets/TypedKeyFilter.h"
