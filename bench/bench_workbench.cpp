@@ -92,7 +92,7 @@ private:
 // font and text. The first line is the window's size.
 QByteArray plainControls(const TForm1 &form)
 {
-    QByteArray spec = QByteArray::number(form.width()) + ' ' + QByteArray::number(form.height()) + '\n';
+    QByteArray list = QByteArray::number(form.width()) + ' ' + QByteArray::number(form.height()) + '\n';
     for (QWidget *w : form.findChildren<QWidget *>()) {
         const char *kind = qobject_cast<QGroupBox *>(w) ? "group"
             : qobject_cast<QRadioButton *>(w)           ? "radio"
@@ -113,18 +113,18 @@ QByteArray plainControls(const TForm1 &form)
         else if (auto *e = qobject_cast<QLineEdit *>(w)) text = e->text();
         else if (auto *l = qobject_cast<QLabel *>(w)) text = l->text();
         const QFont f = w->font();
-        spec += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\n")
+        list += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\n")
                     .arg(QLatin1String(kind)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                     .arg(f.family()).arg(f.pixelSize()).arg(f.bold()).arg(f.italic())
                     .arg(text.replace(QLatin1Char('\n'), QLatin1Char(' ')))
                     .toUtf8();
     }
-    return spec;
+    return list;
 }
 
-QWidget *plainWindow(const QString &specFile)
+QWidget *plainWindow(const QString &listFile)
 {
-    QFile file(specFile);
+    QFile file(listFile);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("no control list");
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -218,19 +218,19 @@ std::vector<double> ratios(const std::vector<double> &a, const std::vector<doubl
 // earlier build, whose workbench then runs alternately too, for a before and after.
 void startupRows(int runs)
 {
-    QTemporaryFile spec;
+    QTemporaryFile controls;
     {
         TForm1 form;
-        if (!spec.open() || spec.write(plainControls(form)) < 0)
+        if (!controls.open() || controls.write(plainControls(form)) < 0)
             qFatal("cannot write the control list");
-        spec.close();
+        controls.close();
     }
     const QString earlier = qEnvironmentVariable("BENCH_EARLIER");
     std::vector<double> formMs, bareMs, plainMs, earlierMs, formKb, bareKb;
     for (int i = 0; i < runs; ++i) { // alternate, so that all see the same machine
         const Child f = runChild("--startup-form");
-        const Child b = runChild("--startup-bare", QCoreApplication::applicationFilePath(), {spec.fileName()});
-        const Child p = runChild("--startup-plain", QCoreApplication::applicationFilePath(), {spec.fileName()});
+        const Child b = runChild("--startup-bare", QCoreApplication::applicationFilePath(), {controls.fileName()});
+        const Child p = runChild("--startup-plain", QCoreApplication::applicationFilePath(), {controls.fileName()});
         formMs.push_back(f.ms);
         bareMs.push_back(b.ms);
         plainMs.push_back(p.ms);

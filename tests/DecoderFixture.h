@@ -26,6 +26,14 @@ inline QString valueOf(const QWidget *root, const QString &name)
     return qobject_cast<QLineEdit *>(w)->text();
 }
 
+// Types the decoder's three inputs as a user pastes them.
+inline void enterInputs(QWidget *decoder, const QString &ciphertext, const QString &squareKey, const QString &columnKey)
+{
+    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText(ciphertext);
+    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText(squareKey);
+    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText(columnKey);
+}
+
 // Clicks a step; a step that shows a message fails the test.
 inline bool press(QWidget *window, const QString &step)
 {

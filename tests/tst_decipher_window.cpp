@@ -101,9 +101,7 @@ void tst_DecipherWindow::pastedGroupsOverSeveralLines()
 {
     ShownForm shownForm;
     DecipherWindow *decoder = openDecoder(shownForm.form);
-    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText(QStringLiteral("dadfg gagag\n  gfgd\n"));
-    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText("KEY");
-    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText("WORDS");
+    enterInputs(decoder, QStringLiteral("dadfg gagag\n  gfgd\n"), "KEY", "WORDS");
     choose(named<QRadioButton>(decoder, "ADFGX"));
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen", "Alle Spalten einsetzen",
                              "Zeilenweise auslesen", "Paare übersetzen"})
@@ -146,9 +144,7 @@ void tst_DecipherWindow::refusals()
     QFETCH(QString, says);
     ShownForm shownForm;
     DecipherWindow *decoder = openDecoder(shownForm.form);
-    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText(ciphertext);
-    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText(squareKey);
-    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText(columnKey);
+    enterInputs(decoder, ciphertext, squareKey, columnKey);
     for (const QString &step : {QStringLiteral("Geheimtext prüfen"), QStringLiteral("Matrix generieren"),
                                 QStringLiteral("Spalten bestimmen")}) {
         if (step == refusingStep)
@@ -169,9 +165,7 @@ void tst_DecipherWindow::decipherAllStopsAtARefusal()
 {
     ShownForm shownForm;
     DecipherWindow *decoder = openDecoder(shownForm.form);
-    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText("DADFGGAGAGGFGD");
-    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText("KEY");
-    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText(QString(30, QLatin1Char('W')));
+    enterInputs(decoder, "DADFGGAGAGGFGD", "KEY", QString(30, QLatin1Char('W')));
     choose(named<QRadioButton>(decoder, "ADFGX"));
     const auto message = answeringMessageBoxes([&] { QTest::mouseClick(named(decoder, "Alles entschlüsseln"), Qt::LeftButton); });
     QVERIFY(message && message->text.contains(QStringLiteral("30 Zeichen")));

@@ -224,9 +224,7 @@ void tst_DecoderHands::unseenKeyCharacterHeadsItsOwnColumn()
 {
     ShownForm shown;
     DecipherWindow *decoder = openDecoder(shown.form);
-    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText("ADFGADFG");
-    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText("KEY");
-    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText(" AB\t");
+    enterInputs(decoder, "ADFGADFG", "KEY", " AB\t");
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen"})
         QVERIFY(press(decoder, step));
     const QString explanation = decoder->findChild<QLabel *>("StepInfo")->text();
@@ -242,9 +240,7 @@ void tst_DecoderHands::explanationsCountAsTheButtons()
     const auto explanation = [decoder] { return decoder->findChild<QLabel *>("StepInfo")->text(); };
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen", "Paare übersetzen"})
         QVERIFY2(explanation().contains(QString::fromUtf8(step), Qt::CaseInsensitive), step);
-    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText("ADFGVXAD");
-    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText("KEY");
-    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText("ZUG");
+    enterInputs(decoder, "ADFGVXAD", "KEY", "ZUG");
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen"})
         QVERIFY(press(decoder, step));
     QVERIFY2(explanation().contains(QStringLiteral("die ersten 2 Spalten erhalten 3 Symbole, die übrigen 1 Spalte erhält 2 Symbole")),
@@ -275,9 +271,7 @@ void tst_DecoderHands::columnHeightsExplained()
     QFETCH(QString, says);
     ShownForm shown;
     DecipherWindow *decoder = openDecoder(shown.form);
-    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText(ciphertext);
-    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText("KEY");
-    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText(key);
+    enterInputs(decoder, ciphertext, "KEY", key);
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen"})
         QVERIFY(press(decoder, step));
     const QString explanation = decoder->findChild<QLabel *>("StepInfo")->text();
@@ -457,9 +451,7 @@ void tst_DecoderHands::boardsAreReadable()
     const int pitch = canvas->cellRect(1, 0).top() - canvas->cellRect(0, 0).top();
     QVERIFY2(canvas->cellRect(0, 0).top() < 2.5 * pitch, "only the key letters and numbers stand above the first row");
 
-    named<QPlainTextEdit>(decoder, "Geheimtext")->setPlainText("ADFGVXADFGVX");
-    named<QLineEdit>(decoder, "Substitutions-Keyword")->setText("KEY");
-    named<QLineEdit>(decoder, "Transpositions-Keyword")->setText("ZUG");
+    enterInputs(decoder, "ADFGVXADFGVX", "KEY", "ZUG");
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen", "Nächste Spalte einsetzen"})
         QVERIFY(press(decoder, step));
     const int column = 2; // G comes first

@@ -154,24 +154,24 @@ void DecipherWindow::placeOnScreen()
          free.top() + std::max(0, (free.height() - outer.height()) / 2));
 }
 
-bool DecipherWindow::inputsAsHanded() const
+// Whether the fields show these inputs; by its symbols alone, the ciphertext may differ in case,
+// blanks, groups and line breaks and still say the same.
+bool DecipherWindow::shows(const DecipherHandOver &inputs, bool symbolsAlone) const
 {
-    return m_handed && CiphertextMemo->toPlainText() == m_handed->ciphertext
-        && SubstitutionKeywordEdit->text() == m_handed->substitutionKeyword
-        && TranspositionKeywordEdit->text() == m_handed->transpositionKeyword && method() == m_handed->method
-        && fillDirection() == m_handed->direction;
+    const QString ciphertext = CiphertextMemo->toPlainText();
+    const bool sameCiphertext = symbolsAlone ? symbolsOnly(ciphertext) == symbolsOnly(inputs.ciphertext)
+                                             : ciphertext == inputs.ciphertext;
+    return sameCiphertext && SubstitutionKeywordEdit->text() == inputs.substitutionKeyword
+        && TranspositionKeywordEdit->text() == inputs.transpositionKeyword && method() == inputs.method
+        && fillDirection() == inputs.direction;
 }
 
 bool DecipherWindow::wouldLoseInput(const DecipherHandOver &next) const
 {
-    const bool same = CiphertextMemo->toPlainText() == next.ciphertext
-        && SubstitutionKeywordEdit->text() == next.substitutionKeyword
-        && TranspositionKeywordEdit->text() == next.transpositionKeyword && method() == next.method
-        && fillDirection() == next.direction;
-    if (same || !m_handed)
+    if (!m_handed || shows(next, false))
         return false;
     const bool emptiesCiphertext = symbolsOnly(next.ciphertext).isEmpty() && !symbolsOnly(ciphertextOnScreen()).isEmpty();
-    return !inputsAsHanded() || emptiesCiphertext;
+    return !shows(*m_handed, false) || emptiesCiphertext;
 }
 
 void DecipherWindow::handOver(const DecipherHandOver &handed)
@@ -350,19 +350,9 @@ void DecipherWindow::decipherAll()
         PlaintextMemo->setFocus(Qt::TabFocusReason);
 }
 
-// Blanks, groups, line breaks and case of the ciphertext do not change what it says.
-bool DecipherWindow::runsOnHandedInputs() const
-{
-    return m_handed && m_handed->substitutedText
-        && symbolsOnly(CiphertextMemo->toPlainText()) == symbolsOnly(m_handed->ciphertext)
-        && SubstitutionKeywordEdit->text() == m_handed->substitutionKeyword
-        && TranspositionKeywordEdit->text() == m_handed->transpositionKeyword && method() == m_handed->method
-        && fillDirection() == m_handed->direction;
-}
-
 QString DecipherWindow::kontrolle(const std::string &plaintext) const
 {
-    if (!runsOnHandedInputs())
+    if (!m_handed || !m_handed->substitutedText || !shows(*m_handed, true))
         return {};
     const std::string &expected = *m_handed->substitutedText;
     if (plaintext == expected)

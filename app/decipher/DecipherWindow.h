@@ -67,8 +67,7 @@ private:
     void explain(const QString &text);
     QString ciphertextOnScreen() const;
     QString kontrolle(const std::string &plaintext) const;
-    bool runsOnHandedInputs() const;
-    bool inputsAsHanded() const;
+    bool shows(const DecipherHandOver &inputs, bool symbolsAlone) const;
 
     Boards m_boards;
     DecipherState m_state;
