@@ -1,10 +1,25 @@
+#include "app/BatchRun.h"
 #include "app/encipher/Unit1.h"
 #include "app/widgets/Application.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 
 int main(int argc, char *argv[])
 {
+    // The PDF writer lists its fonts in hash order; a fixed seed makes the same sheets the same
+    // file. The program hashes nothing that comes from outside.
+    QHashSeed::setDeterministicGlobalSeed();
+    QCoreApplication::setApplicationName(QStringLiteral("adfgvx-workbench"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WORKBENCH_VERSION));
+    if (isBatchRun(argc, argv)) {
+        // Work without a window needs no display, only fonts for the PDF.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        prepareApplication();
+        return runBatch(QGuiApplication::arguments());
+    }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("de.adfgvxwerkbank.Encoder"));
     prepareApplication();

@@ -46,12 +46,10 @@ inline bool press(QWidget *window, const QString &step)
     return true;
 }
 
-// Opens the decoder by its button; a question whether to replace its inputs gets the answer given.
+// Opens the decoder from the menu; a question whether to replace its inputs gets the answer given.
 inline DecipherWindow *openDecoder(TForm1 &form, const QString &answer = QStringLiteral("Behalten"))
 {
-    answeringQuestions(answer, [&] {
-        QTest::mouseClick(named<QPushButton>(&form, QStringLiteral("Entschlüsseln …")), Qt::LeftButton);
-    });
+    answeringQuestions(answer, [&] { menuItem(form, QStringLiteral("Entschlüsseln …"))->trigger(); });
     DecipherWindow *decoder = form.decipherWindow();
     if (!decoder || !decoder->isVisible())
         qFatal("the decoder did not open");

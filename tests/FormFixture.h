@@ -4,6 +4,7 @@
 #include "app/widgets/Application.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -78,6 +79,15 @@ inline std::optional<QString> answeringQuestions(const QString &answer, const st
 }
 
 // Types text key by key, as a keyboard does, also characters outside ASCII.
+// A menu item of a window, found by what it says (its text without the mnemonic mark).
+inline QAction *menuItem(const QWidget &window, const QString &name)
+{
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text().remove(QLatin1Char('&')) == name)
+            return action;
+    qFatal("no menu item %s", qPrintable(name));
+}
+
 inline void typeText(QWidget *w, const QString &text)
 {
     for (QChar c : text)

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "DecoderFixture.h"
 
 #include "app/decipher/DecipherWindow.h"
 #include "app/widgets/BoardCanvas.h"
@@ -89,7 +89,6 @@ void tst_Accessibility::namesAcrossTheWindow_data()
     QTest::newRow("ciphertext") << "Memo2" << "Geheimtext";
     QTest::newRow("view of the ciphertext") << "BitBtn6" << QStringLiteral("Fünfer-Gruppen");
     QTest::newRow("reading order") << "Edit11" << "Sortierfolge alphabetisch";
-    QTest::newRow("the way back") << "DecipherButton" << QStringLiteral("Entschlüsseln …");
 }
 
 void tst_Accessibility::namesAcrossTheWindow()
@@ -266,8 +265,7 @@ void tst_Accessibility::decoderBoardsAreTablesToo()
 {
     ShownForm shown;
     TForm1 &form = shown.form;
-    click(form, "DecipherButton");
-    DecipherWindow *decoder = form.decipherWindow();
+    DecipherWindow *decoder = openDecoder(form);
     QAccessibleTableInterface *square = tableOf(*decoder, "SquareBoard");
     QAccessibleTableInterface *board = tableOf(*decoder, "TranspositionBoard");
     QCOMPARE(square->rowCount(), 6);
@@ -277,7 +275,8 @@ void tst_Accessibility::decoderBoardsAreTablesToo()
         if (!isWorkingControl(w))
             continue;
         QVERIFY2(!nameOf(w).isEmpty(), qPrintable(w->objectName()));
-        if (auto *button = qobject_cast<QAbstractButton *>(w)) // a button is named by its caption
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (button && !button->text().isEmpty()) // a button is named by its caption
             QCOMPARE(nameOf(button), button->text().remove(QLatin1Char('&')));
     }
 }

@@ -32,7 +32,6 @@ void tst_DecipherWindow::madeWhenFirstOpened()
     ShownForm shown;
     TForm1 &form = shown.form;
     QVERIFY(form.findChildren<DecipherWindow *>().isEmpty());
-    QCOMPARE(named<QPushButton>(&form, QStringLiteral("Entschlüsseln …"))->text(), QStringLiteral("&Entschlüsseln …"));
     DecipherWindow *decoder = openDecoder(form);
     QCOMPARE(decoder->windowTitle(), QStringLiteral("ADFGX/ADFGVX-Decodierer"));
     QVERIFY(decoder->isWindow());

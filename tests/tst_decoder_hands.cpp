@@ -115,7 +115,7 @@ void tst_DecoderHands::handOverAsksBeforeReplacingWork()
     const QString before = valueOf(decoder, field.isEmpty() ? QStringLiteral("Geheimtext") : field);
 
     const auto asked = answeringQuestions(QStringLiteral("Behalten"), [&] {
-        QTest::mouseClick(named(&pass.shown.form, QStringLiteral("Entschlüsseln …")), Qt::LeftButton);
+        menuItem(pass.shown.form, QStringLiteral("Entschlüsseln …"))->trigger();
     });
     QVERIFY(asked && asked->contains(QStringLiteral("ersetzt")));
     QCOMPARE(valueOf(decoder, field.isEmpty() ? QStringLiteral("Geheimtext") : field), before);
@@ -321,7 +321,10 @@ void tst_DecoderHands::acceleratorsAndBuddies()
         taken.insert(letter);
     };
     for (QAbstractButton *b : decoder->findChildren<QAbstractButton *>())
-        take(b->text());
+        if (!b->objectName().startsWith(QLatin1String("qt_"))) // the menu bar's own overflow button
+            take(b->text());
+    for (QMenu *menu : decoder->findChildren<QMenu *>())
+        take(menu->title());
     for (QLabel *label : decoder->findChildren<QLabel *>()) {
         if (!label->buddy())
             continue;

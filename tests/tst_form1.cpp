@@ -194,7 +194,9 @@ void tst_Form1::statusBarPanels()
 {
     ShownForm shown;
     auto *bar = control<QStatusBar>(shown.form, "StatusBar1");
-    QCOMPARE(bar->geometry(), QRect(0, 962, 1505, 19)); // the stored 1358 and the column of the decipher button
+    // The stored client area, under the menu bar.
+    const int menu = control(shown.form, "MenuBar")->height();
+    QCOMPARE(bar->geometry(), QRect(0, 962 + menu, 1358, 19));
     QVERIFY(bar->isSizeGripEnabled());
     const int widths[10] = {110, 50, 110, 50, 130, 60, 150, 250, 150, 250};
     const char *captions[10] = {"Länge Eingabetext:", "", "Anzahl bereinigt:", "", "Anzahl ADFGVX-Text:", "",

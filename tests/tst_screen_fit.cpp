@@ -18,11 +18,15 @@ private slots:
 
 namespace {
 
-const QRect storedOuter(229, 0, 1521, 1019); // 1505 x 981 inside
-
-bool bigScreen()
+// The stored window, 1358 x 981 inside, with the menu bar above the client area.
+QRect storedOuter(const QWidget &form)
 {
-    return QGuiApplication::primaryScreen()->availableGeometry().contains(storedOuter);
+    return QRect(229, 0, 1374, 1019 + control(form, "MenuBar")->sizeHint().height());
+}
+
+bool bigScreen(const QWidget &form)
+{
+    return QGuiApplication::primaryScreen()->availableGeometry().contains(storedOuter(form));
 }
 
 QScrollArea *scrollArea(const QWidget &form)
@@ -47,9 +51,9 @@ void tst_ScreenFit::windowOpensInsideTheScreen()
     const QRect available = form.screen()->availableGeometry();
     qInfo("screen %dx%d", available.width(), available.height());
     QScrollArea *scroll = scrollArea(form);
-    if (bigScreen()) {
+    if (bigScreen(form)) {
         QCOMPARE(form.pos(), QPoint(229, 0));
-        QCOMPARE(form.size(), QSize(1505, 981));
+        QCOMPARE(form.size(), QSize(1358, 981 + control(form, "MenuBar")->height()));
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         return;
@@ -61,7 +65,7 @@ void tst_ScreenFit::windowOpensInsideTheScreen()
                                                                       .arg(form.frameGeometry().height())));
     QVERIFY(scroll->verticalScrollBar()->isVisible());
     const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    QCOMPARE(scroll->horizontalScrollBar()->isVisible(), available.width() < storedOuter.width() + bar);
+    QCOMPARE(scroll->horizontalScrollBar()->isVisible(), available.width() < storedOuter(form).width() + bar);
     // The status bar stays at the window's foot, outside the scrolled area.
     QCOMPARE(control(form, "StatusBar1")->geometry().bottom(), form.height() - 1);
 }

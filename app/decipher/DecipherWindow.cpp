@@ -74,6 +74,7 @@ DecipherWindow::DecipherWindow(QWidget *parent)
 {
     setupUi(this);
     applyStoredLayoutExtras(this);
+    nameMenuBarOverflow(MenuBar);
     // The explanation takes the height left over and scrolls when it needs more: its wrapped lines
     // never make the window taller.
     auto *explanation = new QScrollArea(DecoderContent);
@@ -130,6 +131,9 @@ void DecipherWindow::connectControls()
     connect(AllStepsButton, &QPushButton::clicked, this, &DecipherWindow::decipherAll);
     connect(RestartButton, &QPushButton::clicked, this, &DecipherWindow::restart);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ActionClose, &QAction::triggered, this, &QWidget::close);
+    connect(ActionPrint, &QAction::triggered, this, &DecipherWindow::printWorksheet);
+    connect(ActionSavePdf, &QAction::triggered, this, &DecipherWindow::saveWorksheetPdf);
     // Results always follow from the inputs on screen: a changed input starts over.
     const auto inputChanged = [this] {
         if (!m_handingOver)

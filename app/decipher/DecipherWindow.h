@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/PaperSheet.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
 #include "ui_DecipherWindow.h"
@@ -57,6 +58,11 @@ public:
     // Opens the window within the available area of its screen, centred, as large as it wants.
     void placeOnScreen();
 
+    // The way back on paper, as far as it has gone.
+    PaperSheet worksheet() const;
+    void printWorksheet();
+    void saveWorksheetPdf();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -68,6 +74,7 @@ private:
     QString ciphertextOnScreen() const;
     QString kontrolle(const std::string &plaintext) const;
     bool shows(const DecipherHandOver &inputs, bool symbolsAlone) const;
+    int stepsDone() const;
 
     Boards m_boards;
     DecipherState m_state;

@@ -18,7 +18,8 @@ constexpr int frameHeight = 38;
 QScrollArea *scrollClientArea(QMainWindow *form)
 {
     QWidget *client = form->takeCentralWidget();
-    client->setFixedSize(form->width(), form->height() - form->statusBar()->height());
+    const int menu = form->menuWidget() ? form->menuWidget()->sizeHint().height() : 0;
+    client->setFixedSize(form->width(), form->height() - menu - form->statusBar()->height());
     auto *scroll = new QScrollArea(form);
     scroll->setObjectName(QStringLiteral("FormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);

@@ -24,6 +24,9 @@ TForm1::TForm1(QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/app/icons/icon-32.png")));
     applyStoredLayoutExtras(this);
     createStatusPanels(StatusBar1);
+    // The menu bar sits above the stored client area, which keeps every pixel: the window grows.
+    resize(width(), height() + MenuBar->sizeHint().height());
+    nameMenuBarOverflow(MenuBar);
     scrollClientArea(this);
     fitIntoScreen(this, screen()->availableGeometry());
     RadioGroup2Items->setId(RadioGroup2Item0, 0);
@@ -66,7 +69,13 @@ void TForm1::connectHandlers()
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(BitBtn7); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(BitBtn6); });
     connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(BitBtn8); });
-    connect(DecipherButton, &QPushButton::clicked, this, [this] { DecipherButtonClick(DecipherButton); });
+    connect(ActionPrint, &QAction::triggered, this, &TForm1::printWorksheet);
+    connect(ActionSavePdf, &QAction::triggered, this, &TForm1::saveWorksheetPdf);
+    connect(ActionExercises, &QAction::triggered, this, &TForm1::makeExerciseSheets);
+    connect(ActionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ActionDecipher, &QAction::triggered, this, &TForm1::openDecoder);
+    connect(ActionGuide, &QAction::triggered, this, &TForm1::showGuide);
+    connect(ActionAbout, &QAction::triggered, this, &TForm1::showAbout);
     // A radio group reports a new selection, by the user or by a handler.
     connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup2Click(RadioGroup2); });
     connect(RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup3Click(RadioGroup3); });

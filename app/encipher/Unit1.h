@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/PaperSheet.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
 #include "cipher/Transposition.h"
@@ -55,9 +56,17 @@ public:
     void BitBtn8Click(QObject *Sender);
     void BitBtn1Click(QObject *Sender);
 
-    // The way back, in a window of its own made when first opened.
-    void DecipherButtonClick(QObject *Sender);
+    // The menu bar: paper, the way back in a window of its own made when first opened, help.
+    void printWorksheet();
+    void saveWorksheetPdf();
+    void makeExerciseSheets();
+    void openDecoder();
+    void showGuide();
+    void showAbout();
     DecipherWindow *decipherWindow() const;
+
+    // The pass on paper, as far as it has run.
+    PaperSheet worksheet() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,6 +78,7 @@ private:
     void pressDefaultButton();
     bool pressAcceleratorOf(QChar letter);
     void setPanel(int index, const QString &text);
+    QString worksheetTitle() const;
     static std::string memoText(const QPlainTextEdit *memo);
     static void setMemoText(QPlainTextEdit *memo, const std::string &text);
     static void toggleView(QPushButton *button, QPlainTextEdit *memo, const std::string &text, std::size_t groupSize,
@@ -77,4 +87,6 @@ private:
     Workbench wb;
     Boards m_boards;
     QPointer<DecipherWindow> m_decipher;
+    QString m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
+
 };

@@ -13,6 +13,7 @@ void TForm1::Button1Click(QObject *)
     Button3->setEnabled(true);
     BitBtn5->setEnabled(true);
 
+    m_inputText = Memo1->toPlainText();
     const std::string input = memoText(Memo1);
     wb.CleanCount = static_cast<int>(input.size());
     setPanel(1, QString::number(wb.CleanCount));

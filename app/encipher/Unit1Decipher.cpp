@@ -7,7 +7,7 @@
 
 #include <QCloseEvent>
 
-void TForm1::DecipherButtonClick(QObject *)
+void TForm1::openDecoder()
 {
     DecipherHandOver handed;
     handed.ciphertext = Memo2->toPlainText();

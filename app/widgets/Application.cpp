@@ -37,6 +37,7 @@ QString installedFace(const QString &storedFace)
         return *it;
     static const QHash<QString, QString> twins = {
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
     };

@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 
 namespace {
 
@@ -156,4 +158,10 @@ void setLabelCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
     label->adjustSize();
+}
+
+void nameMenuBarOverflow(QMenuBar *bar)
+{
+    if (auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
+        overflow->setAccessibleName(QStringLiteral("Weitere Menüs"));
 }

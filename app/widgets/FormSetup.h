@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QMenuBar;
 class QStatusBar;
 class QString;
 class QWidget;
@@ -15,3 +16,6 @@ QLabel *statusPanel(QStatusBar *bar, int index);
 
 // A label sizes itself to its caption, as a label of the stored layout does.
 void setLabelCaption(QLabel *label, const QString &caption);
+
+// The button a menu bar shows when its menus do not fit is named for screen readers too.
+void nameMenuBarOverflow(QMenuBar *bar);

@@ -4,6 +4,7 @@
 #include "app/widgets/TextCodec.h"
 #include "board/Boards.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -195,6 +196,31 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
         return QStringLiteral("Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.")
             .arg(checked.symbols.size())
             .arg(transposition::Capacity);
+    }
+    return {};
+}
+
+QString fileNotWritten(const QString &path)
+{
+    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. Bitte einen anderen Ort oder Namen wählen.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString exerciseRefusal(exercise::Refusal refusal, const exercise::Settings &settings)
+{
+    switch (refusal) {
+    case exercise::Refusal::None:
+        break;
+    case exercise::Refusal::Count:
+        return QStringLiteral("Die Anzahl der Blätter muss zwischen 1 und %1 liegen.").arg(exercise::MaxCount);
+    case exercise::Refusal::KeyLength:
+        return QStringLiteral("Das Transpositions-Keyword muss %1 bis %2 Zeichen lang sein.")
+            .arg(exercise::MinKeyLength)
+            .arg(exercise::MaxKeyLength);
+    case exercise::Refusal::KeyTooShortForText:
+        return QStringLiteral("Für diese Textlänge muss das Transpositions-Keyword mindestens %1 Zeichen lang sein, "
+                              "sonst reichen die 25 Zeilen der Matrix nicht.")
+            .arg(exercise::shortestKeyFor(settings.length));
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "cipher/Deciphering.h"
 #include "cipher/Method.h"
 #include "cipher/Transposition.h"
+#include "exercise/Exercises.h"
 
 #include <QString>
 
@@ -47,5 +48,9 @@ QString loadingRefusal(transposition::Refusal refusal, std::size_t width, std::s
 QString unusableSubstitutionKeyword(Method method);
 // raw: the ciphertext as typed; checked: what the core found in it.
 QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext &checked, Method method);
+
+// Paper.
+QString fileNotWritten(const QString &path);
+QString exerciseRefusal(exercise::Refusal refusal, const exercise::Settings &settings);
 
 } // namespace messages

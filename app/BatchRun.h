@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// The program without a window: exercise sheets for a whole class from the command line.
+
+// Whether the arguments ask for work without a window (or for the help or version).
+bool isBatchRun(int argc, char *argv[]);
+
+// Runs the work the arguments ask for and returns the exit code: 0 done, 2 bad input (with a
+// German message on standard error, and nothing written).
+int runBatch(const QStringList &arguments);

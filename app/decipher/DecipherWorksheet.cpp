@@ -1,0 +1,95 @@
+#include "app/decipher/DecipherWindow.h"
+
+#include "app/widgets/CipherPaper.h"
+#include "app/widgets/PaperOutput.h"
+#include "app/widgets/TextCodec.h"
+#include "cipher/Grouping.h"
+#include "cipher/SquareLayout.h"
+
+#include <QDate>
+#include <QLocale>
+
+// How far the way back has gone: the step whose button is next, counted from 0 (none done) to 6.
+int DecipherWindow::stepsDone() const
+{
+    const QPushButton *next[] = {CheckButton, SquareButton, ColumnsButton, NextColumnButton, ReadRowsButton, PairsButton};
+    for (int i = 0; i < 6; ++i)
+        if (next[i]->isEnabled())
+            return i;
+    return 6;
+}
+
+PaperSheet DecipherWindow::worksheet() const
+{
+    const Method m = method();
+    const int done = stepsDone();
+    PaperSheet sheet;
+    sheet.title(QStringLiteral("%1-Entschlüsselung").arg(methodText(m)),
+                QStringLiteral("Arbeitsblatt vom %1").arg(QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"))));
+    sheet.field(QStringLiteral("Verfahren"), methodText(m));
+    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(fillDirection()));
+    sheet.field(QStringLiteral("Substitutions-Keyword"), SubstitutionKeywordEdit->text());
+    sheet.field(QStringLiteral("Transpositions-Keyword"), TranspositionKeywordEdit->text());
+    if (done >= 1) {
+        sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1 Symbole)").arg(m_state.Symbols.size()));
+        sheet.symbols(fromWindows1252(groupedForm(m_state.Symbols, 5)));
+    } else {
+        sheet.heading(QStringLiteral("Geheimtext"));
+        sheet.symbols(CiphertextMemo->toPlainText());
+    }
+
+    if (done >= 2) {
+        QString letters;
+        std::vector<bool> keywordCells;
+        for (int i = 0; i < int(m_boards.SquareCells.size()); ++i)
+            if (square::inUse(m, i)) {
+                letters += fromWindows1252(m_boards.SquareCells.caption(std::size_t(i)));
+                keywordCells.push_back(m_boards.SquareCells.color(std::size_t(i)) == clNavy);
+            }
+        sheet.heading(QStringLiteral("Schlüsselquadrat"));
+        sheet.grid(squareGrid(m, letters, keywordCells));
+    }
+
+    if (done >= 3) {
+        const int width = int(m_state.Plan.order.size());
+        QString keyword;
+        for (int c = 0; c < width; ++c)
+            keyword += fromWindows1252(m_boards.KeyLetterLabels.caption(std::size_t(c)));
+        const int rows = m_state.Plan.heights.empty() ? 1 : std::max(1, m_state.Plan.heights.front());
+        QString cells;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < width; ++c) {
+                const std::size_t i = std::size_t(Boards::cellIndex(r, c));
+                if (!m_boards.GridCells.visible(i))
+                    break;
+                const QString caption = fromWindows1252(m_boards.GridCells.caption(i));
+                cells += caption.isEmpty() ? QStringLiteral(" ") : caption;
+            }
+        sheet.heading(QStringLiteral("Transpositions-Matrix"));
+        sheet.grid(boardGrid(keyword, cells, rows, true));
+        sheet.text(QStringLiteral("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge: "
+                                  "in dieser Folge werden die Spalten von oben nach unten gefüllt."));
+    }
+
+    if (done >= 5) {
+        sheet.heading(QStringLiteral("Symboltext, zeilenweise gelesen, in Paaren"));
+        sheet.symbols(SymbolTextMemo->toPlainText());
+    }
+    if (done >= 6) {
+        sheet.heading(QStringLiteral("Klartext"));
+        sheet.symbols(PlaintextMemo->toPlainText());
+        sheet.field(QStringLiteral("Kontrolle"), CheckEdit->text());
+    }
+    return sheet;
+}
+
+void DecipherWindow::printWorksheet()
+{
+    showPrintPreview(this, worksheet(), QStringLiteral("%1-Entschlüsselung").arg(methodText(method())));
+}
+
+void DecipherWindow::saveWorksheetPdf()
+{
+    savePdfAs(this, worksheet(), QStringLiteral("ADFGVX-Entschluesselung"),
+              QStringLiteral("%1-Entschlüsselung").arg(methodText(method())));
+}

@@ -1,0 +1,124 @@
+#include "app/encipher/Unit1.h"
+
+#include "app/exercises/ExerciseDialog.h"
+#include "app/help/GuideWindow.h"
+#include "app/help/AboutBox.h"
+#include "app/widgets/CipherPaper.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/PaperOutput.h"
+#include "app/widgets/TextCodec.h"
+#include "cipher/Grouping.h"
+#include "cipher/SquareLayout.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+QString count(std::size_t n)
+{
+    return QStringLiteral("%1 Zeichen").arg(n);
+}
+
+QString grouped(const std::string &text, std::size_t size)
+{
+    return fromWindows1252(groupedForm(text, size));
+}
+
+} // namespace
+
+// The pass as far as it has run: a step that has not run leaves its section out.
+PaperSheet TForm1::worksheet() const
+{
+    const Method m = method();
+    PaperSheet sheet;
+    sheet.title(QStringLiteral("%1-Verschlüsselung").arg(methodText(m)),
+                QStringLiteral("Arbeitsblatt vom %1").arg(QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"))));
+    sheet.field(QStringLiteral("Verfahren"), methodText(m));
+    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(fillDirection()));
+
+    const bool cleaned = !Button1->isEnabled() && !wb.CleanText.empty();
+    const QString input = cleaned ? m_inputText : Memo1->toPlainText();
+    sheet.heading(QStringLiteral("Eingabetext (%1)").arg(count(std::size_t(input.size()))));
+    sheet.text(input);
+    if (!cleaned)
+        return sheet;
+    sheet.heading(QStringLiteral("Bereinigter Text (%1, in Fünfergruppen)").arg(count(wb.CleanText.size())));
+    sheet.symbols(grouped(wb.CleanText, 5));
+
+    if (RadioGroup2->isEnabled() || wb.SquareAlphabet.empty())
+        return sheet;
+    sheet.heading(QStringLiteral("Schlüsselquadrat"));
+    sheet.field(QStringLiteral("Substitutions-Keyword"), fromWindows1252(wb.SquareKeyword));
+    QString letters;
+    std::vector<bool> keywordCells;
+    for (int i = 0; i < int(m_boards.SquareCells.size()); ++i)
+        if (square::inUse(m, i)) {
+            letters += fromWindows1252(m_boards.SquareCells.caption(std::size_t(i)));
+            keywordCells.push_back(m_boards.SquareCells.color(std::size_t(i)) == clNavy);
+        }
+    sheet.grid(squareGrid(m, letters, keywordCells));
+    sheet.text(QStringLiteral("Fett und blau getönt: die Zellen des Keywords; grün getönt: das restliche Alphabet."));
+
+    if (wb.SubstText.empty())
+        return sheet;
+    sheet.heading(QStringLiteral("%1 in Paaren (%2)").arg(messages::symbolTextName(m), count(wb.SubstText.size())));
+    sheet.symbols(grouped(wb.SubstText, 2));
+
+    if (ComboBox2->isEnabled() || wb.BoardKeyword.empty())
+        return sheet;
+    const QString keyword = fromWindows1252(wb.BoardKeyword);
+    const int width = int(keyword.size());
+    const int rows = std::max<int>(1, int((wb.SubstText.size() + std::size_t(width) - 1) / std::size_t(width)));
+    const bool loaded = !Button5->isEnabled();
+    QString cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < width; ++c) {
+            const std::size_t i = std::size_t(Boards::cellIndex(r, c));
+            if (loaded && !m_boards.GridCells.visible(i))
+                break; // cut off
+            cells += loaded ? fromWindows1252(m_boards.GridCells.caption(i)) : QStringLiteral(" ");
+        }
+    sheet.heading(QStringLiteral("Transpositions-Matrix"));
+    sheet.field(QStringLiteral("Transpositions-Keyword"), keyword);
+    sheet.grid(boardGrid(keyword, cells, rows, true));
+    sheet.text(QStringLiteral("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge."));
+
+    if (Button6->isEnabled() || Button7->isEnabled() || wb.TransText.empty() || Memo2->toPlainText().isEmpty())
+        return sheet;
+    sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1)").arg(count(wb.TransText.size())));
+    sheet.symbols(grouped(wb.TransText, 5));
+    sheet.field(QStringLiteral("Sortierfolge alphabetisch"), Edit11->text());
+    sheet.field(QStringLiteral("Sortierfolge numerisch"), Edit12->text());
+    return sheet;
+}
+
+void TForm1::printWorksheet()
+{
+    showPrintPreview(this, worksheet(), worksheetTitle());
+}
+
+void TForm1::saveWorksheetPdf()
+{
+    savePdfAs(this, worksheet(), QStringLiteral("ADFGVX"), worksheetTitle());
+}
+
+QString TForm1::worksheetTitle() const
+{
+    return QStringLiteral("%1-Arbeitsblatt").arg(methodText(method()));
+}
+
+void TForm1::makeExerciseSheets()
+{
+    ExerciseDialog::run(this);
+}
+
+void TForm1::showGuide()
+{
+    GuideWindow::showFor(this);
+}
+
+void TForm1::showAbout()
+{
+    showAboutBox(this);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "exercise/Exercises.h"
+#include "ui_ExerciseDialog.h"
+
+#include <QDialog>
+
+// "Übungsblätter erstellen": the settings of a set of exercise sheets, then the PDF they go into.
+// One dialog per workbench, made when first opened; it keeps its settings from one set to the next.
+class ExerciseDialog : public QDialog, private Ui::ExerciseDialog {
+    Q_OBJECT
+
+public:
+    explicit ExerciseDialog(QWidget *parent = nullptr);
+
+    exercise::Settings settings() const;
+    bool withSolutions() const;
+
+    // Asks for the settings and a file name and writes the sheets. Returns the path written, or
+    // an empty string when the user cancelled or writing failed (the user has then been told).
+    static QString run(QWidget *owner);
+
+private:
+    void keepKeyLongEnough();
+};

@@ -1,0 +1,112 @@
+#include "app/exercises/ExerciseSheets.h"
+
+#include "app/widgets/CipherPaper.h"
+#include "app/widgets/TextCodec.h"
+#include "cipher/Grouping.h"
+
+namespace {
+
+QString text(const std::string &bytes)
+{
+    return fromWindows1252(bytes);
+}
+
+QString groups(const std::string &bytes, std::size_t size)
+{
+    return text(groupedForm(bytes, size));
+}
+
+int boardRows(const exercise::Task &task)
+{
+    const std::size_t width = task.transpositionKeyword.size();
+    return std::max(1, int((task.symbols.size() + width - 1) / width));
+}
+
+QString subtitle(const exercise::Settings &settings, const exercise::Task &task)
+{
+    return QStringLiteral("%1 · %2 · Startwert %3")
+        .arg(task.encipher ? QStringLiteral("Verschlüsseln") : QStringLiteral("Entschlüsseln"), methodText(task.method))
+        .arg(settings.seed);
+}
+
+void keys(PaperSheet &sheet, const exercise::Task &task)
+{
+    sheet.field(QStringLiteral("Verfahren"), methodText(task.method));
+    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(task.direction));
+    sheet.field(QStringLiteral("Substitutions-Keyword"), text(task.squareKeyword));
+    sheet.field(QStringLiteral("Transpositions-Keyword"), text(task.transpositionKeyword));
+}
+
+void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
+{
+    sheet.newPage();
+    sheet.title(QStringLiteral("Aufgabe %1").arg(task.number), subtitle(settings, task));
+    sheet.text(QStringLiteral("Name: ______________________________    Datum: ______________"));
+    keys(sheet, task);
+    if (task.encipher) {
+        sheet.heading(QStringLiteral("Klartext"));
+        sheet.text(text(task.plaintext));
+        sheet.text(QStringLiteral("Bereinige den Klartext, fülle das Schlüsselquadrat, ersetze jedes Zeichen durch "
+                                  "sein Paar aus Zeilen- und Spaltenbuchstaben, schreibe die Paare zeilenweise unter "
+                                  "das Transpositions-Keyword und lies die Spalten in der alphabetischen Folge der "
+                                  "Keyword-Buchstaben von oben nach unten aus."));
+    } else {
+        sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1 Symbole)").arg(task.ciphertext.size()));
+        sheet.symbols(groups(task.ciphertext, 5));
+        sheet.text(QStringLiteral("Fülle das Schlüsselquadrat, bestimme aus dem Transpositions-Keyword die Höhe jeder "
+                                  "Spalte, fülle die Spalten in der alphabetischen Folge der Keyword-Buchstaben "
+                                  "wieder ein, lies die Matrix zeilenweise und übersetze die Paare im Quadrat."));
+    }
+    sheet.heading(QStringLiteral("Schlüsselquadrat"));
+    sheet.grid(squareGrid(task.method, QString(), {}));
+    sheet.heading(QStringLiteral("Transpositions-Matrix"));
+    const QString keyword = text(task.transpositionKeyword);
+    sheet.grid(boardGrid(keyword, QString(boardRows(task) * int(keyword.size()), QLatin1Char(' ')), boardRows(task), false));
+    sheet.heading(task.encipher ? QStringLiteral("Geheimtext") : QStringLiteral("Klartext"));
+    const std::size_t resultLength = task.encipher ? task.ciphertext.size() * 6 / 5 : task.cleanText.size();
+    sheet.writingLines(int(resultLength / 45) + 2);
+}
+
+void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
+{
+    sheet.newPage();
+    sheet.title(QStringLiteral("Lösung zu Aufgabe %1").arg(task.number), subtitle(settings, task));
+    keys(sheet, task);
+    sheet.heading(QStringLiteral("Bereinigter Text (%1 Zeichen)").arg(task.cleanText.size()));
+    sheet.symbols(groups(task.cleanText, 5));
+    std::vector<bool> keywordCells(task.square.size(), false);
+    for (std::size_t i = 0; i < task.keywordCells && i < keywordCells.size(); ++i)
+        keywordCells[i] = true;
+    sheet.heading(QStringLiteral("Schlüsselquadrat"));
+    sheet.grid(squareGrid(task.method, text(task.square), keywordCells));
+    sheet.heading(QStringLiteral("Symboltext in Paaren (%1 Symbole)").arg(task.symbols.size()));
+    sheet.symbols(groups(task.symbols, 2));
+    sheet.heading(QStringLiteral("Transpositions-Matrix mit Lesefolge"));
+    sheet.grid(boardGrid(text(task.transpositionKeyword), text(task.symbols), boardRows(task), true));
+    if (task.encipher) {
+        sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen"));
+        sheet.symbols(groups(task.ciphertext, 5));
+    } else {
+        sheet.heading(QStringLiteral("Klartext"));
+        sheet.symbols(text(task.cleanText));
+    }
+}
+
+} // namespace
+
+PaperSheet exerciseSheet(const exercise::Settings &settings, const std::vector<exercise::Task> &tasks,
+                         bool withSolutions)
+{
+    PaperSheet sheet;
+    for (const exercise::Task &task : tasks)
+        taskPage(sheet, settings, task);
+    if (withSolutions)
+        for (const exercise::Task &task : tasks)
+            solutionPage(sheet, settings, task);
+    return sheet;
+}
+
+QString exerciseDocumentTitle()
+{
+    return QStringLiteral("ADFGVX-Übungsblätter");
+}

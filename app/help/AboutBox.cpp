@@ -1,0 +1,17 @@
+#include "app/help/AboutBox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+void showAboutBox(QWidget *parent)
+{
+    QMessageBox::about(parent, QStringLiteral("Über die ADFGX/ADFGVX-Werkbank"),
+                       QStringLiteral("<h3>ADFGX/ADFGVX-Werkbank %1</h3>"
+                                      "<p>Verschlüsselt und entschlüsselt Texte mit der Feldchiffre ADFGVX von 1918 "
+                                      "und ihrer Vorgängerin ADFGX, Schritt für Schritt und sichtbar, und druckt "
+                                      "Arbeits- und Übungsblätter dazu.</p>"
+                                      "<p>Lizenz: MIT. Die Werkbank darf frei verwendet, verändert und weitergegeben "
+                                      "werden; der Lizenztext liegt dem Programm bei.</p>"
+                                      "<p>Gebaut mit Qt %2.</p>")
+                           .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/widgets/PaperSheet.h"
+#include "cipher/Method.h"
+
+// The square and the transposition board as every sheet draws them: the workbench's worksheet,
+// the decoder's and the exercise sheets.
+
+// The square with its row and column letters. letters: the characters of the cells in use, row by
+// row (empty: a square to fill in by hand); keywordCells: which of them the keyword wrote.
+PaperGrid squareGrid(Method method, const QString &letters, const std::vector<bool> &keywordCells);
+
+// The board under its keyword: one column per key character, rows as many as given. cells: the
+// cells row by row, a blank for an empty one; the cells after its end are cut off (shaded). With
+// the reading order, each column also shows its place in it.
+PaperGrid boardGrid(const QString &keyword, const QString &cells, int rows, bool withOrder);
+
+QString methodText(Method method);
+QString directionText(FillDirection direction);

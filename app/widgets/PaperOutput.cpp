@@ -1,0 +1,50 @@
+#include "app/widgets/PaperOutput.h"
+
+#include "app/widgets/Messages.h"
+#include "app/widgets/PaperSheet.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+void showPrintPreview(QWidget *parent, const PaperSheet &sheet, const QString &documentTitle)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true); // the sheet keeps its own margins
+    printer.setDocName(documentTitle);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    preview.setWindowTitle(QStringLiteral("Druckvorschau – %1").arg(documentTitle));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&sheet](QPrinter *target) { sheet.paint(target); });
+    preview.exec();
+}
+
+QString suggestedPdfPath(const QString &stem)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(stem, QDate::currentDate().toString(Qt::ISODate)));
+}
+
+QString savePdfAs(QWidget *parent, const PaperSheet &sheet, const QString &stem, const QString &documentTitle)
+{
+    QFileDialog dialog(parent, QStringLiteral("Als PDF speichern"));
+    dialog.setObjectName(QStringLiteral("PdfFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf")); // and the dialog asks before it replaces a file
+    dialog.selectFile(suggestedPdfPath(stem));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!writePdf(sheet, path, documentTitle)) {
+        messages::show(parent, messages::fileNotWritten(path));
+        return {};
+    }
+    return path;
+}

@@ -1,0 +1,331 @@
+#include "app/widgets/PaperSheet.h"
+
+#include "app/widgets/Application.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Everything on paper is measured in points (1/72 inch).
+constexpr double pageWidth = 595.28;
+constexpr double pageHeight = 841.89;
+constexpr double margin = 48;
+constexpr double top = 48;
+constexpr double bottom = pageHeight - 56;
+constexpr double usableWidth = pageWidth - 2 * margin;
+constexpr double footLine = pageHeight - 30;
+constexpr double largestCell = 18;
+constexpr double paragraphGap = 4;
+
+QFont paperFont(const char *family, int size, bool bold = false)
+{
+    QFont font(installedFace(QString::fromLatin1(family)));
+    font.setPixelSize(size); // one pixel is one point: the painter is scaled to points
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont proseFont(bool bold = false) { return paperFont("Arial", 10, bold); }
+QFont symbolFont() { return paperFont("Courier New", 10); }
+
+// The lines a text takes at a width; long runs without blanks break anywhere.
+QStringList wrapped(const QString &text, const QFont &font, double width)
+{
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+double lineHeight(const QFont &font)
+{
+    return QFontMetricsF(font).lineSpacing() + 1;
+}
+
+void drawLine(QPainter &painter, const QFont &font, double x, double y, const QString &text)
+{
+    painter.setFont(font);
+    painter.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), text);
+}
+
+void paintGrid(QPainter &painter, const PaperGrid &grid, double y, double cell)
+{
+    const double left = margin + (grid.rowHeads.isEmpty() ? 0 : cell);
+    const QFont headFont = paperFont("Arial", std::max(6, int(cell * 0.5)), true);
+    painter.setFont(headFont);
+    painter.setPen(Qt::black);
+    double rowTop = y;
+    for (const QStringList &head : grid.heads) {
+        for (int c = 0; c < grid.columns && c < head.size(); ++c)
+            painter.drawText(QRectF(left + c * cell, rowTop, cell, cell), Qt::AlignCenter, head[c]);
+        rowTop += cell;
+    }
+    for (int r = 0; r < grid.rows; ++r) {
+        const double cellTop = rowTop + r * cell;
+        if (r < grid.rowHeads.size()) {
+            painter.setFont(headFont);
+            painter.drawText(QRectF(margin, cellTop, cell, cell), Qt::AlignCenter, grid.rowHeads[r]);
+        }
+        for (int c = 0; c < grid.columns; ++c) {
+            const int i = grid.index(r, c);
+            const QRectF box(left + c * cell, cellTop, cell, cell);
+            if (grid.shaded[i]) {
+                painter.fillRect(box, QColor(225, 225, 225));
+                painter.fillRect(box, QBrush(QColor(150, 150, 150), Qt::BDiagPattern));
+            } else if (grid.tints[i].isValid()) {
+                painter.fillRect(box, grid.tints[i]);
+            }
+            painter.setPen(QPen(Qt::black, grid.marked[i] ? 1.2 : 0.5));
+            painter.drawRect(box);
+            painter.setFont(paperFont("Arial", std::max(6, int(cell * 0.55)), grid.marked[i]));
+            painter.drawText(box, Qt::AlignCenter, grid.cells[i]);
+        }
+    }
+}
+
+} // namespace
+
+PaperGrid::PaperGrid(int rows, int columns)
+    : rows(rows)
+    , columns(columns)
+    , cells(rows * columns)
+    , tints(std::size_t(rows * columns))
+    , marked(std::size_t(rows * columns), false)
+    , shaded(std::size_t(rows * columns), false)
+{
+}
+
+// One unit of the layout: a line of text, a grid, a heading. It is painted at the left margin
+// with its top at y.
+struct PaperSheet::Piece {
+    double height = 0;
+    bool keepWithNext = false;
+    bool pageBreak = false;
+    std::function<void(QPainter &, double y)> paint;
+};
+
+struct PaperSheet::Placed {
+    const Piece *piece;
+    double y;
+};
+
+void PaperSheet::title(const QString &text, const QString &subtitle)
+{
+    m_blocks.push_back({Kind::Title, text, subtitle});
+}
+
+void PaperSheet::heading(const QString &text)
+{
+    m_blocks.push_back({Kind::Heading, text, {}});
+}
+
+void PaperSheet::text(const QString &text)
+{
+    m_blocks.push_back({Kind::Text, text, {}});
+}
+
+void PaperSheet::symbols(const QString &text)
+{
+    m_blocks.push_back({Kind::Symbols, text, {}});
+}
+
+void PaperSheet::field(const QString &label, const QString &value)
+{
+    m_blocks.push_back({Kind::Field, label, value});
+}
+
+void PaperSheet::grid(const PaperGrid &grid)
+{
+    Block block{Kind::Grid, {}, {}};
+    block.grid = grid;
+    m_blocks.push_back(block);
+}
+
+void PaperSheet::writingLines(int count)
+{
+    Block block{Kind::Lines, {}, {}};
+    block.count = count;
+    m_blocks.push_back(block);
+}
+
+void PaperSheet::newPage()
+{
+    m_blocks.push_back({Kind::PageBreak, {}, {}});
+}
+
+std::vector<PaperSheet::Piece> PaperSheet::pieces() const
+{
+    std::vector<Piece> out;
+    auto textLines = [&out](const QString &text, const QFont &font) {
+        const double h = lineHeight(font);
+        for (const QString &line : wrapped(text, font, usableWidth))
+            out.push_back({h, false, false, [font, line](QPainter &p, double y) { drawLine(p, font, margin, y, line); }});
+        out.back().height += paragraphGap;
+    };
+    for (const Block &block : m_blocks) {
+        switch (block.kind) {
+        case Kind::Title: {
+            const QFont big = paperFont("Arial", 18, true);
+            const QFont small = proseFont();
+            out.push_back({38, false, false, [=](QPainter &p, double y) {
+                               drawLine(p, big, margin, y, block.text);
+                               drawLine(p, small, margin, y + 24, block.second);
+                           }});
+            break;
+        }
+        case Kind::Heading: {
+            const QFont font = paperFont("Arial", 12, true);
+            out.push_back({24, true, false, [=](QPainter &p, double y) { drawLine(p, font, margin, y + 7, block.text); }});
+            break;
+        }
+        case Kind::Text:
+            textLines(block.text, proseFont());
+            break;
+        case Kind::Symbols:
+            textLines(block.text, symbolFont());
+            break;
+        case Kind::Field: {
+            // The label, then the value with every further line under the first.
+            const QFont bold = proseFont(true);
+            const QFont font = proseFont();
+            const QString label = block.text + QStringLiteral(": ");
+            const double indent = QFontMetricsF(bold).horizontalAdvance(label);
+            const double h = lineHeight(font);
+            const QStringList lines = wrapped(block.second, font, usableWidth - indent);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString line = lines[i];
+                const bool first = i == 0;
+                out.push_back({h, false, false, [=](QPainter &p, double y) {
+                                   if (first)
+                                       drawLine(p, bold, margin, y, label);
+                                   drawLine(p, font, margin + indent, y, line);
+                               }});
+            }
+            break;
+        }
+        case Kind::Grid: {
+            const PaperGrid grid = block.grid;
+            const int across = grid.columns + (grid.rowHeads.isEmpty() ? 0 : 1);
+            const int down = grid.rows + int(grid.heads.size());
+            // As large as the width allows, and never taller than a page.
+            double cell = std::min(largestCell, usableWidth / std::max(1, across));
+            cell = std::min(cell, (bottom - top - 8) / std::max(1, down));
+            out.push_back({down * cell + 8, false, false, [=](QPainter &p, double y) { paintGrid(p, grid, y + 4, cell); }});
+            break;
+        }
+        case Kind::Lines: {
+            // One block: the lines to write on stay together, and with their heading.
+            const int count = block.count;
+            out.push_back({26.0 * count, false, false, [count](QPainter &p, double y) {
+                               p.setPen(QPen(QColor(110, 110, 110), 0.5));
+                               for (int i = 1; i <= count; ++i)
+                                   p.drawLine(QPointF(margin, y + 26 * i - 4), QPointF(margin + usableWidth, y + 26 * i - 4));
+                           }});
+            break;
+        }
+        case Kind::PageBreak:
+            out.push_back({0, false, true, {}});
+            break;
+        }
+    }
+    return out;
+}
+
+std::vector<PaperSheet::Page> PaperSheet::pagesOf(const std::vector<Piece> &pieces)
+{
+    std::vector<Page> pages(1);
+    double y = top;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece &piece = pieces[i];
+        if (piece.pageBreak) {
+            if (!pages.back().empty()) {
+                pages.emplace_back();
+                y = top;
+            }
+            continue;
+        }
+        double needed = piece.height;
+        // A heading goes over to the next page with the first line or grid it heads.
+        for (std::size_t j = i; pieces[j].keepWithNext && j + 1 < pieces.size() && !pieces[j + 1].pageBreak; ++j)
+            needed += pieces[j + 1].height;
+        if (y + needed > bottom && !pages.back().empty()) {
+            pages.emplace_back();
+            y = top;
+        }
+        pages.back().push_back({&piece, y});
+        y += piece.height;
+    }
+    return pages;
+}
+
+int PaperSheet::pageCount() const
+{
+    return int(pagesOf(pieces()).size());
+}
+
+bool PaperSheet::paint(QPagedPaintDevice *device) const
+{
+    device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const std::vector<Piece> all = pieces();
+    const std::vector<Page> pages = pagesOf(all);
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = device->logicalDpiX() / 72.0;
+    const QFont foot = paperFont("Arial", 9);
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        if (n > 0)
+            device->newPage();
+        painter.resetTransform();
+        painter.scale(scale, scale);
+        for (const Placed &placed : pages[n]) {
+            painter.setPen(Qt::black);
+            placed.piece->paint(painter, placed.y);
+        }
+        painter.setPen(Qt::black);
+        painter.setFont(foot);
+        painter.drawText(QRectF(margin, footLine, usableWidth, 14), Qt::AlignCenter,
+                         QStringLiteral("Seite %1 von %2").arg(n + 1).arg(pages.size()));
+    }
+    return painter.end();
+}
+
+bool writePdf(const PaperSheet &sheet, const QString &path, const QString &documentTitle)
+{
+    const bool existed = QFile::exists(path);
+    bool written = false;
+    {
+        QPdfWriter writer(path);
+        writer.setTitle(documentTitle);
+        writer.setCreator(QStringLiteral("ADFGX/ADFGVX-Werkbank"));
+        writer.setResolution(600);
+        written = sheet.paint(&writer);
+    }
+    if (!written && !existed)
+        QFile::remove(path);
+    return written;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// A table of cells for paper: rows of heads over the cells, a head beside each row, and per cell
+// its text (empty: a cell to fill in by hand), a light tint, a mark (bold) and a shade (cut off).
+struct PaperGrid {
+    int rows = 0;
+    int columns = 0;
+    std::vector<QStringList> heads; // each one entry per column
+    QStringList rowHeads;           // one per row, or none
+    QStringList cells;              // row by row
+    std::vector<QColor> tints;      // invalid: white
+    std::vector<bool> marked;
+    std::vector<bool> shaded;
+
+    PaperGrid(int rows, int columns);
+    int index(int row, int column) const { return row * columns + column; }
+};
+
+// The pages of a worksheet, built from blocks top to bottom, A4 portrait. A text flows over the
+// end of a page line by line; a grid never splits and goes whole onto the next page (scaled down
+// where it is taller than a page); a heading stays with the block after it. Every page carries
+// "Seite n von m" at its foot.
+class PaperSheet {
+public:
+    void title(const QString &text, const QString &subtitle);
+    void heading(const QString &text);
+    void text(const QString &text);
+    void symbols(const QString &text); // a fixed-width face, for symbol and cipher texts
+    void field(const QString &label, const QString &value);
+    void grid(const PaperGrid &grid);
+    void writingLines(int count);
+    void newPage();
+
+    // Paints every page on the device, which is set to A4 portrait here. False: nothing painted.
+    bool paint(QPagedPaintDevice *device) const;
+    int pageCount() const;
+
+private:
+    enum class Kind { Title, Heading, Text, Symbols, Field, Grid, Lines, PageBreak };
+    struct Block {
+        Kind kind;
+        QString text;
+        QString second;
+        PaperGrid grid{0, 0};
+        int count = 0;
+    };
+    struct Piece;
+    struct Placed;
+    using Page = std::vector<Placed>;
+    std::vector<Piece> pieces() const;
+    static std::vector<Page> pagesOf(const std::vector<Piece> &pieces);
+    std::vector<Block> m_blocks;
+};
+
+// Writes the sheet as a vector PDF with embedded fonts. False when the file cannot be written;
+// a file that was not there before is then not left behind.
+bool writePdf(const PaperSheet &sheet, const QString &path, const QString &documentTitle);

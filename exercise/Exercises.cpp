@@ -1,0 +1,181 @@
+#include "exercise/Exercises.h"
+
+#include "board/Boards.h"
+#include "cipher/Cleaning.h"
+#include "cipher/KeywordSquare.h"
+#include "cipher/SquareLayout.h"
+#include "cipher/Substitution.h"
+#include "cipher/Transposition.h"
+#include "exercise/TaskTexts.h"
+#include "workbench/PresetKeywords.h"
+
+#include <random>
+
+namespace exercise {
+
+namespace {
+
+// Draws below a bound from the raw generator, so that a seed gives the same tasks with every
+// standard library (whose distributions may differ).
+class Draw {
+public:
+    explicit Draw(std::uint32_t seed) : m_engine(seed) { }
+
+    std::size_t below(std::size_t bound)
+    {
+        const std::uint64_t range = std::uint64_t(std::mt19937::max()) + 1;
+        const std::uint64_t limit = range - range % bound;
+        std::uint64_t value;
+        do
+            value = m_engine();
+        while (value >= limit);
+        return std::size_t(value % bound);
+    }
+
+    template<typename T>
+    void shuffle(std::vector<T> &items)
+    {
+        for (std::size_t i = items.size(); i > 1; --i)
+            std::swap(items[i - 1], items[below(i)]);
+    }
+
+private:
+    std::mt19937 m_engine;
+};
+
+int boardCapacity(int keyLength)
+{
+    return std::min<int>(int(transposition::Capacity), keyLength * Boards::GridSide);
+}
+
+// Sentences in a drawn order, each taken while the cleaned text stays within the range, until it
+// is long enough.
+std::string drawPlaintext(Draw &draw, const Settings &settings)
+{
+    const LengthRange range = lengthRange(settings.length);
+    const std::size_t most = std::size_t(std::min(range.most, boardCapacity(settings.keyLength) / 2));
+    std::vector<std::size_t> order(sentences().size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    draw.shuffle(order);
+    std::string text;
+    for (std::size_t i : order) {
+        const std::string sentence = windows1252FromUtf8(sentences()[i]);
+        const std::string candidate = text.empty() ? sentence : text + ' ' + sentence;
+        if (cleanInput(candidate, settings.method).size() > most)
+            continue;
+        text = candidate;
+        if (cleanInput(text, settings.method).size() >= std::size_t(range.least))
+            break;
+    }
+    return text;
+}
+
+std::vector<std::string> wordsOfLength(std::size_t length)
+{
+    std::vector<std::string> found;
+    for (auto list : {transpositionPresets(), words()})
+        for (const char *word : list)
+            if (std::string_view(word).size() == length)
+                found.emplace_back(word);
+    return found;
+}
+
+// A word of exactly the length, or two words that make it up.
+std::string drawTranspositionKeyword(Draw &draw, int length)
+{
+    std::vector<std::string> found = wordsOfLength(std::size_t(length));
+    if (found.empty())
+        for (int first = 3; first <= length - 3; ++first)
+            for (const std::string &a : wordsOfLength(std::size_t(first)))
+                for (const std::string &b : wordsOfLength(std::size_t(length - first)))
+                    found.push_back(a + b);
+    return found.at(draw.below(found.size()));
+}
+
+std::string drawSquareKeyword(Draw &draw)
+{
+    const std::size_t presets = substitutionPresets().size();
+    const std::size_t pick = draw.below(presets + words().size());
+    return pick < presets ? substitutionPresets()[pick] : words()[pick - presets];
+}
+
+// The task enciphered on boards of its own, by the same steps as the workbench's.
+void solve(Task &task)
+{
+    char fill = 0;
+    Boards boards = Boards::create(fill, [](int) { return 0; });
+    square::showLayout(boards.SquareCells, boards.SquareRowHeads, boards.SquareColumnHeads, task.method);
+    square::plainFill(boards.SquareCells, task.method, task.direction, fill);
+    const KeyedAlphabet keyed =
+        keyedAlphabet(cleanKeyword(task.squareKeyword, task.method).text, task.method, task.direction);
+    writeKeyedSquare(boards.SquareCells, keyed, task.method);
+    task.square.clear();
+    for (int i = 0; i < int(boards.SquareCells.size()); ++i)
+        if (square::inUse(task.method, i))
+            task.square += boards.SquareCells.caption(std::size_t(i));
+    task.keywordCells = keyed.keywordLength;
+
+    task.cleanText = cleanInput(task.plaintext, task.method);
+    task.symbols = substitute(task.cleanText, boards.SquareCells, task.method).symbols;
+    transposition::setKeyword(boards, task.transpositionKeyword);
+    transposition::insertSymbols(boards, task.symbols);
+    transposition::cutRest(boards);
+    task.ciphertext = transposition::readOut(boards).text;
+    task.readingOrder = transposition::readingOrder(task.transpositionKeyword);
+}
+
+} // namespace
+
+LengthRange lengthRange(TextLength length)
+{
+    switch (length) {
+    case TextLength::Short:
+        return {20, 40};
+    case TextLength::Medium:
+        return {60, 100};
+    case TextLength::Long:
+        break;
+    }
+    return {150, 300};
+}
+
+int shortestKeyFor(TextLength length)
+{
+    const int symbols = 2 * lengthRange(length).least;
+    return std::max(MinKeyLength, (symbols + Boards::GridSide - 1) / Boards::GridSide);
+}
+
+Refusal refusal(const Settings &settings)
+{
+    if (settings.count < 1 || settings.count > MaxCount)
+        return Refusal::Count;
+    if (settings.keyLength < MinKeyLength || settings.keyLength > MaxKeyLength)
+        return Refusal::KeyLength;
+    if (settings.keyLength < shortestKeyFor(settings.length))
+        return Refusal::KeyTooShortForText;
+    return Refusal::None;
+}
+
+std::vector<Task> makeTasks(const Settings &settings)
+{
+    std::vector<Task> tasks;
+    if (refusal(settings) != Refusal::None)
+        return tasks;
+    Draw draw(settings.seed);
+    for (int n = 1; n <= settings.count; ++n) {
+        Task task;
+        task.number = n;
+        task.encipher = settings.kind == Kind::Encipher || (settings.kind == Kind::Mixed && n % 2 == 1);
+        task.method = settings.method;
+        task.direction = settings.direction;
+        task.plaintext = drawPlaintext(draw, settings);
+        task.squareKeyword = drawSquareKeyword(draw);
+        task.transpositionKeyword = drawTranspositionKeyword(draw, settings.keyLength);
+        solve(task);
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+} // namespace exercise

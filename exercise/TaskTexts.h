@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the exercise sheets are made of besides the preset keywords.
+namespace exercise {
+
+// Short German messages of the period, UTF-8.
+std::span<const char *const> sentences();
+// Words for keywords, capitals A-Z only.
+std::span<const char *const> words();
+
+// The Latin-1 letters of a UTF-8 text as Windows-1252 bytes.
+std::string windows1252FromUtf8(std::string_view utf8);
+
+} // namespace exercise
