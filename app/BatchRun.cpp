@@ -83,7 +83,7 @@ int runBatch(const QStringList &arguments)
                                     QStringLiteral("Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz)."),
                                     QStringLiteral("laenge"), QStringLiteral("kurz"));
     const QCommandLineOption keyLength(QStringLiteral("keylaenge"),
-                                       QStringLiteral("Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6, für mittel mindestens 5, für lang mindestens 12)."),
+                                       QStringLiteral("Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14)."),
                                        QStringLiteral("n"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Startwert, 0 bis 4294967295; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),

@@ -48,8 +48,8 @@ int boardCapacity(int keyLength)
     return std::min<int>(int(transposition::Capacity), keyLength * Boards::GridSide);
 }
 
-// Sentences in a drawn order, each taken while the cleaned text stays within the range, until it
-// is long enough.
+// Whole sentences in a drawn order, each taken while the cleaned text stays within the range,
+// until it is long enough; another order where the sentences drawn miss the range.
 std::string drawPlaintext(Draw &draw, const Settings &settings)
 {
     const LengthRange range = lengthRange(settings.length);
@@ -57,18 +57,21 @@ std::string drawPlaintext(Draw &draw, const Settings &settings)
     std::vector<std::size_t> order(sentences().size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    draw.shuffle(order);
     std::string text;
-    for (std::size_t i : order) {
-        const std::string sentence = windows1252FromUtf8(sentences()[i]);
-        const std::string candidate = text.empty() ? sentence : text + ' ' + sentence;
-        if (cleanInput(candidate, settings.method).size() > most)
-            continue;
-        text = candidate;
-        if (cleanInput(text, settings.method).size() >= std::size_t(range.least))
-            break;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        draw.shuffle(order);
+        text.clear();
+        for (std::size_t i : order) {
+            const std::string sentence = windows1252FromUtf8(sentences()[i]);
+            const std::string candidate = text.empty() ? sentence : text + ' ' + sentence;
+            if (cleanInput(candidate, settings.method).size() > most)
+                continue;
+            text = candidate;
+            if (cleanInput(text, settings.method).size() >= std::size_t(range.least))
+                return text;
+        }
     }
-    return text;
+    return text; // shorter than asked, never longer than the board
 }
 
 std::vector<std::string> wordsOfLength(std::size_t length)
@@ -142,7 +145,10 @@ LengthRange lengthRange(TextLength length)
 
 int shortestKeyFor(TextLength length)
 {
-    const int symbols = 2 * lengthRange(length).least;
+    // Room for a whole sentence more than the least length: the board's rows hold at least
+    // this many characters, so that sentences can make up a text of the length asked for.
+    constexpr int sentenceRoom = 16;
+    const int symbols = 2 * (lengthRange(length).least + sentenceRoom);
     return std::max(MinKeyLength, (symbols + Boards::GridSide - 1) / Boards::GridSide);
 }
 

@@ -33,7 +33,7 @@ struct LengthRange {
 };
 // Characters of cleaned plaintext a task of this length holds.
 LengthRange lengthRange(TextLength length);
-// The shortest transposition keyword whose 25 rows hold a text of this length.
+// The shortest transposition keyword whose 25 rows hold a text of this length with room to spare.
 int shortestKeyFor(TextLength length);
 
 enum class Refusal { None, Count, KeyLength, KeyTooShortForText };

@@ -74,7 +74,7 @@ DecipherWindow::DecipherWindow(QWidget *parent)
 {
     setupUi(this);
     applyStoredLayoutExtras(this);
-    nameMenuBarOverflow(MenuBar);
+    prepareMenuBar(MenuBar);
     // The explanation takes the height left over and scrolls when it needs more: its wrapped lines
     // never make the window taller.
     auto *explanation = new QScrollArea(DecoderContent);

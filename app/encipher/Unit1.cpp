@@ -26,7 +26,7 @@ TForm1::TForm1(QWidget *parent)
     createStatusPanels(StatusBar1);
     // The menu bar sits above the stored client area, which keeps every pixel: the window grows.
     resize(width(), height() + MenuBar->sizeHint().height());
-    nameMenuBarOverflow(MenuBar);
+    prepareMenuBar(MenuBar);
     scrollClientArea(this);
     fitIntoScreen(this, screen()->availableGeometry());
     RadioGroup2Items->setId(RadioGroup2Item0, 0);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -160,8 +161,13 @@ void setLabelCaption(QLabel *label, const QString &caption)
     label->adjustSize();
 }
 
-void nameMenuBarOverflow(QMenuBar *bar)
+void prepareMenuBar(QMenuBar *bar)
 {
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
     if (auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
         overflow->setAccessibleName(QStringLiteral("Weitere Menüs"));
 }

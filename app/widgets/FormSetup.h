@@ -17,5 +17,6 @@ QLabel *statusPanel(QStatusBar *bar, int index);
 // A label sizes itself to its caption, as a label of the stored layout does.
 void setLabelCaption(QLabel *label, const QString &caption);
 
-// The button a menu bar shows when its menus do not fit is named for screen readers too.
-void nameMenuBarOverflow(QMenuBar *bar);
+// The menu bar for keyboard and screen reader: F10 opens its first menu, as on other desktops, and
+// the button it shows when its menus do not fit is named.
+void prepareMenuBar(QMenuBar *bar);
