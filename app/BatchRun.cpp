@@ -9,12 +9,16 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace {
 
-const char *const batchOptions[] = {"--uebungsblaetter", "--help", "-h", "--help-all", "--version", "-v"};
+// Options Qt takes for a window of its own; every other "--" option is for the program.
+const char *const windowOptions[] = {"--platform", "--platformpluginpath", "--platformtheme", "--plugin",
+                                     "--qwindowgeometry", "--qwindowicon", "--qwindowtitle", "--reverse",
+                                     "--session", "--style", "--stylesheet", "--widgetcount", "--display"};
 
 struct Choice {
     const char *word;
@@ -54,10 +58,16 @@ QString badValue(const QString &option, const QString &given, const QString &all
 
 bool isBatchRun(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char *option : batchOptions)
-            if (std::strcmp(argv[i], option) == 0 || std::strncmp(argv[i], "--uebungsblaetter=", 18) == 0)
-                return true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "-v" || arg == "-?")
+            return true;
+        if (!arg.starts_with("--"))
+            continue;
+        const std::string_view name = arg.substr(0, arg.find('='));
+        if (std::none_of(std::begin(windowOptions), std::end(windowOptions), [name](const char *o) { return name == o; }))
+            return true;
+    }
     return false;
 }
 

@@ -1,0 +1,176 @@
+#include "PdfReading.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+// The program without a window: exercise sheets for a class from the command line.
+class tst_Batch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheSheets_data();
+    void writesTheSheets();
+    void sameSeedSameFile();
+    void badOptionsWriteNothing_data();
+    void badOptionsWriteNothing();
+    void helpListsEveryOption();
+};
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program needs no display of its own here
+    env.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(WORKBENCH_PROGRAM), arguments);
+    if (!process.waitForFinished(120000))
+        qFatal("the program did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The file without its creation date, which is the one thing that may differ between two runs.
+QByteArray dateRemoved(QByteArray bytes)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    return QString::fromLatin1(bytes).remove(date).toLatin1();
+}
+
+// The program's own line on standard error (Qt may add warnings of the machine around it).
+QString message(const Run &run)
+{
+    for (const QString &line : run.err.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("adfgvx-workbench: ")))
+            return line;
+    return {};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+} // namespace
+
+void tst_Batch::writesTheSheets_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("ten of the default kind") << QStringList{"--seed", "5"} << 10
+                                             << QStringList{"Verschlüsseln · ADFGVX · Startwert 5", "Lösung zu Aufgabe 10"}
+                                             << QStringList{"Entschlüsseln"};
+    QTest::newRow("deciphering ADFGX, medium, from Z, no solutions")
+        << QStringList{"--anzahl", "2", "--art", "entschluesseln", "--verfahren", "adfgx", "--laenge", "mittel",
+                       "--keylaenge", "8", "--richtung", "za", "--ohne-loesungen", "--seed", "6"}
+        << 2 << QStringList{"Entschlüsseln · ADFGX", "von Z nach A", "Aufgabe 2"} << QStringList{"Lösung"};
+    QTest::newRow("long texts take the shortest key that holds them")
+        << QStringList{"--anzahl=1", "--laenge=lang", "--art=gemischt"} << 1 << QStringList{"Lösung zu Aufgabe 1"}
+        << QStringList{"Aufgabe 2"};
+}
+
+void tst_Batch::writesTheSheets()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, tasks);
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, absent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.pdf"));
+    const Run run = runProgram(QStringList{"--uebungsblaetter", path} + options);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains(QStringLiteral("Startwert")));
+    QVERIFY(pdfInfo(path).contains(QStringLiteral("(A4)")));
+    const bool solutions = !options.contains(QStringLiteral("--ohne-loesungen"));
+    QVERIFY(pageCount(path) >= tasks * (solutions ? 2 : 1));
+    const QString text = pdfText(path);
+    for (const QString &t : found)
+        QVERIFY2(text.contains(t), qPrintable(t));
+    for (const QString &t : absent)
+        QVERIFY2(!text.contains(t), qPrintable(t));
+    QVERIFY(inkOnPage(path, 1) > 0.01);
+}
+
+void tst_Batch::sameSeedSameFile()
+{
+    QTemporaryDir dir;
+    const QStringList options{"--anzahl", "4", "--art", "gemischt", "--seed", "1918"};
+    QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("a.pdf")} + options).exitCode, 0);
+    QTest::qWait(1100); // another second of creation
+    QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("b.pdf")} + options).exitCode, 0);
+    QCOMPARE(dateRemoved(contents(dir.filePath("a.pdf"))), dateRemoved(contents(dir.filePath("b.pdf"))));
+    QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("c.pdf"), "--seed", "1919"} + options.mid(0, 4)).exitCode, 0);
+    QVERIFY(pdfText(dir.filePath("a.pdf")) != pdfText(dir.filePath("c.pdf")));
+}
+
+void tst_Batch::badOptionsWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown option") << QStringList{"--farbe", "rot"} << "farbe";
+    QTest::newRow("no sheet") << QStringList{"--anzahl", "0"} << "--anzahl";
+    QTest::newRow("41 sheets") << QStringList{"--anzahl", "41"} << "--anzahl";
+    QTest::newRow("a word for a number") << QStringList{"--anzahl", "zehn"} << "zehn";
+    QTest::newRow("unknown kind") << QStringList{"--art", "raten"} << "raten";
+    QTest::newRow("unknown method") << QStringList{"--verfahren", "ADFGVY"} << "ADFGVY";
+    QTest::newRow("unknown direction") << QStringList{"--richtung", "oben"} << "oben";
+    QTest::newRow("unknown length") << QStringList{"--laenge", "riesig"} << "riesig";
+    QTest::newRow("key of 2") << QStringList{"--keylaenge", "2"} << "--keylaenge";
+    QTest::newRow("key of 26") << QStringList{"--keylaenge", "26"} << "--keylaenge";
+    QTest::newRow("key too short for long texts") << QStringList{"--laenge", "lang", "--keylaenge", "13"} << "mindestens 14";
+    QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "--seed";
+    QTest::newRow("seed past 32 bits") << QStringList{"--seed", "4294967296"} << "--seed";
+    QTest::newRow("a stray argument") << QStringList{"klasse7"} << "klasse7";
+}
+
+void tst_Batch::badOptionsWriteNothing()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.pdf"));
+    const Run run = runProgram(QStringList{"--uebungsblaetter", path} + options);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(message(run).contains(named), qPrintable(run.err));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(run.out.isEmpty());
+
+    // A file that was there stays as it was.
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("Hausaufgaben");
+    existing.close();
+    QCOMPARE(runProgram(QStringList{"--uebungsblaetter", path} + options).exitCode, 2);
+    QCOMPARE(contents(path), QByteArray("Hausaufgaben"));
+}
+
+void tst_Batch::helpListsEveryOption()
+{
+    const Run run = runProgram({"--help"});
+    QCOMPARE(run.exitCode, 0);
+    for (const char *option : {"--uebungsblaetter", "--anzahl", "--art", "--verfahren", "--richtung", "--laenge",
+                               "--keylaenge", "--seed", "--ohne-loesungen", "--help", "--version"})
+        QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    const Run missing = runProgram({"--anzahl", "3"});
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY(message(missing).contains(QStringLiteral("--uebungsblaetter")));
+    const Run unwritable = runProgram({"--uebungsblaetter", "/kein/ordner/klasse.pdf"});
+    QCOMPARE(unwritable.exitCode, 2);
+    QVERIFY(message(unwritable).contains(QStringLiteral("nicht geschrieben")));
+}
+
+QTEST_GUILESS_MAIN(tst_Batch)
+#include "tst_batch.moc"
