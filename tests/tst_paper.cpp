@@ -85,7 +85,7 @@ void tst_Paper::finishedPassOnPaper_data()
     QTest::addColumn<QString>("transpositionKeyword");
     QTest::newRow("ADFGVX") << false << QStringLiteral("Angriff bei Tagesanbruch, Höhe 304 räumen!") << "FUNKSPRUCH"
                             << "NACHRICHTENMELDUNG";
-    QTest::newRow("ADFGX") << true << QStringLiteral("Jäger 2 melden: Brücke gesprengt.") << "WETTERBERICHT" << "BRIEF";
+    QTest::newRow("ADFGX, two lines") << true << QStringLiteral("Jäger 2 melden:\nBrücke gesprengt.") << "WETTERBERICHT" << "BRIEF";
 }
 
 void tst_Paper::finishedPassOnPaper()
@@ -103,7 +103,9 @@ void tst_Paper::finishedPassOnPaper()
     QVERIFY2(pdfInfo(path).contains(QStringLiteral("(A4)")), qPrintable(pdfInfo(path)));
     const QString onPaper = squeezed(pdfText(path));
     const Workbench &wb = form.workbench();
-    QVERIFY(onPaper.contains(input.remove(QLatin1Char(' '))));
+    QVERIFY(onPaper.contains(squeezed(input)));
+    // The input counted as the window counts it.
+    QVERIFY(onPaper.contains(QStringLiteral("Eingabetext(%1Zeichen)").arg(panelText(form, 1))));
     QVERIFY(onPaper.contains(fromWindows1252(wb.CleanText)));
     QVERIFY(onPaper.contains(keyword));
     QVERIFY(onPaper.contains(transpositionKeyword));

@@ -87,6 +87,6 @@ private:
     Workbench wb;
     Boards m_boards;
     QPointer<DecipherWindow> m_decipher;
-    QString m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
+    std::string m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
 
 };

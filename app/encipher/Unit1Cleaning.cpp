@@ -13,8 +13,8 @@ void TForm1::Button1Click(QObject *)
     Button3->setEnabled(true);
     BitBtn5->setEnabled(true);
 
-    m_inputText = Memo1->toPlainText();
     const std::string input = memoText(Memo1);
+    m_inputText = input;
     wb.CleanCount = static_cast<int>(input.size());
     setPanel(1, QString::number(wb.CleanCount));
     if (wb.CleanCount < 1) {

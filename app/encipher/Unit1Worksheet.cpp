@@ -38,9 +38,10 @@ PaperSheet TForm1::worksheet() const
     sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(fillDirection()));
 
     const bool cleaned = !Button1->isEnabled() && !wb.CleanText.empty();
-    const QString input = cleaned ? m_inputText : Memo1->toPlainText();
-    sheet.heading(QStringLiteral("Eingabetext (%1)").arg(count(std::size_t(input.size()))));
-    sheet.text(input);
+    // Counted as the window counts it, a line break as two characters.
+    const std::string input = cleaned ? m_inputText : memoText(Memo1);
+    sheet.heading(QStringLiteral("Eingabetext (%1)").arg(count(input.size())));
+    sheet.text(fromWindows1252(input).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!cleaned)
         return sheet;
     sheet.heading(QStringLiteral("Bereinigter Text (%1, in Fünfergruppen)").arg(count(wb.CleanText.size())));
@@ -48,8 +49,7 @@ PaperSheet TForm1::worksheet() const
 
     if (RadioGroup2->isEnabled() || wb.SquareAlphabet.empty())
         return sheet;
-    sheet.heading(QStringLiteral("Schlüsselquadrat"));
-    sheet.field(QStringLiteral("Substitutions-Keyword"), fromWindows1252(wb.SquareKeyword));
+    sheet.heading(QStringLiteral("Schlüsselquadrat zum Keyword %1").arg(fromWindows1252(wb.SquareKeyword)));
     QString letters;
     std::vector<bool> keywordCells;
     for (int i = 0; i < int(m_boards.SquareCells.size()); ++i)
@@ -79,8 +79,7 @@ PaperSheet TForm1::worksheet() const
                 break; // cut off
             cells += loaded ? fromWindows1252(m_boards.GridCells.caption(i)) : QStringLiteral(" ");
         }
-    sheet.heading(QStringLiteral("Transpositions-Matrix"));
-    sheet.field(QStringLiteral("Transpositions-Keyword"), keyword);
+    sheet.heading(QStringLiteral("Transpositions-Matrix unter dem Keyword %1").arg(keyword));
     sheet.grid(boardGrid(keyword, cells, rows, true));
     sheet.text(QStringLiteral("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge."));
 
