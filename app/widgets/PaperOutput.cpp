@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -26,7 +27,7 @@ void showPrintPreview(QWidget *parent, const PaperSheet &sheet, const QString &d
 QString suggestedPdfPath(const QString &stem)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(stem, QDate::currentDate().toString(Qt::ISODate)));
 }
@@ -38,7 +39,9 @@ QString savePdfAs(QWidget *parent, const PaperSheet &sheet, const QString &stem,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf")); // and the dialog asks before it replaces a file
-    dialog.selectFile(suggestedPdfPath(stem));
+    const QFileInfo suggested(suggestedPdfPath(stem));
+    dialog.setDirectory(suggested.absolutePath());
+    dialog.selectFile(suggested.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();

@@ -14,5 +14,6 @@ void showPrintPreview(QWidget *parent, const PaperSheet &sheet, const QString &d
 // (the user has then been told).
 QString savePdfAs(QWidget *parent, const PaperSheet &sheet, const QString &stem, const QString &documentTitle);
 
-// Where the file dialog starts: stem-<today>.pdf in the user's documents folder.
+// Where the file dialog starts: stem-<today>.pdf in the user's documents folder, or in the home
+// folder where there is none.
 QString suggestedPdfPath(const QString &stem);
