@@ -233,9 +233,15 @@ void tst_Paper::menuItems()
             names << a->child(i)->text(QAccessible::Name);
     QCOMPARE(names, items);
     QStringList keys;
-    for (QAction *action : m->actions())
-        if (!action->isSeparator())
-            keys << action->shortcut().toString();
+    QSet<QChar> letters; // one letter picks one item in an open menu
+    for (QAction *action : m->actions()) {
+        if (action->isSeparator())
+            continue;
+        keys << action->shortcut().toString();
+        const QChar letter = action->text().at(action->text().indexOf(QLatin1Char('&')) + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(action->text()));
+        letters.insert(letter);
+    }
     QCOMPARE(keys, shortcuts);
 }
 
