@@ -347,6 +347,16 @@ void tst_Paper::exerciseSheetsThroughTheDialog()
             named<QSpinBox>(dialog, QStringLiteral("Anzahl der Blätter"))->setValue(3);
             named<QSpinBox>(dialog, QStringLiteral("Startwert"))->setValue(1918);
             QVERIFY(named<QCheckBox>(dialog, QStringLiteral("mit Lösungen"))->isChecked());
+            QList<QChar> letters; // every Alt letter of the dialog leads to one control
+            const auto letterOf = [](const QString &caption) { return caption.at(caption.indexOf(QLatin1Char('&')) + 1).toLower(); };
+            for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+                if (b->text().contains(QLatin1Char('&')))
+                    letters << letterOf(b->text());
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->buddy())
+                    letters << letterOf(label->text());
+            QVERIFY(letters.size() >= 10);
+            QCOMPARE(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size());
             dialog->accept();
         }, [&] { menuItem(shown.form, QStringLiteral("Übungsblätter erstellen …"))->trigger(); });
     });
