@@ -3,6 +3,7 @@
 // the cleaning of large pasted texts. Run it under a real X server (scripts/bench.sh).
 #include "app/decipher/DecipherWindow.h"
 #include "app/encipher/Unit1.h"
+#include "app/exercises/ExerciseSheets.h"
 #include "app/widgets/Application.h"
 #include "cipher/Cleaning.h"
 
@@ -15,11 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -89,10 +93,16 @@ private:
 };
 
 // The workbench's controls as plain widgets, one line each: class, geometry in the window,
-// font and text. The first line is the window's size.
+// font and text; then its menus, each with its items. The first line is the window's size.
 QByteArray plainControls(const TForm1 &form)
 {
     QByteArray list = QByteArray::number(form.width()) + ' ' + QByteArray::number(form.height()) + '\n';
+    for (QAction *menu : form.menuBar()->actions()) {
+        QStringList entries{menu->text()};
+        for (QAction *item : menu->menu()->actions())
+            entries << item->text();
+        list += "menu\t0\t0\t0\t0\t\t0\t0\t0\t" + entries.join(QLatin1Char('|')).toUtf8() + '\n';
+    }
     for (QWidget *w : form.findChildren<QWidget *>()) {
         const char *kind = qobject_cast<QGroupBox *>(w) ? "group"
             : qobject_cast<QRadioButton *>(w)           ? "radio"
@@ -139,6 +149,13 @@ QWidget *plainWindow(const QString &listFile)
         if (f.size() < 10)
             continue;
         const QString kind = QString::fromUtf8(f[0]), text = QString::fromUtf8(f[9]);
+        if (kind == QLatin1String("menu")) {
+            const QStringList entries = text.split(QLatin1Char('|'));
+            QMenu *menu = window->menuBar()->addMenu(entries.first());
+            for (const QString &item : entries.mid(1))
+                item.isEmpty() ? menu->addSeparator() : menu->addAction(item);
+            continue;
+        }
         QWidget *w = nullptr;
         if (kind == QLatin1String("group")) w = new QGroupBox(text, client);
         else if (kind == QLatin1String("radio")) w = new QRadioButton(text, client);
@@ -267,7 +284,7 @@ int decipherOpenChild(int argc, char **argv)
     for (const char *name : passSteps)
         form.findChild<QAbstractButton *>(name)->click();
     const auto t0 = Clock::now();
-    form.findChild<QAbstractButton *>("DecipherButton")->click();
+    form.findChild<QAction *>("ActionDecipher")->trigger();
     bool painted = false;
     // The first paint of anything in the decoder: its frame is drawn by its children.
     struct Watch : QObject {
@@ -342,7 +359,7 @@ void stepRows(int runs)
         form.findChild<QPlainTextEdit *>("Memo1")->setPlainText(text);
         for (const char *name : passSteps)
             form.findChild<QAbstractButton *>(name)->click();
-        form.findChild<QAbstractButton *>("DecipherButton")->click();
+        form.findChild<QAction *>("ActionDecipher")->trigger();
         QCoreApplication::processEvents();
         all.push_back(timedClick(form.decipherWindow()->findChild<QAbstractButton *>("AllStepsButton")));
         if (form.decipherWindow()->findChild<QLineEdit *>("CheckEdit")->text().isEmpty())
@@ -350,6 +367,42 @@ void stepRows(int runs)
         form.findChild<QAbstractButton *>("BitBtn1")->click();
     }
     row("Alles entschlüsseln (624 Symbole)", all, "ms", "< 50");
+
+    // Paper of the same full board: the worksheet of the finished pass as a PDF.
+    form.findChild<QPlainTextEdit *>("Memo1")->setPlainText(text);
+    for (const char *name : passSteps)
+        form.findChild<QAbstractButton *>(name)->click();
+    QTemporaryDir dir;
+    std::vector<double> sheetMs;
+    for (int r = 0; r < runs; ++r) {
+        const auto t0 = Clock::now();
+        if (!writePdf(form.worksheet(), dir.filePath(QStringLiteral("blatt.pdf")), QStringLiteral("Bench")))
+            qFatal("the worksheet was not written");
+        sheetMs.push_back(msSince(t0));
+    }
+    row("Arbeitsblatt als PDF (624 Symbole)", sheetMs, "ms", "< 1000");
+    form.findChild<QAbstractButton *>("BitBtn1")->click();
+}
+
+// A set for a whole class: forty long tasks with their solutions, drawn, laid out and written.
+void exerciseRows(int runs)
+{
+    QTemporaryDir dir;
+    exercise::Settings settings;
+    settings.kind = exercise::Kind::Mixed;
+    settings.length = exercise::TextLength::Long;
+    settings.keyLength = 20;
+    settings.count = exercise::MaxCount;
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        settings.seed = std::uint32_t(r);
+        const auto t0 = Clock::now();
+        const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), true);
+        if (!writePdf(sheet, dir.filePath(QStringLiteral("klasse.pdf")), QStringLiteral("Bench")))
+            qFatal("the exercise sheets were not written");
+        ms.push_back(msSince(t0));
+    }
+    row("Übungsblätter: 40 lange mit Lösungen (PDF)", ms, "ms", "< 5000");
 }
 
 std::string pastedText(std::size_t bytes)
@@ -404,5 +457,6 @@ int main(int argc, char **argv)
     decipherRows(runs);
     stepRows(runs);
     cleaningRows(runs);
+    exerciseRows(runs);
     return 0;
 }
