@@ -96,7 +96,7 @@ int runBatch(const QStringList &arguments)
                                        QStringLiteral("Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14)."),
                                        QStringLiteral("n"));
     const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Startwert, 0 bis 4294967295; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),
+                                  QStringLiteral("Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),
                                   QStringLiteral("s"));
     const QCommandLineOption noSolutions(QStringLiteral("ohne-loesungen"), QStringLiteral("Nur die Aufgaben, ohne Lösungsseiten."));
     parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions});
@@ -144,11 +144,10 @@ int runBatch(const QStringList &arguments)
     }
     settings.seed = QRandomGenerator::global()->bounded(1000000u);
     if (parser.isSet(seed)) {
-        bool ok = false;
-        const qulonglong s = parser.value(seed).toULongLong(&ok);
-        if (!ok || s > 0xFFFFFFFFull)
-            return refuse(badValue(seed.names().constFirst(), parser.value(seed), QStringLiteral("eine Zahl von 0 bis 4294967295")));
-        settings.seed = std::uint32_t(s);
+        const auto s = number(parser.value(seed), 0, exercise::MaxSeed);
+        if (!s)
+            return refuse(badValue(seed.names().constFirst(), parser.value(seed), QStringLiteral("eine Zahl von 0 bis %1").arg(exercise::MaxSeed)));
+        settings.seed = std::uint32_t(*s);
     }
     if (const exercise::Refusal why = exercise::refusal(settings); why != exercise::Refusal::None)
         return refuse(messages::exerciseRefusal(why, settings));

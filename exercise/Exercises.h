@@ -26,6 +26,7 @@ struct Settings {
 inline constexpr int MinKeyLength = 3;
 inline constexpr int MaxKeyLength = 25;
 inline constexpr int MaxCount = 40;
+inline constexpr int MaxSeed = 999'999'999; // nine digits: easy to read off a sheet and type again
 
 struct LengthRange {
     int least;

@@ -132,7 +132,7 @@ void tst_Batch::badOptionsWriteNothing_data()
     QTest::newRow("key of 26") << QStringList{"--keylaenge", "26"} << "--keylaenge";
     QTest::newRow("key too short for long texts") << QStringList{"--laenge", "lang", "--keylaenge", "13"} << "mindestens 14";
     QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "--seed";
-    QTest::newRow("seed past 32 bits") << QStringList{"--seed", "4294967296"} << "--seed";
+    QTest::newRow("seed of ten digits") << QStringList{"--seed", "1000000000"} << "999999999";
     QTest::newRow("a stray argument") << QStringList{"klasse7"} << "klasse7";
 }
 

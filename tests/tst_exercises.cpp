@@ -69,7 +69,7 @@ void tst_Exercises::solutionsDecipherTheirTasks_data()
     QTest::newRow("medium, ADFGX, key of two words") << Kind::Mixed << Method::Adfgx << FillDirection::AtoZ << TextLength::Medium << 16 << 10 << 9u;
     QTest::newRow("long, the shortest key") << Kind::Encipher << Method::Adfgvx << FillDirection::AtoZ << TextLength::Long << 14 << 8 << 4u;
     QTest::newRow("long, ADFGX, the widest board") << Kind::Decipher << Method::Adfgx << FillDirection::AtoZ << TextLength::Long << 25 << 8 << 123456u;
-    QTest::newRow("forty sheets") << Kind::Mixed << Method::Adfgvx << FillDirection::AtoZ << TextLength::Short << 6 << 40 << 4294967295u;
+    QTest::newRow("forty sheets") << Kind::Mixed << Method::Adfgvx << FillDirection::AtoZ << TextLength::Short << 6 << 40 << uint(MaxSeed);
 }
 
 void tst_Exercises::solutionsDecipherTheirTasks()

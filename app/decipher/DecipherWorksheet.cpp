@@ -4,10 +4,6 @@
 #include "app/widgets/PaperOutput.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Grouping.h"
-#include "cipher/SquareLayout.h"
-
-#include <QDate>
-#include <QLocale>
 
 // How far the way back has gone: the step whose button is next, counted from 0 (none done) to 6.
 int DecipherWindow::stepsDone() const
@@ -24,10 +20,7 @@ PaperSheet DecipherWindow::worksheet() const
     const Method m = method();
     const int done = stepsDone();
     PaperSheet sheet;
-    sheet.title(QStringLiteral("%1-Entschlüsselung").arg(methodText(m)),
-                QStringLiteral("Arbeitsblatt vom %1").arg(QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"))));
-    sheet.field(QStringLiteral("Verfahren"), methodText(m));
-    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(fillDirection()));
+    worksheetHead(sheet, QStringLiteral("%1-Entschlüsselung").arg(methodText(m)), m, fillDirection());
     sheet.field(QStringLiteral("Substitutions-Keyword"), SubstitutionKeywordEdit->text());
     sheet.field(QStringLiteral("Transpositions-Keyword"), TranspositionKeywordEdit->text());
     if (done >= 1) {
@@ -39,15 +32,8 @@ PaperSheet DecipherWindow::worksheet() const
     }
 
     if (done >= 2) {
-        QString letters;
-        std::vector<bool> keywordCells;
-        for (int i = 0; i < int(m_boards.SquareCells.size()); ++i)
-            if (square::inUse(m, i)) {
-                letters += fromWindows1252(m_boards.SquareCells.caption(std::size_t(i)));
-                keywordCells.push_back(m_boards.SquareCells.color(std::size_t(i)) == clNavy);
-            }
         sheet.heading(QStringLiteral("Schlüsselquadrat"));
-        sheet.grid(squareGrid(m, letters, keywordCells));
+        sheet.grid(squareGrid(m, m_boards.SquareCells));
     }
 
     if (done >= 3) {

@@ -1,17 +1,10 @@
 #include "app/encipher/Unit1.h"
 
-#include "app/exercises/ExerciseDialog.h"
-#include "app/help/GuideWindow.h"
-#include "app/help/AboutBox.h"
 #include "app/widgets/CipherPaper.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/PaperOutput.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Grouping.h"
-#include "cipher/SquareLayout.h"
-
-#include <QDate>
-#include <QLocale>
 
 namespace {
 
@@ -32,10 +25,7 @@ PaperSheet TForm1::worksheet() const
 {
     const Method m = method();
     PaperSheet sheet;
-    sheet.title(QStringLiteral("%1-Verschlüsselung").arg(methodText(m)),
-                QStringLiteral("Arbeitsblatt vom %1").arg(QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"))));
-    sheet.field(QStringLiteral("Verfahren"), methodText(m));
-    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(fillDirection()));
+    worksheetHead(sheet, QStringLiteral("%1-Verschlüsselung").arg(methodText(m)), m, fillDirection());
 
     const bool cleaned = !Button1->isEnabled() && !wb.CleanText.empty();
     // Counted as the window counts it, a line break as two characters.
@@ -50,14 +40,7 @@ PaperSheet TForm1::worksheet() const
     if (RadioGroup2->isEnabled() || wb.SquareAlphabet.empty())
         return sheet;
     sheet.heading(QStringLiteral("Schlüsselquadrat zum Keyword %1").arg(fromWindows1252(wb.SquareKeyword)));
-    QString letters;
-    std::vector<bool> keywordCells;
-    for (int i = 0; i < int(m_boards.SquareCells.size()); ++i)
-        if (square::inUse(m, i)) {
-            letters += fromWindows1252(m_boards.SquareCells.caption(std::size_t(i)));
-            keywordCells.push_back(m_boards.SquareCells.color(std::size_t(i)) == clNavy);
-        }
-    sheet.grid(squareGrid(m, letters, keywordCells));
+    sheet.grid(squareGrid(m, m_boards.SquareCells));
     sheet.text(QStringLiteral("Fett und blau getönt: die Zellen des Keywords; grün getönt: das restliche Alphabet."));
 
     if (wb.SubstText.empty())
@@ -105,19 +88,4 @@ void TForm1::saveWorksheetPdf()
 QString TForm1::worksheetTitle() const
 {
     return QStringLiteral("%1-Arbeitsblatt").arg(methodText(method()));
-}
-
-void TForm1::makeExerciseSheets()
-{
-    ExerciseDialog::run(this);
-}
-
-void TForm1::showGuide()
-{
-    GuideWindow::showFor(this);
-}
-
-void TForm1::showAbout()
-{
-    showAboutBox(this);
 }

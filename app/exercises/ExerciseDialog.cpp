@@ -11,6 +11,7 @@ ExerciseDialog::ExerciseDialog(QWidget *parent)
 {
     setupUi(this);
     DialogButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Erstellen …"));
+    SeedSpin->setMaximum(exercise::MaxSeed);
     SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000)));
     connect(NewSeedButton, &QPushButton::clicked, this,
             [this] { SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000))); });

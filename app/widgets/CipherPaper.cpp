@@ -1,8 +1,13 @@
 #include "app/widgets/CipherPaper.h"
 
 #include "app/widgets/TextCodec.h"
+#include "board/Board.h"
+#include "board/Colours.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
+
+#include <QDate>
+#include <QLocale>
 
 namespace {
 
@@ -28,6 +33,18 @@ PaperGrid squareGrid(Method method, const QString &letters, const std::vector<bo
     return grid;
 }
 
+PaperGrid squareGrid(Method method, const Board &squareCells)
+{
+    QString letters;
+    std::vector<bool> keywordCells;
+    for (int i = 0; i < int(squareCells.size()); ++i)
+        if (square::inUse(method, i)) {
+            letters += fromWindows1252(squareCells.caption(std::size_t(i)));
+            keywordCells.push_back(squareCells.color(std::size_t(i)) == clNavy);
+        }
+    return squareGrid(method, letters, keywordCells);
+}
+
 PaperGrid boardGrid(const QString &keyword, const QString &cells, int rows, bool withOrder)
 {
     const int width = int(keyword.size());
@@ -49,6 +66,14 @@ PaperGrid boardGrid(const QString &keyword, const QString &cells, int rows, bool
             grid.shaded[std::size_t(i)] = true;
     }
     return grid;
+}
+
+void worksheetHead(PaperSheet &sheet, const QString &title, Method method, FillDirection direction)
+{
+    const QString today = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
+    sheet.title(title, QStringLiteral("Arbeitsblatt vom %1").arg(today));
+    sheet.field(QStringLiteral("Verfahren"), methodText(method));
+    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(direction));
 }
 
 QString methodText(Method method)
