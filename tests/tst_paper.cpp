@@ -194,6 +194,16 @@ void tst_Paper::decoderOnPaper()
     QVERIFY(squeezed(text).contains(fromWindows1252(shown.form.workbench().TransText)));
     // Over the board, each key letter's place in the reading order: E first, F second, … W last.
     QVERIFY(squeezed(text).contains(QStringLiteral("WESTFRONT916725438")));
+
+    // The decoder's own small menu, as a screen reader reads it.
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(menuTitled(*decoder, QStringLiteral("Datei")));
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->role() != QAccessible::Separator)
+            names << menu->child(i)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{QStringLiteral("Drucken …"), QStringLiteral("Als PDF speichern …"), QStringLiteral("Schließen")}));
+    menuItem(*decoder, QStringLiteral("Schließen"))->trigger();
+    QVERIFY(!decoder->isVisible());
 }
 
 void tst_Paper::unwritableFileIsNoSuccess()
