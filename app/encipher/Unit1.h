@@ -88,5 +88,4 @@ private:
     Boards m_boards;
     QPointer<DecipherWindow> m_decipher;
     std::string m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
-
 };

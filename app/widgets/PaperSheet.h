@@ -7,7 +7,6 @@
 #include <vector>
 
 class QPagedPaintDevice;
-class QPainter;
 
 // A table of cells for paper: rows of heads over the cells, a head beside each row, and per cell
 // its text (empty: a cell to fill in by hand), a light tint, a mark (bold) and a shade (cut off).
