@@ -1,0 +1,80 @@
+#include "analysis/Ciphertexts.h"
+
+#include "cipher/Transposition.h"
+
+namespace analysis {
+
+namespace {
+
+bool blankLine(std::string_view line)
+{
+    return line.find_first_not_of(" \t\r\f\v") == std::string_view::npos;
+}
+
+bool symbolLetter(char c)
+{
+    return c == 'A' || c == 'D' || c == 'F' || c == 'G' || c == 'V' || c == 'X';
+}
+
+} // namespace
+
+Ciphertexts readCiphertexts(std::string_view text)
+{
+    Ciphertexts read;
+    std::string current;
+    std::size_t typed = 0; // characters of the current message as typed
+    bool inMessage = false;
+    const auto close = [&] {
+        if (inMessage)
+            read.messages.push_back(current);
+        current.clear();
+        typed = 0;
+        inMessage = false;
+    };
+    std::size_t start = 0;
+    while (start <= text.size() && read.refusal == InputRefusal::None) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        if (blankLine(line)) {
+            close();
+        } else {
+            inMessage = true;
+            for (char c : line) {
+                ++typed;
+                if (c == ' ' || c == '\t' || c == '\r')
+                    continue;
+                const char upper = (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+                if (!symbolLetter(upper)) {
+                    read.refusal = InputRefusal::BadCharacter;
+                    read.message = read.messages.size() + 1;
+                    read.position = typed;
+                    read.character = c;
+                    return read;
+                }
+                current += upper;
+            }
+            ++typed; // the line break
+        }
+        start = end + 1;
+    }
+    close();
+    if (read.messages.empty()) {
+        read.refusal = InputRefusal::NoMessage;
+        return read;
+    }
+    bool anyV = false;
+    for (std::size_t i = 0; i < read.messages.size(); ++i) {
+        const std::string &m = read.messages[i];
+        if (m.size() % 2 != 0 || m.size() > transposition::Capacity) {
+            read.refusal = m.size() % 2 != 0 ? InputRefusal::OddLength : InputRefusal::TooLong;
+            read.message = i + 1;
+            read.length = m.size();
+            return read;
+        }
+        anyV = anyV || m.find('V') != std::string::npos;
+    }
+    read.method = anyV ? Method::Adfgvx : Method::Adfgx;
+    return read;
+}
+
+} // namespace analysis

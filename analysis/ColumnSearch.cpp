@@ -1,0 +1,248 @@
+#include "analysis/ColumnSearch.h"
+
+#include "analysis/Scoring.h"
+#include "cipher/SquareLayout.h"
+#include "cipher/Transposition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <numeric>
+#include <random>
+
+namespace analysis {
+
+namespace {
+
+// The messages as symbol indices, with what scoring one order needs at hand.
+class PairCounter {
+public:
+    PairCounter(const std::vector<std::string> &messages, Method method)
+        : m_side(square::symbolLetters(method).size())
+    {
+        const std::string_view letters = square::symbolLetters(method);
+        std::size_t pairs = 0;
+        for (const std::string &m : messages) {
+            std::vector<std::uint8_t> symbols;
+            for (char c : m)
+                symbols.push_back(std::uint8_t(letters.find(c)));
+            m_messages.push_back(std::move(symbols));
+            pairs += m.size() / 2;
+        }
+        m_nlogn.resize(pairs + 1);
+        for (std::size_t n = 0; n <= pairs; ++n)
+            m_nlogn[n] = n > 1 ? double(n) * std::log(double(n)) : 0.0;
+        m_counts.resize(m_side * m_side);
+    }
+
+    double score(const std::vector<int> &order)
+    {
+        std::fill(m_counts.begin(), m_counts.end(), 0);
+        const std::size_t width = order.size();
+        m_start.resize(width);
+        for (const std::vector<std::uint8_t> &m : m_messages) {
+            const std::size_t length = m.size();
+            std::size_t at = 0;
+            for (int column : order) {
+                m_start[std::size_t(column)] = at;
+                at += length / width + (std::size_t(column) < length % width ? 1 : 0);
+            }
+            for (std::size_t p = 0; p + 1 < length; p += 2) {
+                const std::uint8_t a = m[m_start[p % width] + p / width];
+                const std::uint8_t b = m[m_start[(p + 1) % width] + (p + 1) / width];
+                ++m_counts[a * m_side + b];
+            }
+        }
+        double sum = 0;
+        for (int n : m_counts)
+            sum += m_nlogn[std::size_t(n)];
+        return sum;
+    }
+
+    std::size_t pairs() const { return m_nlogn.size() - 1; }
+    // How many columns of the longest message are one symbol longer than the rest.
+    std::size_t longColumns(std::size_t width) const
+    {
+        std::size_t longest = 0;
+        for (const auto &m : m_messages)
+            longest = std::max(longest, m.size());
+        return longest % width;
+    }
+
+private:
+    std::size_t m_side;
+    std::vector<std::vector<std::uint8_t>> m_messages;
+    std::vector<double> m_nlogn;
+    std::vector<int> m_counts;
+    std::vector<std::size_t> m_start;
+};
+
+// A change of the order. Some changes work on the reading order (which column is read when),
+// others on the board (which column stands where): a run of neighbouring board columns moved
+// as a whole keeps the pairs its columns make with each other.
+void randomMove(std::vector<int> &order, std::vector<int> &board, std::size_t longColumns, std::mt19937 &random)
+{
+    const std::size_t n = order.size();
+    std::uniform_int_distribution<std::size_t> any(0, n - 1);
+    std::size_t i = any(random), j = any(random);
+    while (j == i)
+        j = any(random);
+    if (i > j)
+        std::swap(i, j);
+    const auto at = [](std::vector<int> &v, std::size_t k) { return v.begin() + std::ptrdiff_t(k); };
+    switch (random() % 6) {
+    case 0:
+        std::swap(order[i], order[j]);
+        return;
+    case 5: {
+        // Two board columns of one height change places: no other column's symbols move.
+        const auto a = std::size_t(order[i]);
+        for (std::size_t tries = 0; tries < n; ++tries) {
+            const std::size_t k = any(random);
+            if (k != i && ((std::size_t(order[k]) < longColumns) == (a < longColumns))) {
+                std::swap(order[i], order[k]);
+                return;
+            }
+        }
+        std::swap(order[i], order[j]);
+        return;
+    }
+    case 1: // in the reading order, the column read at i is read after the run up to j
+        std::rotate(at(order, i), at(order, i + 1), at(order, j + 1));
+        return;
+    case 2:
+        std::reverse(at(order, i), at(order, j + 1));
+        return;
+    default:
+        break;
+    }
+    // On the board: board[c] is the place in the reading order of the column standing at c.
+    for (std::size_t t = 0; t < n; ++t)
+        board[std::size_t(order[t])] = int(t);
+    const std::size_t length = 1 + random() % std::max<std::size_t>(1, n / 2);
+    if (random() % 2 == 0 && j + length <= n) {
+        // The run of board columns from j goes in front of column i.
+        std::rotate(at(board, i), at(board, j), at(board, j + length));
+    } else {
+        std::rotate(board.begin(), at(board, 1 + random() % (n - 1)), board.end()); // the board shifted
+    }
+    for (std::size_t c = 0; c < n; ++c)
+        order[std::size_t(board[c])] = int(c);
+}
+
+// From an order, the best single change again and again until none improves it: every swap of
+// two columns and every move of a run of board columns elsewhere.
+void polish(PairCounter &counter, OrderFound &found, const std::function<bool()> &stop)
+{
+    const std::size_t n = found.order.size();
+    std::vector<int> board(n), moved(n), candidate(n);
+    for (bool better = true; better && !(stop && stop());) {
+        better = false;
+        OrderFound best = found;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j) {
+                candidate = found.order;
+                std::swap(candidate[i], candidate[j]);
+                if (const double score = counter.score(candidate); score > best.score + 1e-9)
+                    best = {candidate, score};
+            }
+        for (std::size_t t = 0; t < n; ++t)
+            board[std::size_t(found.order[t])] = int(t);
+        for (std::size_t from = 0; from < n; ++from)
+            for (std::size_t length = 1; from + length <= n && length < n; ++length)
+                for (std::size_t to = 0; to + length <= n; ++to) {
+                    if (to == from)
+                        continue;
+                    moved = board;
+                    std::vector<int> run(moved.begin() + std::ptrdiff_t(from), moved.begin() + std::ptrdiff_t(from + length));
+                    moved.erase(moved.begin() + std::ptrdiff_t(from), moved.begin() + std::ptrdiff_t(from + length));
+                    moved.insert(moved.begin() + std::ptrdiff_t(to), run.begin(), run.end());
+                    for (std::size_t c = 0; c < n; ++c)
+                        candidate[std::size_t(moved[c])] = int(c);
+                    if (const double score = counter.score(candidate); score > best.score + 1e-9)
+                        best = {candidate, score};
+                }
+        if (best.score > found.score + 1e-9) {
+            found = best;
+            better = true;
+        }
+    }
+}
+
+OrderFound anneal(PairCounter &counter, int width, int steps, std::mt19937 &random, const std::function<bool()> &stop)
+{
+    OrderFound current;
+    current.order.resize(std::size_t(width));
+    std::iota(current.order.begin(), current.order.end(), 0);
+    std::shuffle(current.order.begin(), current.order.end(), random);
+    current.score = counter.score(current.order);
+    OrderFound best = current;
+    if (width < 2)
+        return best;
+    // The temperature is counted in pair-score units, which grow with the number of pairs.
+    const double hot = 0.04 * double(counter.pairs()), cold = 0.002 * double(counter.pairs());
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    std::vector<int> candidate;
+    std::vector<int> board(static_cast<std::size_t>(width));
+    for (int s = 0; s < steps; ++s) {
+        if ((s & 1023) == 0 && stop && stop())
+            break;
+        const double temperature = hot * std::pow(cold / hot, double(s) / steps);
+        candidate = current.order;
+        randomMove(candidate, board, counter.longColumns(std::size_t(width)), random);
+        const double score = counter.score(candidate);
+        const double gain = score - current.score;
+        if (gain >= 0 || chance(random) < std::exp(gain / temperature)) {
+            current.order.swap(candidate);
+            current.score = score;
+            if (score > best.score)
+                best = current;
+        }
+    }
+    polish(counter, best, stop);
+    return best;
+}
+
+} // namespace
+
+double orderScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
+{
+    PairCounter counter(messages, method);
+    return counter.score(order);
+}
+
+std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, Method method,
+                                     const OrderSearch &search, const Progress &progress)
+{
+    std::vector<std::optional<OrderFound>> runs(std::size_t(search.restarts));
+    runJobs(search.restarts, [&](int job, const std::function<bool()> &stop) {
+        PairCounter counter(messages, method);
+        std::mt19937 random(search.seed * 7919u + std::uint32_t(job));
+        OrderFound found = anneal(counter, search.width, search.steps, random, stop);
+        if (!stop())
+            runs[std::size_t(job)] = std::move(found);
+    }, progress);
+    std::vector<OrderFound> found;
+    for (auto &run : runs)
+        if (run && std::none_of(found.begin(), found.end(), [&](const OrderFound &f) { return f.order == run->order; }))
+            found.push_back(std::move(*run));
+    std::stable_sort(found.begin(), found.end(), [](const OrderFound &a, const OrderFound &b) { return a.score > b.score; });
+    if (found.size() > search.keep)
+        found.resize(search.keep);
+    return found;
+}
+
+std::vector<int> orderOfKeyword(std::string_view keyword)
+{
+    return transposition::readingOrder(keyword);
+}
+
+std::string keywordOfOrder(const std::vector<int> &order)
+{
+    std::string keyword(order.size(), ' ');
+    for (std::size_t t = 0; t < order.size(); ++t)
+        keyword[std::size_t(order[t])] = char('A' + t);
+    return keyword;
+}
+
+} // namespace analysis

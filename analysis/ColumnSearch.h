@@ -1,0 +1,43 @@
+#pragma once
+
+#include "analysis/Parallel.h"
+#include "cipher/Method.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The column order: which column of the board was read out first, second, … . Undoing the
+// transposition with the right order lets the symbols pair up as the square wrote them, so the
+// pairs are spread as unevenly as the letters of a language; a wrong order throws them together.
+namespace analysis {
+
+struct OrderFound {
+    std::vector<int> order; // order[t]: the board column read t-th
+    double score = 0;       // pairScore summed over every message
+};
+
+struct OrderSearch {
+    int width = 0;          // the key length
+    std::uint32_t seed = 1;
+    int restarts = 16;      // independent runs, spread over every core
+    int steps = 20000;      // changes tried per run
+    std::size_t keep = 8;   // best distinct orders returned
+};
+
+// The pair score of every message undone with this order.
+double orderScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
+
+// Simulated annealing over column orders (swapping two columns, moving a run of columns,
+// reversing a run), restarted from random orders; the best distinct orders, best first. The
+// same settings and seed give the same orders. Empty when cancelled before any run ended.
+std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, Method method,
+                                     const OrderSearch &search, const Progress &progress = {});
+
+// The reading order a keyword gives, as the board reads it: by character, equal ones left to right.
+std::vector<int> orderOfKeyword(std::string_view keyword);
+// A keyword of capitals that gives this order: the place of each column in the reading order
+// as a letter (A first), so the keyword reads the order directly.
+std::string keywordOfOrder(const std::vector<int> &order);
+
+} // namespace analysis

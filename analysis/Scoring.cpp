@@ -1,0 +1,115 @@
+#include "analysis/Scoring.h"
+
+#include "analysis/GermanStats.h"
+#include "cipher/SquareLayout.h"
+
+#include <cmath>
+
+namespace analysis {
+
+std::array<int, 6> symbolCounts(const std::vector<std::string> &messages)
+{
+    static constexpr std::string_view letters = "ADFGVX";
+    std::array<int, 6> counts{};
+    for (const std::string &m : messages)
+        for (char c : m)
+            if (const auto at = letters.find(c); at != std::string_view::npos)
+                ++counts[at];
+    return counts;
+}
+
+int pairIndex(char row, char column, Method method)
+{
+    const std::string_view letters = square::symbolLetters(method);
+    const auto r = letters.find(row), c = letters.find(column);
+    if (r == std::string_view::npos || c == std::string_view::npos)
+        return -1;
+    return int(r * letters.size() + c);
+}
+
+std::vector<int> pairCounts(const std::vector<std::string> &rowTexts, Method method)
+{
+    std::vector<int> counts(std::size_t(square::symbolCount(method)), 0);
+    for (const std::string &t : rowTexts)
+        for (std::size_t i = 0; i + 1 < t.size(); i += 2)
+            if (const int p = pairIndex(t[i], t[i + 1], method); p >= 0)
+                ++counts[std::size_t(p)];
+    return counts;
+}
+
+double pairScore(const std::vector<int> &counts)
+{
+    double sum = 0;
+    for (int n : counts)
+        if (n > 1)
+            sum += n * std::log(double(n));
+    return sum;
+}
+
+std::string rowsOf(std::string_view ciphertext, const std::vector<int> &order)
+{
+    const std::size_t width = order.size(), length = ciphertext.size();
+    std::vector<std::size_t> start(width);
+    std::size_t at = 0;
+    for (int column : order) {
+        start[std::size_t(column)] = at;
+        at += length / width + (std::size_t(column) < length % width ? 1 : 0);
+    }
+    std::string rows(length, ' ');
+    for (std::size_t p = 0; p < length; ++p)
+        rows[p] = ciphertext[start[p % width] + p / width];
+    return rows;
+}
+
+const std::vector<float> &quadgramTable()
+{
+    static const std::vector<float> table = [] {
+        std::vector<float> t(26 * 26 * 26 * 26, german::unseenQuadgram);
+        for (std::size_t i = 0; i < german::quadgramsKept; ++i) {
+            const char *q = german::quadgrams[i].text;
+            t[std::size_t(((q[0] - 'A') * 26 + (q[1] - 'A')) * 26 + (q[2] - 'A')) * 26 + std::size_t(q[3] - 'A')] =
+                german::quadgrams[i].logShare;
+        }
+        return t;
+    }();
+    return table;
+}
+
+namespace {
+
+struct QuadSum {
+    double sum = 0;
+    std::size_t count = 0;
+};
+
+QuadSum quadSum(std::string_view text)
+{
+    const std::vector<float> &table = quadgramTable();
+    QuadSum s;
+    std::size_t index = 0, seen = 0, sinceOther = 4;
+    for (char c : text) {
+        const bool letter = c >= 'A' && c <= 'Z';
+        index = (index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
+        sinceOther = letter ? sinceOther + 1 : 0;
+        if (++seen >= 4) {
+            s.sum += sinceOther >= 4 ? table[index] : german::unseenQuadgram;
+            ++s.count;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+double germanSum(std::string_view text)
+{
+    return quadSum(text).sum;
+}
+
+double germanScore(std::string_view text)
+{
+    const QuadSum s = quadSum(text);
+    return s.count == 0 ? german::unseenQuadgram : s.sum / double(s.count);
+}
+
+} // namespace analysis

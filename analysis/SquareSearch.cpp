@@ -1,0 +1,224 @@
+#include "analysis/SquareSearch.h"
+
+#include "analysis/Scoring.h"
+#include "cipher/SquareLayout.h"
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+namespace analysis {
+
+namespace {
+
+// German letters by frequency, then the rest: the first guess for the most frequent pairs.
+constexpr std::string_view byFrequency = "ENISRATDHULCGMOBWFKZPVJYXQ0123456789";
+
+std::vector<std::vector<int>> pairsOf(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
+{
+    std::vector<std::vector<int>> all;
+    for (const std::string &m : messages) {
+        const std::string rows = rowsOf(m, order);
+        std::vector<int> pairs;
+        for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
+            pairs.push_back(pairIndex(rows[i], rows[i + 1], method));
+        all.push_back(std::move(pairs));
+    }
+    return all;
+}
+
+// Scores a square on the pairs of every message: the German quadgram sum of their text.
+class Climber {
+public:
+    Climber(std::vector<std::vector<int>> pairs, Method method)
+        : m_pairs(std::move(pairs))
+        , m_table(quadgramTable())
+        , m_cells(std::size_t(square::symbolCount(method)))
+    {
+    }
+
+    void setPairs(std::vector<std::vector<int>> pairs) { m_pairs = std::move(pairs); }
+
+    double score(const std::string &square) const
+    {
+        // A quadgram with a digit in it reads as no German quadgram.
+        double sum = 0;
+        for (const std::vector<int> &pairs : m_pairs) {
+            std::size_t index = 0, seen = 0, sinceOther = 4;
+            for (int p : pairs) {
+                const char c = p < 0 ? '?' : square[std::size_t(p)];
+                const bool letter = c >= 'A' && c <= 'Z';
+                index = (index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
+                sinceOther = letter ? sinceOther + 1 : 0;
+                if (++seen >= 4)
+                    sum += sinceOther >= 4 ? m_table[index] : unseen;
+            }
+        }
+        return sum;
+    }
+
+    std::string firstGuess(Method method) const
+    {
+        std::vector<int> counts(m_cells, 0);
+        for (const auto &pairs : m_pairs)
+            for (int p : pairs)
+                if (p >= 0)
+                    ++counts[std::size_t(p)];
+        std::vector<std::size_t> cells(m_cells);
+        for (std::size_t i = 0; i < m_cells; ++i)
+            cells[i] = i;
+        std::stable_sort(cells.begin(), cells.end(), [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+        std::string letters;
+        for (char c : byFrequency)
+            if (method == Method::Adfgvx ? true : (c >= 'A' && c <= 'Z' && c != 'J'))
+                letters += c;
+        std::string square(m_cells, ' ');
+        for (std::size_t k = 0; k < m_cells; ++k)
+            square[cells[k]] = letters[k];
+        return square;
+    }
+
+    std::size_t cells() const { return m_cells; }
+
+private:
+    static constexpr double unseen = -9.0;
+    std::vector<std::vector<int>> m_pairs;
+    const std::vector<float> &m_table;
+    std::size_t m_cells;
+};
+
+// Puts the user's characters where the user wants them, swapping them out of other cells.
+void keepFixed(std::string &square, const std::string &fixed)
+{
+    for (std::size_t cell = 0; cell < fixed.size() && cell < square.size(); ++cell)
+        if (fixed[cell] != 0) {
+            const auto at = square.find(fixed[cell]);
+            if (at != std::string::npos)
+                std::swap(square[at], square[cell]);
+        }
+}
+
+struct Climbed {
+    std::string square;
+    double score;
+};
+
+Climbed climb(const Climber &climber, std::string square, const std::string &fixed, const SquareSearchSettings &settings,
+              std::mt19937 &random, const std::function<bool()> &stop)
+{
+    keepFixed(square, fixed);
+    std::vector<std::size_t> free;
+    for (std::size_t c = 0; c < square.size(); ++c)
+        if (c >= fixed.size() || fixed[c] == 0)
+            free.push_back(c);
+    Climbed best{square, climber.score(square)};
+    if (free.size() < 2)
+        return best;
+    std::uniform_int_distribution<std::size_t> any(0, free.size() - 1);
+    Climbed current = best;
+    for (int round = 0; round < settings.rounds && !(stop && stop()); ++round) {
+        if (round > 0) { // shake the best: a few random swaps
+            current = best;
+            for (int s = 0; s < 3; ++s)
+                std::swap(current.square[free[any(random)]], current.square[free[any(random)]]);
+            current.score = climber.score(current.square);
+        }
+        for (int s = 0; s < settings.steps; ++s) {
+            const std::size_t a = free[any(random)], b = free[any(random)];
+            if (a == b)
+                continue;
+            std::swap(current.square[a], current.square[b]);
+            const double score = climber.score(current.square);
+            if (score >= current.score)
+                current.score = score;
+            else
+                std::swap(current.square[a], current.square[b]);
+        }
+        if (current.score > best.score)
+            best = current;
+    }
+    return best;
+}
+
+// Under an even width: pairs of board columns, moved as blocks, with the square kept.
+std::vector<std::vector<int>> blockMoves(const std::vector<int> &order)
+{
+    const std::size_t width = order.size(), blocks = width / 2;
+    std::vector<int> board(width);
+    for (std::size_t t = 0; t < width; ++t)
+        board[std::size_t(order[t])] = int(t);
+    std::vector<std::vector<int>> moves;
+    for (std::size_t from = 0; from < blocks; ++from)
+        for (std::size_t to = 0; to < blocks; ++to) {
+            if (from == to)
+                continue;
+            std::vector<int> moved = board;
+            const int a = moved[2 * from], b = moved[2 * from + 1];
+            moved.erase(moved.begin() + std::ptrdiff_t(2 * from), moved.begin() + std::ptrdiff_t(2 * from + 2));
+            moved.insert(moved.begin() + std::ptrdiff_t(2 * to), {a, b});
+            std::vector<int> next(width);
+            for (std::size_t c = 0; c < width; ++c)
+                next[std::size_t(moved[c])] = int(c);
+            moves.push_back(std::move(next));
+        }
+    return moves;
+}
+
+} // namespace
+
+std::string decipherWith(const std::vector<std::string> &messages, const std::vector<int> &order,
+                         const std::string &square, Method method)
+{
+    std::string text;
+    for (const auto &pairs : pairsOf(messages, order, method))
+        for (int p : pairs)
+            text += p < 0 || std::size_t(p) >= square.size() ? '?' : square[std::size_t(p)];
+    return text;
+}
+
+SquareFound searchSquare(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
+                         const SquareSearchSettings &settings, const Progress &progress)
+{
+    std::vector<std::optional<SquareFound>> runs(std::size_t(settings.restarts));
+    runJobs(settings.restarts, [&](int job, const std::function<bool()> &stop) {
+        std::mt19937 random(settings.seed * 104729u + std::uint32_t(job));
+        Climber climber(pairsOf(messages, order, method), method);
+        std::string start = climber.firstGuess(method);
+        if (job > 0)
+            std::shuffle(start.begin(), start.end(), random);
+        Climbed best = climb(climber, start, settings.fixed, settings, random, stop);
+        std::vector<int> bestOrder = order;
+        // Even widths: settle the order of the column pairs, then the square again.
+        for (bool moved = order.size() % 2 == 0 && order.size() > 2; moved && !stop();) {
+            moved = false;
+            for (const std::vector<int> &next : blockMoves(bestOrder)) {
+                Climber trial(pairsOf(messages, next, method), method);
+                if (const double score = trial.score(best.square); score > best.score + 1e-9) {
+                    best.score = score;
+                    bestOrder = next;
+                    moved = true;
+                }
+            }
+            if (moved) {
+                climber.setPairs(pairsOf(messages, bestOrder, method));
+                best = climb(climber, best.square, settings.fixed, settings, random, stop);
+            }
+        }
+        if (!stop()) {
+            SquareFound found;
+            found.square = best.square;
+            found.order = bestOrder;
+            found.plaintext = decipherWith(messages, bestOrder, best.square, method);
+            found.score = germanScore(found.plaintext);
+            runs[std::size_t(job)] = std::move(found);
+        }
+    }, progress);
+    SquareFound best;
+    best.score = -1e9;
+    for (auto &run : runs)
+        if (run && run->score > best.score)
+            best = std::move(*run);
+    return best;
+}
+
+} // namespace analysis

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analysis/Parallel.h"
+#include "cipher/Method.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The square: which character each pair of symbols stands for. With the columns in order, the
+// pairs are a simple substitution of German text, found by climbing towards the assignment whose
+// text reads most like German (quadgrams).
+namespace analysis {
+
+struct SquareFound {
+    std::string square;    // the character of every cell, row by row (36 or 25)
+    std::vector<int> order; // the column order it was found with (block order settled for even widths)
+    double score = 0;      // germanScore of the plaintext
+    std::string plaintext; // every message, one after the other
+};
+
+struct SquareSearchSettings {
+    std::uint32_t seed = 1;
+    int restarts = 8;  // independent climbs, spread over every core
+    int rounds = 30;   // shakes of the best square per climb
+    int steps = 4000;  // swaps tried per round
+    std::string fixed; // per cell: 0, or a character the user has put there, which stays
+};
+
+// The plaintext of the messages under an order and a square.
+std::string decipherWith(const std::vector<std::string> &messages, const std::vector<int> &order,
+                         const std::string &square, Method method);
+
+// Searches the square for messages whose column order is known. Under an even width, pairs of
+// columns can change places as blocks without changing the pairs, so the order of the blocks is
+// settled here too, by the same German score.
+SquareFound searchSquare(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
+                         const SquareSearchSettings &settings, const Progress &progress = {});
+
+} // namespace analysis

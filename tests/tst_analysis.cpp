@@ -1,0 +1,238 @@
+#include "BoardFixture.h"
+#include "analysis/Analysis.h"
+#include "analysis/Ciphertexts.h"
+#include "analysis/Scoring.h"
+#include "cipher/Cleaning.h"
+#include "cipher/Deciphering.h"
+#include "cipher/KeywordSquare.h"
+#include "cipher/SquareLayout.h"
+#include "cipher/Substitution.h"
+#include "cipher/Transposition.h"
+
+#include <QTest>
+
+using namespace analysis;
+Q_DECLARE_METATYPE(InputRefusal)
+Q_DECLARE_METATYPE(Method)
+
+class tst_Analysis : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsCiphertexts_data();
+    void readsCiphertexts();
+    void statisticsOnTinyTexts();
+    void undoingAnOrder();
+    void germanReadsAsGerman();
+    void keywordsOfOrders();
+    void searchFindsTheOrder();
+    void searchFindsTheSquare();
+    void solvesWithoutTheKeys();
+    void cancelStopsTheSearch();
+};
+
+namespace {
+
+const char *const messagesOf1918[] = {
+    "Munition dringend erbeten. Angriff bei Tagesanbruch auf die Hoehe vor dem Wald. Artillerie "
+    "beschiesst den Waldrand ab sechs Uhr, die Infanterie folgt eine Stunde spaeter.",
+    "Nachschub kommt morgen frueh ueber die Strasse nach Soissons. Die Bruecke ueber den Fluss ist "
+    "gesprengt, die Pioniere bauen in der Nacht eine neue Bruecke am Dorf.",
+    "Vorposten melden starke Bewegung im Osten. Flieger sehen Kolonnen auf der Strasse nach "
+    "Compiegne. Der Stab verlegt heute nach Montdidier und bleibt dort bis auf Weiteres.",
+};
+
+// Messages enciphered by the workbench's own steps under one square keyword and one
+// transposition keyword.
+std::vector<std::string> enciphered(const std::vector<std::string> &plaintexts, const std::string &squareKey,
+                                    const std::string &boardKey, Method method, std::string *square = nullptr)
+{
+    std::vector<std::string> out;
+    for (const std::string &text : plaintexts) {
+        Boards boards = freshBoards();
+        char fill = 0;
+        square::plainFill(boards.SquareCells, method, FillDirection::AtoZ, fill);
+        writeKeyedSquare(boards.SquareCells, keyedAlphabet(cleanKeyword(squareKey, method).text, method, FillDirection::AtoZ), method);
+        if (square) {
+            square->clear();
+            for (int i = 0; i < 36; ++i)
+                if (square::inUse(method, i))
+                    *square += boards.SquareCells.caption(std::size_t(i));
+        }
+        const std::string symbols = substitute(cleanInput(text, method), boards.SquareCells, method).symbols;
+        if (symbols.size() > 25 * boardKey.size())
+            qFatal("%zu symbols do not fit under %zu columns", symbols.size(), boardKey.size());
+        transposition::setKeyword(boards, boardKey);
+        transposition::insertSymbols(boards, symbols);
+        transposition::cutRest(boards);
+        out.push_back(transposition::readOut(boards).text);
+    }
+    return out;
+}
+
+std::vector<std::string> plaintexts(std::size_t count, std::size_t letters)
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < count; ++i)
+        texts.push_back(cleanInput(messagesOf1918[i % 3], Method::Adfgvx).substr(0, letters));
+    return texts;
+}
+
+} // namespace
+
+void tst_Analysis::readsCiphertexts_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<InputRefusal>("refusal");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("position");
+    QTest::newRow("groups over lines") << "ADFGX VAXDF\nFFGGA A" << InputRefusal::None << QStringList{"ADFGXVAXDFFFGGAA"}
+                                       << Method::Adfgvx << 0 << 0;
+    QTest::newRow("two messages, small letters, no V")
+        << "adfg\r\n\n  \nXXAA\nDD\n" << InputRefusal::None << QStringList{"ADFG", "XXAADD"} << Method::Adfgx << 0 << 0;
+    QTest::newRow("nothing") << " \n\n" << InputRefusal::NoMessage << QStringList() << Method::Adfgvx << 0 << 0;
+    QTest::newRow("a foreign letter, second message") << "ADFG\n\nAD\nFB" << InputRefusal::BadCharacter << QStringList()
+                                                      << Method::Adfgvx << 2 << 5;
+    QTest::newRow("odd length") << "ADFGX\n\nADF" << InputRefusal::OddLength << QStringList() << Method::Adfgvx << 1 << 0;
+    QTest::newRow("over the board") << QString(626, QLatin1Char('A')) << InputRefusal::TooLong << QStringList()
+                                    << Method::Adfgvx << 1 << 0;
+}
+
+void tst_Analysis::readsCiphertexts()
+{
+    QFETCH(QString, input);
+    QFETCH(InputRefusal, refusal);
+    QFETCH(QStringList, messages);
+    QFETCH(Method, method);
+    QFETCH(int, message);
+    QFETCH(int, position);
+    const Ciphertexts read = readCiphertexts(input.toStdString());
+    QCOMPARE(read.refusal, refusal);
+    QCOMPARE(int(read.message), message);
+    if (refusal == InputRefusal::BadCharacter) {
+        QCOMPARE(int(read.position), position);
+        QCOMPARE(read.character, 'B');
+    }
+    if (refusal != InputRefusal::None)
+        return;
+    QStringList got;
+    for (const std::string &m : read.messages)
+        got << QString::fromStdString(m);
+    QCOMPARE(got, messages);
+    QCOMPARE(read.method, method);
+}
+
+void tst_Analysis::statisticsOnTinyTexts()
+{
+    const auto counts = symbolCounts({"AADX", "VVVG"});
+    QCOMPARE(counts, (std::array<int, 6>{2, 1, 0, 1, 3, 1}));
+    QCOMPARE(pairIndex('A', 'A', Method::Adfgvx), 0);
+    QCOMPARE(pairIndex('X', 'X', Method::Adfgvx), 35);
+    QCOMPARE(pairIndex('X', 'D', Method::Adfgx), 21);
+    QCOMPARE(pairIndex('V', 'A', Method::Adfgx), -1);
+    const std::vector<int> pairs = pairCounts({"ADADAD", "XX"}, Method::Adfgvx);
+    QCOMPARE(pairs[1], 3);
+    QCOMPARE(pairs[35], 1);
+    // Three of one pair and one of another: 3 ln 3; one pair alone adds nothing.
+    QVERIFY(qFuzzyCompare(pairScore(pairs), 3 * std::log(3.0)));
+    QVERIFY(pairScore({4, 0, 0}) > pairScore({2, 1, 1}));
+}
+
+void tst_Analysis::undoingAnOrder()
+{
+    // The board "ABCDEFG" under three columns read 2, 0, 1: C F | A D G | B E.
+    QCOMPARE(rowsOf("CFADGBE", {2, 0, 1}), std::string("ABCDEFG"));
+    QCOMPARE(rowsOf("AB", {0}), std::string("AB"));
+    for (const std::string &key : {std::string("WESTFRONT"), std::string("ZYX"), std::string("ABCDEFGHIJKLMNOPQRSTUVWXY")}) {
+        const std::vector<std::string> cipher = enciphered(plaintexts(1, 35), "DAS MEER", key, Method::Adfgvx);
+        const std::string rows = rowsOf(cipher.front(), orderOfKeyword(key));
+        QCOMPARE(rows, decipher::undoTransposition(cipher.front(), key));
+    }
+}
+
+void tst_Analysis::germanReadsAsGerman()
+{
+    const double german = germanScore("DERANGRIFFBEGINNTMORGENBEITAGESANBRUCHAMWALDRAND");
+    const double thrown = germanScore("QXZJVKWPYQXZJVKWPYMZQXBVCNQWPFJXKZQVWYXPJQZKVXWQ");
+    QVERIFY2(german > -5.0, qPrintable(QString::number(german)));
+    QVERIFY2(thrown < -7.0, qPrintable(QString::number(thrown)));
+    // A digit inside a word spoils every quadgram it stands in.
+    QVERIFY(germanScore("DERANGRIFF") > germanScore("DERAN7RIFF"));
+}
+
+void tst_Analysis::keywordsOfOrders()
+{
+    for (const std::vector<int> &order : {std::vector<int>{2, 0, 1}, std::vector<int>{0}, std::vector<int>{4, 3, 2, 1, 0}}) {
+        const std::string keyword = keywordOfOrder(order);
+        QCOMPARE(orderOfKeyword(keyword), order);
+    }
+}
+
+void tst_Analysis::searchFindsTheOrder()
+{
+    const std::string key = "KAVALLERIE"; // ten columns: pairs of columns may change places as blocks
+    const std::vector<std::string> cipher = enciphered(plaintexts(3, 120), "NACHTWACHE", key, Method::Adfgvx);
+    OrderSearch search;
+    search.width = 10;
+    search.seed = 5;
+    search.restarts = 4;
+    search.steps = 8000;
+    const std::vector<OrderFound> found = searchOrders(cipher, Method::Adfgvx, search);
+    QVERIFY(!found.empty());
+    const double truth = orderScore(cipher, orderOfKeyword(key), Method::Adfgvx);
+    QVERIFY2(found.front().score >= truth - 1e-9,
+             qPrintable(QStringLiteral("%1 < %2").arg(found.front().score).arg(truth)));
+    // Wider: 13 columns, odd, where the order is unique.
+    const std::vector<std::string> odd = enciphered(plaintexts(2, 150), "BRIEFTAUBE", "FUNKSTATIONEN", Method::Adfgx);
+    search.width = 13;
+    const std::vector<OrderFound> oddFound = searchOrders(odd, Method::Adfgx, search);
+    QCOMPARE(oddFound.front().order, orderOfKeyword("FUNKSTATIONEN"));
+}
+
+void tst_Analysis::searchFindsTheSquare()
+{
+    std::string square;
+    const std::string key = "WESTFRONT";
+    const std::vector<std::string> cipher = enciphered(plaintexts(2, 110), "GEHEIMSCHRIFT", key, Method::Adfgvx, &square);
+    SquareSearchSettings settings;
+    settings.seed = 3;
+    settings.restarts = 4;
+    const SquareFound found = searchSquare(cipher, orderOfKeyword(key), Method::Adfgvx, settings);
+    const std::string expected = plaintexts(2, 110)[0] + plaintexts(2, 110)[1];
+    QCOMPARE(QString::fromStdString(found.plaintext), QString::fromStdString(expected));
+    QVERIFY(found.score > foundScore);
+}
+
+void tst_Analysis::solvesWithoutTheKeys()
+{
+    const std::vector<std::string> cipher = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
+    SolveSettings settings;
+    settings.seed = 11;
+    settings.orders.restarts = 4;
+    settings.orders.steps = 8000;
+    settings.squares.restarts = 4;
+    const Solution solution = solve(cipher, Method::Adfgvx, settings);
+    QCOMPARE(solution.width, 9);
+    QVERIFY(solution.found);
+    QCOMPARE(solution.plaintext, plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2]);
+    // The keyword found gives the order found, as the decoder will read it.
+    QCOMPARE(orderOfKeyword(solution.keyword), solution.order);
+}
+
+void tst_Analysis::cancelStopsTheSearch()
+{
+    const std::vector<std::string> cipher = enciphered(plaintexts(1, 110), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
+    OrderSearch search;
+    search.width = 9;
+    search.restarts = 64;
+    search.steps = 200000;
+    int reports = 0;
+    const std::vector<OrderFound> found = searchOrders(cipher, Method::Adfgvx, search, [&](double) { return ++reports < 2; });
+    QVERIFY(found.size() < 64);
+    QCOMPARE(reports, 2);
+}
+
+QTEST_APPLESS_MAIN(tst_Analysis)
+#include "tst_analysis.moc"
