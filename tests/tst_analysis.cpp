@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "analysis/Analysis.h"
 #include "analysis/Ciphertexts.h"
+#include "analysis/KnownPlaintext.h"
 #include "analysis/Scoring.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Deciphering.h"
@@ -29,6 +30,8 @@ private slots:
     void searchFindsTheSquare();
     void solvesWithoutTheKeys();
     void cancelStopsTheSearch();
+    void knownPlaintextGivesTheKeys_data();
+    void knownPlaintextGivesTheKeys();
 };
 
 namespace {
@@ -232,6 +235,39 @@ void tst_Analysis::cancelStopsTheSearch()
     const std::vector<OrderFound> found = searchOrders(cipher, Method::Adfgvx, search, [&](double) { return ++reports < 2; });
     QVERIFY(found.size() < 64);
     QCOMPARE(reports, 2);
+}
+
+void tst_Analysis::knownPlaintextGivesTheKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("crib");
+    QTest::newRow("one column") << "K" << Method::Adfgvx << 12 << 12;
+    QTest::newRow("two columns, ADFGX") << "ZA" << Method::Adfgx << 24 << 24;
+    QTest::newRow("13 columns, uneven last row") << "FUNKSTATIONEN" << Method::Adfgvx << 107 << 107;
+    QTest::newRow("13 columns, ADFGX, crib of 60") << "FUNKSTATIONEN" << Method::Adfgx << 150 << 60;
+    QTest::newRow("25 columns, full board") << "TRANSPOSITIONSVERBINDUNGX" << Method::Adfgvx << 312 << 312;
+    QTest::newRow("25 columns, ADFGX, crib of 60") << "TRANSPOSITIONSVERBINDUNGX" << Method::Adfgx << 290 << 60;
+}
+
+void tst_Analysis::knownPlaintextGivesTheKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(Method, method);
+    QFETCH(int, letters);
+    QFETCH(int, crib);
+    std::string plaintext;
+    for (std::size_t i = 0; plaintext.size() < std::size_t(letters); ++i)
+        plaintext += cleanInput(messagesOf1918[i % 3], method);
+    plaintext.resize(std::size_t(letters));
+    const std::string cipher = enciphered({plaintext}, "HAUPTQUARTIER", key.toStdString(), method).front();
+    const std::vector<KnownSolution> found = solveKnownPlaintext(cipher, plaintext.substr(0, std::size_t(crib)), method);
+    QVERIFY(!found.empty());
+    // The best solution is the keys' own: its width, and the whole plaintext under its order and square.
+    QCOMPARE(found.front().width, int(key.size()));
+    QCOMPARE(QString::fromStdString(found.front().plaintext), QString::fromStdString(plaintext));
+    QCOMPARE(int(found.front().square.size()), square::symbolCount(method));
 }
 
 QTEST_APPLESS_MAIN(tst_Analysis)

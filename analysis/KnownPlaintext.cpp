@@ -1,0 +1,216 @@
+#include "analysis/KnownPlaintext.h"
+
+#include "analysis/Analysis.h"
+#include "analysis/Scoring.h"
+#include "analysis/SquareSearch.h"
+#include "cipher/SquareLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace analysis {
+
+namespace {
+
+// Tries the columns rank by rank; each placed column's symbols must agree with the crib.
+class Placer {
+public:
+    Placer(const std::string &cipher, const std::string &crib, int width, Method method)
+        : m_cipher(cipher)
+        , m_crib(crib)
+        , m_width(std::size_t(width))
+        , m_method(method)
+        , m_rows(cipher.size(), 0)
+        , m_used(m_width, false)
+    {
+        const std::size_t length = cipher.size();
+        for (std::size_t c = 0; c < m_width; ++c)
+            m_height.push_back(length / m_width + (c < length % m_width ? 1 : 0));
+        m_letterOfPair.fill(0);
+        m_pairOfLetter.fill(-1);
+        m_partners.resize(2 * crib.size());
+        for (std::size_t i = 0; i < crib.size(); ++i)
+            for (std::size_t j = 0; j < crib.size(); ++j)
+                if (i != j && crib[i] == crib[j])
+                    for (std::size_t side = 0; side < 2; ++side)
+                        m_partners[2 * i + side].push_back(2 * j + side);
+    }
+
+    // Every order that agrees with the crib goes to found, until found says stop or the budget of
+    // columns tried runs out.
+    void place(std::size_t rank, std::size_t start, const std::function<bool()> &found)
+    {
+        if (m_stopped)
+            return;
+        if (rank == m_width) {
+            m_stopped = !found();
+            return;
+        }
+        for (std::size_t column = 0; column < m_width && !m_stopped; ++column) {
+            if (m_used[column])
+                continue;
+            if (++m_tried > budget) {
+                m_stopped = true;
+                return;
+            }
+            if (fits(column, start)) {
+                m_used[column] = true;
+                m_order.push_back(int(column));
+                place(rank + 1, start + m_height[column], found);
+                m_order.pop_back();
+                m_used[column] = false;
+            }
+            clear(column);
+        }
+    }
+
+    const std::vector<int> &order() const { return m_order; }
+    const std::array<char, 36> &letters() const { return m_letterOfPair; }
+
+private:
+    // Writes the column's symbols into the rows and checks every crib letter they reach.
+    bool fits(std::size_t column, std::size_t start)
+    {
+        const std::size_t crib = 2 * m_crib.size();
+        std::vector<int> newPairs;
+        bool ok = true;
+        for (std::size_t r = 0; r < m_height[column]; ++r)
+            m_rows[r * m_width + column] = m_cipher[start + r];
+        for (std::size_t r = 0; r < m_height[column] && ok; ++r) {
+            const std::size_t p = r * m_width + column;
+            if (p >= crib)
+                break;
+            for (std::size_t q : m_partners[p])
+                if (m_rows[q] != 0 && m_rows[q] != m_rows[p]) {
+                    ok = false;
+                    break;
+                }
+            const std::size_t first = p & ~std::size_t(1);
+            if (ok && m_rows[first] != 0 && m_rows[first + 1] != 0) {
+                const int pair = pairIndex(m_rows[first], m_rows[first + 1], m_method);
+                const char letter = m_crib[first / 2];
+                const int known = m_pairOfLetter[std::size_t(std::uint8_t(letter))];
+                if (pair < 0 || (m_letterOfPair[std::size_t(pair)] != 0 && m_letterOfPair[std::size_t(pair)] != letter)
+                    || (known >= 0 && known != pair))
+                    ok = false;
+                else if (m_letterOfPair[std::size_t(pair)] == 0) {
+                    m_letterOfPair[std::size_t(pair)] = letter;
+                    m_pairOfLetter[std::size_t(std::uint8_t(letter))] = pair;
+                    newPairs.push_back(pair);
+                }
+            }
+        }
+        m_added[column] = newPairs;
+        if (!ok)
+            undoPairs(column);
+        return ok;
+    }
+
+    void undoPairs(std::size_t column)
+    {
+        for (int pair : m_added[column]) {
+            m_pairOfLetter[std::size_t(std::uint8_t(m_letterOfPair[std::size_t(pair)]))] = -1;
+            m_letterOfPair[std::size_t(pair)] = 0;
+        }
+        m_added[column].clear();
+    }
+
+    void clear(std::size_t column)
+    {
+        undoPairs(column);
+        for (std::size_t r = 0; r < m_height[column]; ++r)
+            m_rows[r * m_width + column] = 0;
+    }
+
+    static constexpr std::size_t budget = 400000;
+    std::size_t m_tried = 0;
+    bool m_stopped = false;
+    const std::string &m_cipher;
+    const std::string &m_crib;
+    std::size_t m_width;
+    Method m_method;
+    std::vector<std::size_t> m_height;
+    std::string m_rows;
+    std::vector<bool> m_used;
+    std::vector<int> m_order;
+    std::vector<std::vector<std::size_t>> m_partners;
+    std::array<char, 36> m_letterOfPair{};
+    std::array<int, 256> m_pairOfLetter{};
+    std::array<std::vector<int>, 25> m_added;
+};
+
+// The square the crib reached, the cells it did not get the characters it did not use.
+std::string completedSquare(const std::array<char, 36> &letters, Method method)
+{
+    const std::size_t cells = std::size_t(square::symbolCount(method));
+    const std::string alphabet = square::plainAlphabet(method, FillDirection::AtoZ);
+    std::string square(cells, 0);
+    std::string unused = alphabet;
+    for (std::size_t c = 0; c < cells; ++c)
+        if (letters[c] != 0) {
+            square[c] = letters[c];
+            unused.erase(unused.find(letters[c]), 1);
+        }
+    std::size_t next = 0;
+    for (char &c : square)
+        if (c == 0)
+            c = unused[next++];
+    return square;
+}
+
+} // namespace
+
+std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, const std::string &crib, Method method,
+                                               std::size_t most)
+{
+    std::vector<std::pair<KnownSolution, double>> solutions;
+    const std::string alphabet = square::plainAlphabet(method, FillDirection::AtoZ);
+    if (crib.empty() || 2 * crib.size() > ciphertext.size() || crib.find_first_not_of(alphabet) != std::string::npos)
+        return {};
+    for (int width : possibleWidths({ciphertext})) {
+        // Of the orders that agree with the crib, the one whose whole text reads most like German.
+        Placer placer(ciphertext, crib, width, method);
+        std::optional<KnownSolution> best;
+        double bestScore = -1e9;
+        int agreeing = 0;
+        std::string known;
+        placer.place(0, 0, [&] {
+            KnownSolution s;
+            s.width = width;
+            s.order = placer.order();
+            s.square = completedSquare(placer.letters(), method);
+            s.plaintext = decipherWith({ciphertext}, s.order, s.square, method);
+            if (const double score = germanScore(s.plaintext); score > bestScore) {
+                bestScore = score;
+                best = std::move(s);
+                known.assign(placer.letters().begin(), placer.letters().begin() + square::symbolCount(method));
+            }
+            return ++agreeing < 500;
+        });
+        if (best && known.find('\0') != std::string::npos) {
+            // The cells no crib letter reached: the characters the crib did not use, placed where
+            // the rest of the text reads most like German.
+            SquareSearchSettings rest;
+            rest.restarts = 2;
+            rest.rounds = 6;
+            rest.fixed = known;
+            const SquareFound filled = searchSquare({ciphertext}, best->order, method, rest);
+            if (filled.score > bestScore && filled.order == best->order) {
+                bestScore = filled.score;
+                best->square = filled.square;
+                best->plaintext = filled.plaintext;
+            }
+        }
+        if (best)
+            solutions.push_back({std::move(*best), bestScore});
+    }
+    std::stable_sort(solutions.begin(), solutions.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    std::vector<KnownSolution> ranked;
+    for (std::size_t i = 0; i < solutions.size() && i < most; ++i)
+        ranked.push_back(std::move(solutions[i].first));
+    return ranked;
+}
+
+} // namespace analysis

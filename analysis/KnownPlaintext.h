@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cipher/Method.h"
+
+#include <string>
+#include <vector>
+
+// With a known plaintext (or a crib: the start of it) the keys follow without a search over the
+// language: the order must put every symbol where its letter needs it, the same letter always
+// making the same pair and two letters never sharing one.
+namespace analysis {
+
+struct KnownSolution {
+    int width = 0;
+    std::vector<int> order;
+    std::string square; // the cells row by row; cells no letter of the crib reached get the rest
+    std::string plaintext; // the whole message under order and square
+};
+
+// The column orders that agree with the crib (cleaned letters, the start of the plaintext), one per
+// width the message allows: of the orders that agree, the one whose whole text reads most like
+// German. Best first, at most `most`. A crib of about 60 letters or more leaves one order (and
+// under an even width its twin, which gives the same text).
+std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, const std::string &crib, Method method,
+                                               std::size_t most = 4);
+
+} // namespace analysis
