@@ -1,5 +1,6 @@
 #include "app/BatchRun.h"
 
+#include "app/AnalysisRun.h"
 #include "app/exercises/ExerciseSheets.h"
 #include "app/widgets/Messages.h"
 
@@ -75,7 +76,8 @@ int runBatch(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse."));
+        "ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, "
+        "oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel."));
     const QCommandLineOption file(QStringLiteral("uebungsblaetter"),
                                   QStringLiteral("Schreibt Übungsblätter (erst alle Aufgaben, dann alle Lösungen) in die PDF-Datei <datei>."),
                                   QStringLiteral("datei"));
@@ -90,7 +92,8 @@ int runBatch(const QStringList &arguments)
                                        QStringLiteral("Füllrichtung des Quadrats: az oder za (Vorgabe: az)."),
                                        QStringLiteral("richtung"), QStringLiteral("az"));
     const QCommandLineOption length(QStringLiteral("laenge"),
-                                    QStringLiteral("Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz)."),
+                                    QStringLiteral("Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). "
+                                                   "Mit --analyse: die Schlüssellänge, 1 bis 25, wenn sie bekannt ist."),
                                     QStringLiteral("laenge"), QStringLiteral("kurz"));
     const QCommandLineOption keyLength(QStringLiteral("keylaenge"),
                                        QStringLiteral("Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14)."),
@@ -99,7 +102,18 @@ int runBatch(const QStringList &arguments)
                                   QStringLiteral("Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),
                                   QStringLiteral("s"));
     const QCommandLineOption noSolutions(QStringLiteral("ohne-loesungen"), QStringLiteral("Nur die Aufgaben, ohne Lösungsseiten."));
-    parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions});
+    const QCommandLineOption analyse(QStringLiteral("analyse"),
+                                     QStringLiteral("Bricht die Geheimtexte der Datei <datei> (durch Leerzeilen getrennt) ohne Schlüssel: "
+                                                    "gibt Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus. "
+                                                    "Exit 0 gefunden, 1 nicht gefunden, 2 fehlerhafte Eingabe."),
+                                     QStringLiteral("datei"));
+    const QCommandLineOption crib(QStringLiteral("klartext"),
+                                  QStringLiteral("Mit --analyse: der bekannte Klartext (oder sein Anfang) der ersten Nachricht, aus der Datei <datei>."),
+                                  QStringLiteral("datei"));
+    const QCommandLineOption seconds(QStringLiteral("zeit"),
+                                     QStringLiteral("Mit --analyse: höchstens so viele Sekunden suchen (Vorgabe: 120)."),
+                                     QStringLiteral("sekunden"), QStringLiteral("120"));
+    parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, analyse, crib, seconds});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -111,6 +125,12 @@ int runBatch(const QStringList &arguments)
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(analyse)) {
+        if (parser.isSet(file))
+            return refuse(QStringLiteral("--analyse und --uebungsblaetter gehen nicht zusammen."));
+        return runAnalysis({parser.value(analyse), parser.isSet(length) ? parser.value(length) : QString(),
+                            parser.value(crib), parser.value(seed), parser.value(seconds)});
+    }
     if (!parser.isSet(file) || parser.value(file).isEmpty())
         return refuse(QStringLiteral("Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden."));
 

@@ -14,6 +14,8 @@ private slots:
     void badOptionsWriteNothing_data();
     void badOptionsWriteNothing();
     void helpListsEveryOption();
+    void analysesCiphertexts_data();
+    void analysesCiphertexts();
 };
 
 namespace {
@@ -170,6 +172,40 @@ void tst_Batch::helpListsEveryOption()
     const Run unwritable = runProgram({"--uebungsblaetter", "/kein/ordner/klasse.pdf"});
     QCOMPARE(unwritable.exitCode, 2);
     QVERIFY(message(unwritable).contains(QStringLiteral("nicht geschrieben")));
+}
+
+void tst_Batch::analysesCiphertexts_data()
+{
+    const QString fixtures = QStringLiteral(FIXTURES "/");
+    const QString three = fixtures + QStringLiteral("three-messages-18-columns.txt");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("known plaintext") << QStringList{"--analyse", three, "--klartext", fixtures + "three-messages-crib.txt"} << 0
+                                     << "Klartext: MUNITIONDRINGENDERBETENANGRIFF";
+    QTest::newRow("the length given, the rest searched") << QStringList{"--analyse", three, "--laenge", "18", "--seed", "2"} << 0
+                                                         << "NACHSCHUBKOMMTMORGENFRUEH";
+    QTest::newRow("no time to find it") << QStringList{"--analyse", three, "--zeit", "0.05"} << 1 << "Nicht gefunden";
+    QTest::newRow("a foreign letter") << QStringList{"--analyse", fixtures + "foreign-letter.txt"} << 2 << "Nachricht 1, Stelle 15";
+    QTest::newRow("a width the messages exceed") << QStringList{"--analyse", three, "--laenge", "5"} << 2 << "Schlüssellänge";
+    QTest::newRow("no such file") << QStringList{"--analyse", fixtures + "fehlt.txt"} << 2 << "kann nicht gelesen werden";
+    QTest::newRow("both tasks at once") << QStringList{"--analyse", three, "--uebungsblaetter", "x.pdf"} << 2 << "gehen nicht zusammen";
+}
+
+void tst_Batch::analysesCiphertexts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, shown);
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((exitCode == 0 ? run.out : run.err).contains(shown), qPrintable(run.out + run.err));
+    if (exitCode == 0) {
+        QVERIFY(run.out.contains(QStringLiteral("Schlüssellänge: 18")));
+        QVERIFY(run.out.contains(QStringLiteral("Transpositions-Keyword: ")));
+    } else {
+        QVERIFY(run.out.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Batch)

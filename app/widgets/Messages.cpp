@@ -200,6 +200,29 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
     return {};
 }
 
+QString ciphertextsRefusal(const analysis::Ciphertexts &read)
+{
+    using analysis::InputRefusal;
+    switch (read.refusal) {
+    case InputRefusal::None:
+        break;
+    case InputRefusal::NoMessage:
+        return QStringLiteral("Es ist kein Geheimtext da. Bitte eine oder mehrere Nachrichten einfügen, getrennt durch eine Leerzeile.");
+    case InputRefusal::BadCharacter:
+        return QStringLiteral("Nachricht %1, Stelle %2: %3 ist kein Buchstabe aus A, D, F, G, V und X.")
+            .arg(read.message)
+            .arg(read.position)
+            .arg(characterName(fromWindows1252(std::string(1, read.character))));
+    case InputRefusal::OddLength:
+        return QStringLiteral("Nachricht %1 hat %2 Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?")
+            .arg(read.message)
+            .arg(read.length);
+    case InputRefusal::TooLong:
+        return QStringLiteral("Nachricht %1 hat %2 Symbole; die Matrix fasst höchstens 625.").arg(read.message).arg(read.length);
+    }
+    return {};
+}
+
 QString fileNotWritten(const QString &path)
 {
     return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. Bitte einen anderen Ort oder Namen wählen.")

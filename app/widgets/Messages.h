@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Ciphertexts.h"
 #include "cipher/Deciphering.h"
 #include "cipher/Method.h"
 #include "cipher/Transposition.h"
@@ -48,6 +49,9 @@ QString loadingRefusal(transposition::Refusal refusal, std::size_t width, std::s
 QString unusableSubstitutionKeyword(Method method);
 // raw: the ciphertext as typed; checked: what the core found in it.
 QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext &checked, Method method);
+
+// The analysis: why the ciphertexts cannot be analysed.
+QString ciphertextsRefusal(const analysis::Ciphertexts &read);
 
 // Paper.
 QString fileNotWritten(const QString &path);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The analysis without a window: `--analyse FILE` with its options, as given on the command line.
+struct AnalysisRequest {
+    QString file;
+    QString width;   // empty: unknown
+    QString crib;    // a file with the known plaintext, or empty
+    QString seed;    // empty: 1
+    QString seconds; // the time allowed
+};
+
+// Prints the keys and the plaintext found, with progress on standard error. Returns 0 found,
+// 1 not found within the time, 2 bad input (with a German message, nothing printed to stdout).
+int runAnalysis(const AnalysisRequest &request);
