@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <numeric>
 #include <random>
@@ -215,12 +216,22 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
                                      const OrderSearch &search, const Progress &progress)
 {
     std::vector<std::optional<OrderFound>> runs(std::size_t(search.restarts));
+    std::mutex bestLock;
+    double bestScore = -1;
     runJobs(search.restarts, [&](int job, const std::function<bool()> &stop) {
         PairCounter counter(messages, method);
         std::mt19937 random(search.seed * 7919u + std::uint32_t(job));
         OrderFound found = anneal(counter, search.width, search.steps, random, stop);
-        if (!stop())
-            runs[std::size_t(job)] = std::move(found);
+        if (stop())
+            return;
+        if (search.improved) {
+            const std::lock_guard lock(bestLock);
+            if (found.score > bestScore) {
+                bestScore = found.score;
+                search.improved(found);
+            }
+        }
+        runs[std::size_t(job)] = std::move(found);
     }, progress);
     std::vector<OrderFound> found;
     for (auto &run : runs)

@@ -4,6 +4,7 @@
 #include "cipher/Method.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct OrderSearch {
     int restarts = 16;      // independent runs, spread over every core
     int steps = 20000;      // changes tried per run
     std::size_t keep = 8;   // best distinct orders returned
+    // Called (from a worker thread, one call at a time) whenever a finished run beats every run
+    // before it, so that a window can show the best order while the search goes on.
+    std::function<void(const OrderFound &)> improved;
 };
 
 // The pair score of every message undone with this order.

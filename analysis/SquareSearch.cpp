@@ -176,6 +176,11 @@ std::string decipherWith(const std::vector<std::string> &messages, const std::ve
     return text;
 }
 
+std::string frequencyGuess(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
+{
+    return Climber(pairsOf(messages, order, method), method).firstGuess(method);
+}
+
 SquareFound searchSquare(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
                          const SquareSearchSettings &settings, const Progress &progress)
 {

@@ -31,6 +31,9 @@ struct SquareSearchSettings {
 std::string decipherWith(const std::vector<std::string> &messages, const std::vector<int> &order,
                          const std::string &square, Method method);
 
+// The first guess: the pairs by frequency given German letters by frequency.
+std::string frequencyGuess(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
+
 // Searches the square for messages whose column order is known. Under an even width, pairs of
 // columns can change places as blocks without changing the pairs, so the order of the blocks is
 // settled here too, by the same German score.

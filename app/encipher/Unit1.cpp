@@ -74,6 +74,7 @@ void TForm1::connectHandlers()
     connect(ActionExercises, &QAction::triggered, this, &TForm1::makeExerciseSheets);
     connect(ActionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ActionDecipher, &QAction::triggered, this, &TForm1::openDecoder);
+    connect(ActionAnalysis, &QAction::triggered, this, &TForm1::openAnalysis);
     connect(ActionGuide, &QAction::triggered, this, &TForm1::showGuide);
     connect(ActionAbout, &QAction::triggered, this, &TForm1::showAbout);
     // A radio group reports a new selection, by the user or by a handler.

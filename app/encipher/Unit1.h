@@ -10,7 +10,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class AnalysisWindow;
 class DecipherWindow;
+struct DecipherHandOver;
 
 // The workbench window, where a text is enciphered step by step. Each handler reads its controls, calls the cipher core
 // and writes its controls; the boards hold the square and the transposition matrix.
@@ -61,9 +63,14 @@ public:
     void saveWorksheetPdf();
     void makeExerciseSheets();
     void openDecoder();
+    void openAnalysis();
+    // Opens the decoder (made when first needed) with these inputs; inputs the user changed there
+    // are replaced only when the user says so.
+    void handToDecoder(const DecipherHandOver &handed);
     void showGuide();
     void showAbout();
     DecipherWindow *decipherWindow() const;
+    AnalysisWindow *analysisWindow() const;
 
     // The pass on paper, as far as it has run.
     PaperSheet worksheet() const;
@@ -87,5 +94,6 @@ private:
     Workbench wb;
     Boards m_boards;
     QPointer<DecipherWindow> m_decipher;
+    QPointer<AnalysisWindow> m_analysis;
     std::string m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
 };

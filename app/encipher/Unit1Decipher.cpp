@@ -1,5 +1,6 @@
 #include "app/encipher/Unit1.h"
 
+#include "app/analysis/AnalysisWindow.h"
 #include "app/decipher/DecipherWindow.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
@@ -23,6 +24,11 @@ void TForm1::openDecoder()
         handed.substitutedText = squareText(wb.CleanText, method());
     }
 
+    handToDecoder(handed);
+}
+
+void TForm1::handToDecoder(const DecipherHandOver &handed)
+{
     const bool firstTime = !m_decipher;
     if (firstTime) {
         m_decipher = new DecipherWindow(this);
@@ -41,10 +47,26 @@ DecipherWindow *TForm1::decipherWindow() const
     return m_decipher;
 }
 
+void TForm1::openAnalysis()
+{
+    if (!m_analysis)
+        m_analysis = new AnalysisWindow([this](const DecipherHandOver &handed) { handToDecoder(handed); }, this);
+    m_analysis->show();
+    m_analysis->raise();
+    m_analysis->activateWindow();
+}
+
+AnalysisWindow *TForm1::analysisWindow() const
+{
+    return m_analysis;
+}
+
 // Closing the workbench ends the program, the decoder with it.
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (m_decipher)
         m_decipher->close();
+    if (m_analysis)
+        m_analysis->close();
     QMainWindow::closeEvent(event);
 }

@@ -223,6 +223,16 @@ QString ciphertextsRefusal(const analysis::Ciphertexts &read)
     return {};
 }
 
+QString analysisNeedsWidth(int least)
+{
+    return QStringLiteral("Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von %1 bis 25 einstellen.").arg(least);
+}
+
+QString analysisNeedsOrder()
+{
+    return QStringLiteral("Bitte zuerst eine Spaltenfolge suchen.");
+}
+
 QString fileNotWritten(const QString &path)
 {
     return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. Bitte einen anderen Ort oder Namen wählen.")

@@ -52,6 +52,8 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
 
 // The analysis: why the ciphertexts cannot be analysed.
 QString ciphertextsRefusal(const analysis::Ciphertexts &read);
+QString analysisNeedsWidth(int least);
+QString analysisNeedsOrder();
 
 // Paper.
 QString fileNotWritten(const QString &path);
