@@ -224,7 +224,8 @@ void tst_Paper::menuItems_data()
                            << QStringList{QStringLiteral("Drucken …"), QStringLiteral("Als PDF speichern …"),
                                           QStringLiteral("Übungsblätter erstellen …"), QStringLiteral("Beenden")}
                            << QStringList{"Ctrl+P", "Ctrl+Shift+S", "", "Ctrl+Q"};
-    QTest::newRow("Extras") << "Extras" << QStringList{QStringLiteral("Entschlüsseln …")} << QStringList{"Ctrl+E"};
+    QTest::newRow("Extras") << "Extras" << QStringList{QStringLiteral("Entschlüsseln …"), QStringLiteral("Kryptoanalyse …")}
+                            << QStringList{"Ctrl+E", "Ctrl+K"};
     QTest::newRow("Hilfe") << "Hilfe" << QStringList{"Kurzanleitung", QStringLiteral("Über …")} << QStringList{"F1", ""};
 }
 
