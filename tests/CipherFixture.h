@@ -1,0 +1,61 @@
+#pragma once
+
+#include "BoardFixture.h"
+#include "cipher/Cleaning.h"
+#include "cipher/KeywordSquare.h"
+#include "cipher/SquareLayout.h"
+#include "cipher/Substitution.h"
+#include "cipher/Transposition.h"
+
+#include <QtGlobal>
+
+#include <string>
+#include <vector>
+
+// Messages of 1918 enciphered by the workbench's own steps, for the analysis to break.
+
+inline const char *const messagesOf1918[] = {
+    "Munition dringend erbeten. Angriff bei Tagesanbruch auf die Hoehe vor dem Wald. Artillerie "
+    "beschiesst den Waldrand ab sechs Uhr, die Infanterie folgt eine Stunde spaeter.",
+    "Nachschub kommt morgen frueh ueber die Strasse nach Soissons. Die Bruecke ueber den Fluss ist "
+    "gesprengt, die Pioniere bauen in der Nacht eine neue Bruecke am Dorf.",
+    "Vorposten melden starke Bewegung im Osten. Flieger sehen Kolonnen auf der Strasse nach "
+    "Compiegne. Der Stab verlegt heute nach Montdidier und bleibt dort bis auf Weiteres.",
+};
+
+// Messages enciphered by the workbench's own steps under one square keyword and one
+// transposition keyword.
+inline std::vector<std::string> enciphered(const std::vector<std::string> &plaintexts, const std::string &squareKey,
+                                    const std::string &boardKey, Method method, std::string *square = nullptr)
+{
+    std::vector<std::string> out;
+    for (const std::string &text : plaintexts) {
+        Boards boards = freshBoards();
+        char fill = 0;
+        square::plainFill(boards.SquareCells, method, FillDirection::AtoZ, fill);
+        writeKeyedSquare(boards.SquareCells, keyedAlphabet(cleanKeyword(squareKey, method).text, method, FillDirection::AtoZ), method);
+        if (square) {
+            square->clear();
+            for (int i = 0; i < 36; ++i)
+                if (square::inUse(method, i))
+                    *square += boards.SquareCells.caption(std::size_t(i));
+        }
+        const std::string symbols = substitute(cleanInput(text, method), boards.SquareCells, method).symbols;
+        if (symbols.size() > 25 * boardKey.size())
+            qFatal("%zu symbols do not fit under %zu columns", symbols.size(), boardKey.size());
+        transposition::setKeyword(boards, boardKey);
+        transposition::insertSymbols(boards, symbols);
+        transposition::cutRest(boards);
+        out.push_back(transposition::readOut(boards).text);
+    }
+    return out;
+}
+
+inline std::vector<std::string> plaintexts(std::size_t count, std::size_t letters)
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < count; ++i)
+        texts.push_back(cleanInput(messagesOf1918[i % 3], Method::Adfgvx).substr(0, letters));
+    return texts;
+}
+

@@ -1,0 +1,166 @@
+#include "CipherFixture.h"
+#include "DecoderFixture.h"
+
+#include "app/analysis/AnalysisWindow.h"
+#include "cipher/Grouping.h"
+
+#include <QChartView>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTableWidget>
+
+// The analysis window as a user works it: found and driven by the names of its controls.
+class tst_AnalysisWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void madeOnFirstUseFromTheMenu();
+    void stepByStepToThePlaintext();
+    void knownPlaintextAllAtOnce();
+    void refusalKeepsTheInput();
+    void cancelStopsTheSearch();
+    void pairLettersByHand();
+};
+
+namespace {
+
+// Three messages of about 100 letters each under nine columns.
+QString threeMessages()
+{
+    QStringList groups;
+    for (const std::string &m : enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx))
+        groups << QString::fromStdString(groupedForm(m, 5));
+    return groups.join(QStringLiteral("\n\n"));
+}
+
+AnalysisWindow *openAnalysis(TForm1 &form)
+{
+    menuItem(form, QStringLiteral("Kryptoanalyse …"))->trigger();
+    auto *window = form.analysisWindow();
+    if (!window || !window->isVisible())
+        qFatal("the analysis window did not open");
+    return window;
+}
+
+void pressAndWait(AnalysisWindow *window, const QString &step)
+{
+    QTest::mouseClick(named<QPushButton>(window, step), Qt::LeftButton);
+    window->waitForStep();
+    QTRY_VERIFY(!window->busy());
+}
+
+} // namespace
+
+void tst_AnalysisWindow::madeOnFirstUseFromTheMenu()
+{
+    ShownForm shown;
+    QVERIFY(!shown.form.analysisWindow());
+    QTest::keyClick(shown.form.focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    AnalysisWindow *window = shown.form.analysisWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("ADFGX/ADFGVX-Kryptoanalyse"));
+    QVERIFY(window->frameGeometry().width() <= 1366 && window->height() <= 768);
+    for (const char *name : {"Geheimtexte", "Bekannter Klartext", "Spaltenfolge", "Transpositions-Schlüssel",
+                             "Substitutions-Quadrat", "Klartext", "Bewertung", "Symbole zählen", "Schlüssellängen prüfen",
+                             "Spaltenfolge suchen", "Paare zählen", "Quadrat suchen", "Alles automatisch", "Abbrechen",
+                             "An den Decodierer übergeben"})
+        QVERIFY2(named(window, QString::fromUtf8(name)), name);
+}
+
+void tst_AnalysisWindow::stepByStepToThePlaintext()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    pressAndWait(window, QStringLiteral("Symbole zählen"));
+    QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().startsWith(QStringLiteral("3 Nachricht")));
+    QVERIFY(window->findChild<QChartView *>()->chart()->title().contains(QStringLiteral("Symbole")));
+
+    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
+    QCOMPARE(valueOf(window, QStringLiteral("Spaltenfolge")).split(QLatin1Char(' ')).size(), 9);
+    QVERIFY(named<QListWidget>(window, QStringLiteral("Beste Spaltenfolgen"))->count() >= 1);
+    pressAndWait(window, QStringLiteral("Paare zählen"));
+    QCOMPARE(named<QTableWidget>(window, QStringLiteral("Paare"))->rowCount(), 36);
+    pressAndWait(window, QStringLiteral("Quadrat suchen"));
+    const std::vector<std::string> texts = plaintexts(3, 100);
+    QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
+    QVERIFY(valueOf(window, QStringLiteral("Bewertung")).contains(QStringLiteral("wie deutscher Text")));
+
+    // The decoder takes the first message and the keys found, and deciphers it.
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben")), Qt::LeftButton);
+    DecipherWindow *decoder = shown.form.decipherWindow();
+    QVERIFY(decoder && decoder->isVisible());
+    decoder->decipherAll();
+    QCOMPARE(valueOf(decoder, QStringLiteral("Klartext")), QString::fromStdString(texts[0]));
+}
+
+void tst_AnalysisWindow::knownPlaintextAllAtOnce()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    named<QPlainTextEdit>(window, QStringLiteral("Bekannter Klartext"))
+        ->setPlainText(QString::fromStdString(plaintexts(1, 70).front()).toLower());
+    pressAndWait(window, QStringLiteral("Alles automatisch"));
+    QCOMPARE(valueOf(window, QStringLiteral("Transpositions-Schlüssel")).size(), 9);
+    QVERIFY(valueOf(window, QStringLiteral("Klartext")).startsWith(QString::fromStdString(plaintexts(1, 100).front())));
+    QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().contains(QStringLiteral("bekannten Klartext")));
+}
+
+void tst_AnalysisWindow::refusalKeepsTheInput()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    const QString typed = QStringLiteral("ADFGX\n\nADFGV XAB");
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(typed);
+    const auto message = answeringMessageBoxes([&] {
+        QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Symbole zählen")), Qt::LeftButton);
+    });
+    QVERIFY(message);
+    QVERIFY2(message->text.contains(QStringLiteral("Nachricht 2, Stelle 9")), qPrintable(message->text));
+    QCOMPARE(valueOf(window, QStringLiteral("Geheimtexte")), typed);
+}
+
+void tst_AnalysisWindow::cancelStopsTheSearch()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Schlüssellängen prüfen")), Qt::LeftButton);
+    QVERIFY(window->busy());
+    QVERIFY(named<QPushButton>(window, QStringLiteral("Abbrechen"))->isEnabled());
+    QVERIFY(!named<QPushButton>(window, QStringLiteral("Spaltenfolge suchen"))->isEnabled());
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Abbrechen")), Qt::LeftButton);
+    window->waitForStep();
+    QTRY_VERIFY(!window->busy());
+    QCOMPARE(named<QLabel>(window, QStringLiteral("Erläuterung"))->text(), QStringLiteral("Abgebrochen."));
+    QVERIFY(named<QPushButton>(window, QStringLiteral("Spaltenfolge suchen"))->isEnabled());
+}
+
+void tst_AnalysisWindow::pairLettersByHand()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
+    pressAndWait(window, QStringLiteral("Paare zählen"));
+    auto *table = named<QTableWidget>(window, QStringLiteral("Paare"));
+    // The most frequent pair is set to Q by hand: the plaintext changes at once, and Q stays there.
+    int most = 0;
+    for (int r = 1; r < table->rowCount(); ++r)
+        if (table->item(r, 1)->text().toInt() > table->item(most, 1)->text().toInt())
+            most = r;
+    const QString before = valueOf(window, QStringLiteral("Klartext"));
+    table->item(most, 3)->setText(QStringLiteral("q"));
+    QCOMPARE(table->item(most, 3)->text(), QStringLiteral("Q"));
+    QVERIFY(valueOf(window, QStringLiteral("Klartext")) != before);
+    QVERIFY(valueOf(window, QStringLiteral("Klartext")).count(QLatin1Char('Q')) >= table->item(most, 1)->text().toInt());
+    pressAndWait(window, QStringLiteral("Quadrat suchen"));
+    QCOMPARE(valueOf(window, QStringLiteral("Substitutions-Quadrat")).at(most), QLatin1Char('Q'));
+}
+
+QTEST_MAIN(tst_AnalysisWindow)
+#include "tst_analysis_window.moc"
