@@ -27,6 +27,9 @@ Keywords, Verfahren und Füllrichtung. Er prüft den Geheimtext, baut dasselbe Q
 Keyword die Länge jeder Spalte, füllt die Spalten in der Lesefolge wieder ein, liest die Matrix Zeile
 für Zeile und übersetzt die Paare zurück in Buchstaben. Die Kontrolle vergleicht das Ergebnis mit dem
 bereinigten Text.</p>
+<p><b>Ohne Schlüssel.</b> Extras → Kryptoanalyse (Strg+K) zeigt, wie die Chiffre 1918 gebrochen wurde:
+Symbole zählen, Schlüssellänge prüfen, Spaltenfolge suchen, Paare zählen, Quadrat suchen – oder alles
+automatisch – und übergibt das Ergebnis an den Decodierer.</p>
 <p><b>Papier.</b> Datei → Drucken (Strg+P) und Als PDF speichern (Strg+Umschalt+S) geben den Durchgang
 als Arbeitsblatt aus, so weit er gelaufen ist. Datei → Übungsblätter erstellen macht Aufgaben mit
 Lösungen für den Unterricht.</p>
