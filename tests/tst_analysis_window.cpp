@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -81,6 +82,10 @@ void tst_AnalysisWindow::stepByStepToThePlaintext()
     pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
     QCOMPARE(valueOf(window, QStringLiteral("Spaltenfolge")).split(QLatin1Char(' ')).size(), 9);
     QVERIFY(named<QListWidget>(window, QStringLiteral("Beste Spaltenfolgen"))->count() >= 1);
+    // The score of the order found, beside chance, well above it.
+    const QStringList score = valueOf(window, QStringLiteral("Bewertung")).split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+    QCOMPARE(score.size(), 2);
+    QVERIFY2(score[0].toInt() > score[1].toInt() * 1.1, qPrintable(valueOf(window, QStringLiteral("Bewertung"))));
     pressAndWait(window, QStringLiteral("Paare zählen"));
     QCOMPARE(named<QTableWidget>(window, QStringLiteral("Paare"))->rowCount(), 36);
     pressAndWait(window, QStringLiteral("Quadrat suchen"));

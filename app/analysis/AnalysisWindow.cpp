@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QtConcurrent>
 
+#include <random>
+
 namespace {
 
 constexpr std::uint32_t seed = 1; // every run of a step on the same input gives the same result
@@ -38,6 +40,20 @@ QString germanSentence(double score)
     if (score >= analysis::foundScore)
         return QStringLiteral("%1: liest sich wie deutscher Text (Deutsch um −4,2, Buchstabensalat um −7)").arg(value);
     return QStringLiteral("%1: noch kein Deutsch (Deutsch um −4,2, Buchstabensalat um −7)").arg(value);
+}
+
+// The pair score of an order beside what the same symbols in random order give under it.
+QString pairSentence(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
+{
+    std::vector<std::string> shuffled = messages;
+    std::mt19937 random(seed);
+    for (std::string &m : shuffled)
+        std::shuffle(m.begin(), m.end(), random);
+    const double score = analysis::orderScore(messages, order, method);
+    const double chance = analysis::orderScore(shuffled, order, method);
+    return QStringLiteral("Paarbewertung %1, Zufall %2: je weiter darüber, desto eher stehen die Spalten richtig")
+        .arg(score, 0, 'f', 0)
+        .arg(chance, 0, 'f', 0);
 }
 
 } // namespace
@@ -458,7 +474,7 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
         transposition::insertSymbols(m_boards, rows);
         transposition::cutRest(m_boards);
         if (m_square.empty())
-            setFieldText(ScoreEdit, QStringLiteral("Paarbewertung %1").arg(analysis::orderScore(m_read.messages, order, m_read.method), 0, 'f', 1));
+            setFieldText(ScoreEdit, pairSentence(m_read.messages, order, m_read.method));
     }
 }
 
