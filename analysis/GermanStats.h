@@ -6,7 +6,7 @@
 namespace analysis::german {
 
 struct Quadgram {
-    char text[5];
+    unsigned index; // ((a * 26 + b) * 26 + c) * 26 + d for the letters a b c d, A = 0
     float logShare; // log10 of the share among all quadgrams of the text
 };
 

@@ -65,11 +65,8 @@ const std::vector<float> &quadgramTable()
 {
     static const std::vector<float> table = [] {
         std::vector<float> t(26 * 26 * 26 * 26, german::unseenQuadgram);
-        for (std::size_t i = 0; i < german::quadgramsKept; ++i) {
-            const char *q = german::quadgrams[i].text;
-            t[std::size_t(((q[0] - 'A') * 26 + (q[1] - 'A')) * 26 + (q[2] - 'A')) * 26 + std::size_t(q[3] - 'A')] =
-                german::quadgrams[i].logShare;
-        }
+        for (std::size_t i = 0; i < german::quadgramsKept; ++i)
+            t[german::quadgrams[i].index] = german::quadgrams[i].logShare;
         return t;
     }();
     return table;

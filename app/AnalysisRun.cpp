@@ -1,5 +1,7 @@
 #include "app/AnalysisRun.h"
 
+#include "app/BatchRun.h"
+
 #include "analysis/Analysis.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/KnownPlaintext.h"
@@ -14,12 +16,6 @@
 #include <QTextStream>
 
 namespace {
-
-int refuse(const QString &why)
-{
-    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << why << '\n';
-    return 2;
-}
 
 bool readText(const QString &path, QString &text)
 {
@@ -44,37 +40,37 @@ int runAnalysis(const AnalysisRequest &request)
 {
     QString input;
     if (!readText(request.file, input))
-        return refuse(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.file));
+        return refuseOnCommandLine(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.file));
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(input));
     if (read.refusal != analysis::InputRefusal::None)
-        return refuse(messages::ciphertextsRefusal(read));
+        return refuseOnCommandLine(messages::ciphertextsRefusal(read));
     bool ok = true;
     int width = 0;
     if (!request.width.isEmpty()) {
         width = request.width.toInt(&ok);
         const std::vector<int> possible = analysis::possibleWidths(read.messages);
         if (!ok || std::find(possible.begin(), possible.end(), width) == possible.end())
-            return refuse(QStringLiteral("Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben %2 bis 25.")
+            return refuseOnCommandLine(QStringLiteral("Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben %2 bis 25.")
                               .arg(request.width)
                               .arg(possible.empty() ? 25 : possible.front()));
     }
     const std::uint32_t seed = request.seed.isEmpty() ? 1u : request.seed.toUInt(&ok);
     if (!ok)
-        return refuse(QStringLiteral("Unzulässiger Startwert „%1“.").arg(request.seed));
+        return refuseOnCommandLine(QStringLiteral("Unzulässiger Startwert „%1“.").arg(request.seed));
     const double seconds = request.seconds.toDouble(&ok);
     if (!ok || seconds <= 0)
-        return refuse(QStringLiteral("Unzulässige Zeit „%1“: Sekunden größer als 0.").arg(request.seconds));
+        return refuseOnCommandLine(QStringLiteral("Unzulässige Zeit „%1“: Sekunden größer als 0.").arg(request.seconds));
 
     QTextStream out(stdout), err(stderr);
     analysis::Solution solution;
     if (!request.crib.isEmpty()) {
         QString cribText;
         if (!readText(request.crib, cribText))
-            return refuse(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.crib));
+            return refuseOnCommandLine(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.crib));
         const std::string crib = cleanInput(toWindows1252(cribText), read.method);
         const std::string &first = read.messages.front();
         if (crib.empty() || 2 * crib.size() > first.size())
-            return refuse(QStringLiteral("Der bekannte Klartext muss 1 bis %1 Zeichen haben (die erste Nachricht hat %2 Symbole).")
+            return refuseOnCommandLine(QStringLiteral("Der bekannte Klartext muss 1 bis %1 Zeichen haben (die erste Nachricht hat %2 Symbole).")
                               .arg(first.size() / 2)
                               .arg(first.size()));
         const std::vector<analysis::KnownSolution> known = analysis::solveKnownPlaintext(first, crib, read.method);

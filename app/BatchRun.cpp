@@ -44,18 +44,18 @@ std::optional<int> number(const QString &given, int least, int most)
     return n;
 }
 
-int refuse(const QString &why)
-{
-    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << why << '\n';
-    return 2;
-}
-
 QString badValue(const QString &option, const QString &given, const QString &allowed)
 {
     return QStringLiteral("Unzulässiger Wert „%1“ für --%2. Erlaubt: %3.").arg(given, option, allowed);
 }
 
 } // namespace
+
+int refuseOnCommandLine(const QString &why)
+{
+    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << why << '\n';
+    return 2;
+}
 
 bool isBatchRun(int argc, char *argv[])
 {
@@ -118,64 +118,64 @@ int runBatch(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return refuseOnCommandLine(parser.errorText());
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+        return refuseOnCommandLine(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(analyse)) {
         if (parser.isSet(file))
-            return refuse(QStringLiteral("--analyse und --uebungsblaetter gehen nicht zusammen."));
+            return refuseOnCommandLine(QStringLiteral("--analyse und --uebungsblaetter gehen nicht zusammen."));
         return runAnalysis({parser.value(analyse), parser.isSet(length) ? parser.value(length) : QString(),
                             parser.value(crib), parser.value(seed), parser.value(seconds)});
     }
     if (!parser.isSet(file) || parser.value(file).isEmpty())
-        return refuse(QStringLiteral("Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden."));
+        return refuseOnCommandLine(QStringLiteral("Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden."));
 
     exercise::Settings settings;
     const auto k = chosen(parser.value(kind), {{"verschluesseln", 0}, {"entschluesseln", 1}, {"gemischt", 2}});
     if (!k)
-        return refuse(badValue(kind.names().constFirst(), parser.value(kind), QStringLiteral("verschluesseln, entschluesseln, gemischt")));
+        return refuseOnCommandLine(badValue(kind.names().constFirst(), parser.value(kind), QStringLiteral("verschluesseln, entschluesseln, gemischt")));
     settings.kind = static_cast<exercise::Kind>(*k);
     const auto m = chosen(parser.value(method), {{"ADFGVX", 0}, {"ADFGX", 1}});
     if (!m)
-        return refuse(badValue(method.names().constFirst(), parser.value(method), QStringLiteral("ADFGVX, ADFGX")));
+        return refuseOnCommandLine(badValue(method.names().constFirst(), parser.value(method), QStringLiteral("ADFGVX, ADFGX")));
     settings.method = *m == 0 ? Method::Adfgvx : Method::Adfgx;
     const auto d = chosen(parser.value(direction), {{"az", 0}, {"za", 1}});
     if (!d)
-        return refuse(badValue(direction.names().constFirst(), parser.value(direction), QStringLiteral("az, za")));
+        return refuseOnCommandLine(badValue(direction.names().constFirst(), parser.value(direction), QStringLiteral("az, za")));
     settings.direction = *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
     const auto l = chosen(parser.value(length), {{"kurz", 0}, {"mittel", 1}, {"lang", 2}});
     if (!l)
-        return refuse(badValue(length.names().constFirst(), parser.value(length), QStringLiteral("kurz, mittel, lang")));
+        return refuseOnCommandLine(badValue(length.names().constFirst(), parser.value(length), QStringLiteral("kurz, mittel, lang")));
     settings.length = static_cast<exercise::TextLength>(*l);
     const auto n = number(parser.value(count), 1, exercise::MaxCount);
     if (!n)
-        return refuse(badValue(count.names().constFirst(), parser.value(count), QStringLiteral("eine Zahl von 1 bis 40")));
+        return refuseOnCommandLine(badValue(count.names().constFirst(), parser.value(count), QStringLiteral("eine Zahl von 1 bis 40")));
     settings.count = *n;
     settings.keyLength = std::max(6, exercise::shortestKeyFor(settings.length));
     if (parser.isSet(keyLength)) {
         const auto key = number(parser.value(keyLength), exercise::MinKeyLength, exercise::MaxKeyLength);
         if (!key)
-            return refuse(badValue(keyLength.names().constFirst(), parser.value(keyLength), QStringLiteral("eine Zahl von 3 bis 25")));
+            return refuseOnCommandLine(badValue(keyLength.names().constFirst(), parser.value(keyLength), QStringLiteral("eine Zahl von 3 bis 25")));
         settings.keyLength = *key;
     }
     settings.seed = QRandomGenerator::global()->bounded(1000000u);
     if (parser.isSet(seed)) {
         const auto s = number(parser.value(seed), 0, exercise::MaxSeed);
         if (!s)
-            return refuse(badValue(seed.names().constFirst(), parser.value(seed), QStringLiteral("eine Zahl von 0 bis %1").arg(exercise::MaxSeed)));
+            return refuseOnCommandLine(badValue(seed.names().constFirst(), parser.value(seed), QStringLiteral("eine Zahl von 0 bis %1").arg(exercise::MaxSeed)));
         settings.seed = std::uint32_t(*s);
     }
     if (const exercise::Refusal why = exercise::refusal(settings); why != exercise::Refusal::None)
-        return refuse(messages::exerciseRefusal(why, settings));
+        return refuseOnCommandLine(messages::exerciseRefusal(why, settings));
 
     const QString path = parser.value(file);
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), !parser.isSet(noSolutions));
     if (!writePdf(sheet, path, exerciseDocumentTitle()))
-        return refuse(messages::fileNotWritten(path));
+        return refuseOnCommandLine(messages::fileNotWritten(path));
     QTextStream(stdout) << QStringLiteral("%1 Übungsblätter geschrieben: %2 (Startwert %3)\n")
                                .arg(settings.count)
                                .arg(QFileInfo(path).absoluteFilePath())

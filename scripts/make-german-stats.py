@@ -29,6 +29,13 @@ def cleaned(text):
     return ''.join(out)
 
 
+def index(quadgram):
+    value = 0
+    for c in quadgram:
+        value = value * 26 + ord(c) - 65
+    return value
+
+
 def main():
     files = sorted(glob.glob(os.path.join(FOLDER, '*.u8')))
     if not files:
@@ -65,11 +72,12 @@ def main():
     print('    ' + ', '.join(f'{1000 * n / letterTotal:.3f}f' for n in letters) + ',')
     print('};')
     print()
-    print(f'// The {len(kept)} most frequent quadgrams, sorted, each with log10 of its share.')
+    print(f'// The {len(kept)} most frequent quadgrams, each by its index over A-Z (first letter highest)')
+    print('// with log10 of its share, in index order.')
     print(f'const Quadgram quadgrams[{len(kept)}] = {{')
     for k in range(0, len(kept), 6):
         row = kept[k:k + 6]
-        print('    ' + ' '.join(f'{{"{q}", {math.log10(n / total):.3f}f}},' for q, n in row))
+        print('    ' + ' '.join(f'{{{index(q)}, {math.log10(n / total):.3f}f}},' for q, n in row))
     print('};')
     print(f'const std::size_t quadgramsKept = {len(kept)};')
     print()

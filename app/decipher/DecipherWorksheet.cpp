@@ -3,7 +3,6 @@
 #include "app/widgets/CipherPaper.h"
 #include "app/widgets/PaperOutput.h"
 #include "app/widgets/TextCodec.h"
-#include "cipher/Grouping.h"
 
 // How far the way back has gone: the step whose button is next, counted from 0 (none done) to 6.
 int DecipherWindow::stepsDone() const
@@ -25,7 +24,7 @@ PaperSheet DecipherWindow::worksheet() const
     sheet.field(QStringLiteral("Transpositions-Keyword"), TranspositionKeywordEdit->text());
     if (done >= 1) {
         sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1 Symbole)").arg(m_state.Symbols.size()));
-        sheet.symbols(fromWindows1252(groupedForm(m_state.Symbols, 5)));
+        sheet.symbols(groupedText(m_state.Symbols, 5));
     } else {
         sheet.heading(QStringLiteral("Geheimtext"));
         sheet.symbols(CiphertextMemo->toPlainText());

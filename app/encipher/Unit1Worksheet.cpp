@@ -4,18 +4,12 @@
 #include "app/widgets/Messages.h"
 #include "app/widgets/PaperOutput.h"
 #include "app/widgets/TextCodec.h"
-#include "cipher/Grouping.h"
 
 namespace {
 
 QString count(std::size_t n)
 {
     return QStringLiteral("%1 Zeichen").arg(n);
-}
-
-QString grouped(const std::string &text, std::size_t size)
-{
-    return fromWindows1252(groupedForm(text, size));
 }
 
 } // namespace
@@ -35,7 +29,7 @@ PaperSheet TForm1::worksheet() const
     if (!cleaned)
         return sheet;
     sheet.heading(QStringLiteral("Bereinigter Text (%1, in Fünfergruppen)").arg(count(wb.CleanText.size())));
-    sheet.symbols(grouped(wb.CleanText, 5));
+    sheet.symbols(groupedText(wb.CleanText, 5));
 
     if (RadioGroup2->isEnabled() || wb.SquareAlphabet.empty())
         return sheet;
@@ -46,7 +40,7 @@ PaperSheet TForm1::worksheet() const
     if (wb.SubstText.empty())
         return sheet;
     sheet.heading(QStringLiteral("%1 in Paaren (%2)").arg(messages::symbolTextName(m), count(wb.SubstText.size())));
-    sheet.symbols(grouped(wb.SubstText, 2));
+    sheet.symbols(groupedText(wb.SubstText, 2));
 
     if (ComboBox2->isEnabled() || wb.BoardKeyword.empty())
         return sheet;
@@ -69,7 +63,7 @@ PaperSheet TForm1::worksheet() const
     if (Button6->isEnabled() || Button7->isEnabled() || wb.TransText.empty() || Memo2->toPlainText().isEmpty())
         return sheet;
     sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1)").arg(count(wb.TransText.size())));
-    sheet.symbols(grouped(wb.TransText, 5));
+    sheet.symbols(groupedText(wb.TransText, 5));
     sheet.field(QStringLiteral("Sortierfolge alphabetisch"), Edit11->text());
     sheet.field(QStringLiteral("Sortierfolge numerisch"), Edit12->text());
     return sheet;

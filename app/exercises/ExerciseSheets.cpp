@@ -2,18 +2,12 @@
 
 #include "app/widgets/CipherPaper.h"
 #include "app/widgets/TextCodec.h"
-#include "cipher/Grouping.h"
 
 namespace {
 
 QString text(const std::string &bytes)
 {
     return fromWindows1252(bytes);
-}
-
-QString groups(const std::string &bytes, std::size_t size)
-{
-    return text(groupedForm(bytes, size));
 }
 
 int boardRows(const exercise::Task &task)
@@ -52,7 +46,7 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
                                   "Keyword-Buchstaben von oben nach unten aus."));
     } else {
         sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1 Symbole)").arg(task.ciphertext.size()));
-        sheet.symbols(groups(task.ciphertext, 5));
+        sheet.symbols(groupedText(task.ciphertext, 5));
         sheet.text(QStringLiteral("Fülle das Schlüsselquadrat, bestimme aus dem Transpositions-Keyword die Höhe jeder "
                                   "Spalte, fülle die Spalten in der alphabetischen Folge der Keyword-Buchstaben "
                                   "wieder ein, lies die Matrix zeilenweise und übersetze die Paare im Quadrat."));
@@ -73,19 +67,19 @@ void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const e
     sheet.title(QStringLiteral("Lösung zu Aufgabe %1").arg(task.number), subtitle(settings, task));
     keys(sheet, task);
     sheet.heading(QStringLiteral("Bereinigter Text (%1 Zeichen)").arg(task.cleanText.size()));
-    sheet.symbols(groups(task.cleanText, 5));
+    sheet.symbols(groupedText(task.cleanText, 5));
     std::vector<bool> keywordCells(task.square.size(), false);
     for (std::size_t i = 0; i < task.keywordCells && i < keywordCells.size(); ++i)
         keywordCells[i] = true;
     sheet.heading(QStringLiteral("Schlüsselquadrat"));
     sheet.grid(squareGrid(task.method, text(task.square), keywordCells));
     sheet.heading(QStringLiteral("Symboltext in Paaren (%1 Symbole)").arg(task.symbols.size()));
-    sheet.symbols(groups(task.symbols, 2));
+    sheet.symbols(groupedText(task.symbols, 2));
     sheet.heading(QStringLiteral("Transpositions-Matrix mit Lesefolge"));
     sheet.grid(boardGrid(text(task.transpositionKeyword), text(task.symbols), boardRows(task), true));
     if (task.encipher) {
         sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen"));
-        sheet.symbols(groups(task.ciphertext, 5));
+        sheet.symbols(groupedText(task.ciphertext, 5));
     } else {
         sheet.heading(QStringLiteral("Klartext"));
         sheet.symbols(text(task.cleanText));

@@ -3,6 +3,7 @@
 #include "app/widgets/TextCodec.h"
 #include "board/Board.h"
 #include "board/Colours.h"
+#include "cipher/Grouping.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
 
@@ -74,6 +75,11 @@ void worksheetHead(PaperSheet &sheet, const QString &title, Method method, FillD
     sheet.title(title, QStringLiteral("Arbeitsblatt vom %1").arg(today));
     sheet.field(QStringLiteral("Verfahren"), methodText(method));
     sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(direction));
+}
+
+QString groupedText(std::string_view bytes, std::size_t size)
+{
+    return fromWindows1252(groupedForm(bytes, size));
 }
 
 QString methodText(Method method)

@@ -3,6 +3,8 @@
 #include "app/widgets/PaperSheet.h"
 #include "cipher/Method.h"
 
+#include <string_view>
+
 class Board;
 
 // The square and the transposition board as every sheet draws them: the workbench's worksheet,
@@ -22,6 +24,9 @@ PaperGrid boardGrid(const QString &keyword, const QString &cells, int rows, bool
 
 // The head of a window's worksheet: its title, today's date, the method and the fill direction.
 void worksheetHead(PaperSheet &sheet, const QString &title, Method method, FillDirection direction);
+
+// A Windows-1252 text in groups of size characters, as the sheets print it.
+QString groupedText(std::string_view bytes, std::size_t size);
 
 QString methodText(Method method);
 QString directionText(FillDirection direction);
