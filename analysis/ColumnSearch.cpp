@@ -206,6 +206,11 @@ OrderFound anneal(PairCounter &counter, int width, int steps, std::mt19937 &rand
 
 } // namespace
 
+int stepsFor(int width, std::size_t messages)
+{
+    return std::max(20000, 800 * width * width / int(1 + std::max<std::size_t>(1, messages)));
+}
+
 double orderScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
 {
     PairCounter counter(messages, method);
@@ -221,7 +226,8 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
     runJobs(search.restarts, [&](int job, const std::function<bool()> &stop) {
         PairCounter counter(messages, method);
         std::mt19937 random(search.seed * 7919u + std::uint32_t(job));
-        OrderFound found = anneal(counter, search.width, search.steps, random, stop);
+        const int steps = search.steps > 0 ? search.steps : stepsFor(search.width, messages.size());
+        OrderFound found = anneal(counter, search.width, steps, random, stop);
         if (stop())
             return;
         if (search.improved) {

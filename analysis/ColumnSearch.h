@@ -22,12 +22,16 @@ struct OrderSearch {
     int width = 0;          // the key length
     std::uint32_t seed = 1;
     int restarts = 16;      // independent runs, spread over every core
-    int steps = 20000;      // changes tried per run
+    int steps = 0;          // changes tried per run; 0: as many as the width and the messages need
     std::size_t keep = 8;   // best distinct orders returned
     // Called (from a worker thread, one call at a time) whenever a finished run beats every run
     // before it, so that a window can show the best order while the search goes on.
     std::function<void(const OrderFound &)> improved;
 };
+
+// The changes a run tries by default: wide boards have many more orders, and several messages
+// make the right one stand out sooner.
+int stepsFor(int width, std::size_t messages);
 
 // The pair score of every message undone with this order.
 double orderScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);

@@ -8,6 +8,21 @@
 
 namespace analysis {
 
+namespace {
+std::atomic<int> threadLimit{0};
+}
+
+void limitThreads(int threads)
+{
+    threadLimit = std::max(0, threads);
+}
+
+int threadCount()
+{
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    return threadLimit > 0 ? std::min(cores, threadLimit.load()) : cores;
+}
+
 bool runJobs(int count, const std::function<void(int job, const std::function<bool()> &stop)> &job,
              const Progress &progress)
 {
@@ -20,7 +35,7 @@ bool runJobs(int count, const std::function<void(int job, const std::function<bo
             ++done;
         }
     };
-    const int threads = std::max(1, std::min<int>(count, int(std::thread::hardware_concurrency())));
+    const int threads = std::max(1, std::min(count, threadCount()));
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back(worker);

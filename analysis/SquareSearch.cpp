@@ -184,8 +184,13 @@ std::string frequencyGuess(const std::vector<std::string> &messages, const std::
 SquareFound searchSquare(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
                          const SquareSearchSettings &settings, const Progress &progress)
 {
-    std::vector<std::optional<SquareFound>> runs(std::size_t(settings.restarts));
-    runJobs(settings.restarts, [&](int job, const std::function<bool()> &stop) {
+    // A short text leaves more squares nearly as good: more climbs, each of them quick.
+    std::size_t letters = 0;
+    for (const std::string &m : messages)
+        letters += m.size() / 2;
+    const int restarts = settings.restarts > 0 ? settings.restarts : std::clamp(int(2400 / std::max<std::size_t>(1, letters)), 8, 16);
+    std::vector<std::optional<SquareFound>> runs(static_cast<std::size_t>(restarts));
+    runJobs(restarts, [&](int job, const std::function<bool()> &stop) {
         std::mt19937 random(settings.seed * 104729u + std::uint32_t(job));
         Climber climber(pairsOf(messages, order, method), method);
         std::string start = climber.firstGuess(method);

@@ -21,7 +21,7 @@ struct SquareFound {
 
 struct SquareSearchSettings {
     std::uint32_t seed = 1;
-    int restarts = 8;  // independent climbs, spread over every core
+    int restarts = 0;  // independent climbs, spread over every core; 0: more for short texts
     int rounds = 30;   // shakes of the best square per climb
     int steps = 4000;  // swaps tried per round
     std::string fixed; // per cell: 0, or a character the user has put there, which stays

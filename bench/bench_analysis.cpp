@@ -66,10 +66,13 @@ std::vector<std::string> heldBack()
 struct Case {
     std::vector<std::string> plaintexts;
     std::vector<std::string> ciphertexts;
+    std::vector<int> order; // the true reading order
 };
 
-Case makeCase(std::mt19937 &random, const std::vector<std::string> &texts, int width, int messages)
+// The same case for the same cell and trial, whichever cells are measured.
+Case makeCase(const std::vector<std::string> &texts, int width, int messages, int trial)
 {
+    std::mt19937 random(std::uint32_t(1918 + 10000 * width + 1000 * messages + trial));
     std::string squareKey = square::plainAlphabet(Method::Adfgvx, FillDirection::AtoZ);
     std::shuffle(squareKey.begin(), squareKey.end(), random);
     std::string boardKey;
@@ -89,6 +92,7 @@ Case makeCase(std::mt19937 &random, const std::vector<std::string> &texts, int w
         transposition::setKeyword(boards, boardKey);
         transposition::insertSymbols(boards, substitute(text, boards.SquareCells, Method::Adfgvx).symbols);
         transposition::cutRest(boards);
+        c.order = transposition::readingOrder(boardKey);
         c.plaintexts.push_back(text);
         c.ciphertexts.push_back(transposition::readOut(boards).text);
     }
@@ -112,23 +116,28 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-} // namespace
-
-int main()
+// The key lengths measured: BENCH_WIDTHS, or the table's six.
+std::vector<int> widths()
 {
-    const int trials = std::getenv("BENCH_TRIALS") ? std::atoi(std::getenv("BENCH_TRIALS")) : 5;
-    const double limit = std::getenv("BENCH_SECONDS") ? std::atof(std::getenv("BENCH_SECONDS")) : 60;
-    const std::vector<std::string> texts = heldBack();
+    std::istringstream chosen(std::getenv("BENCH_WIDTHS") ? std::getenv("BENCH_WIDTHS") : "5 8 12 16 20 25");
+    std::vector<int> all;
+    for (int w; chosen >> w;)
+        all.push_back(w);
+    return all;
+}
+
+// The whole attack, key length unknown: the share of cases whose plaintext came out right.
+void solveTable(const std::vector<std::string> &texts, int trials, double limit)
+{
     std::printf("| key length | messages | symbols each | solved (≥ 95 %% right) | median s | max s |\n");
     std::printf("|---|---|---|---|---|---|\n");
-    std::mt19937 random(1918);
-    for (int width : {5, 8, 12, 16, 20, 25})
+    for (int width : widths())
         for (int messages : {1, 2, 4}) {
             int solved = 0;
             std::vector<double> seconds;
             std::size_t symbols = 0;
             for (int t = 0; t < trials; ++t) {
-                const Case c = makeCase(random, texts, width, messages);
+                const Case c = makeCase(texts, width, messages, t);
                 symbols = c.ciphertexts.front().size();
                 analysis::SolveSettings settings;
                 settings.seed = std::uint32_t(t + 1);
@@ -138,21 +147,84 @@ int main()
                 });
                 seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
                 solved += rightShare(s.plaintext, c.plaintexts) >= 0.95;
+                if (std::getenv("BENCH_DIAG"))
+                    std::fprintf(stderr, "width %d found %d score %.2f right %.2f  %.1f s\n", width, s.width, s.score,
+                                 rightShare(s.plaintext, c.plaintexts), seconds.back());
             }
             std::printf("| %d | %d | %zu | %d of %d | %.1f | %.1f |\n", width, messages, symbols, solved, trials,
                         median(seconds), *std::max_element(seconds.begin(), seconds.end()));
             std::fflush(stdout);
         }
-    // Known plaintext: the whole first message given, every width.
+}
+
+// The column order alone with the key length given, as the published attacks do it: reached
+// when the search's best order scores as high as the true one (under an even width the blocks
+// of two columns may still stand in another order); misled when a wrong order scores higher.
+void orderTable(const std::vector<std::string> &texts, int trials)
+{
+    std::printf("| key length | messages | order reached | score misled | median s | max s |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (int width : widths())
+        for (int messages : {1, 2, 4}) {
+            int reached = 0, misled = 0;
+            std::vector<double> seconds;
+            for (int t = 0; t < trials; ++t) {
+                const Case c = makeCase(texts, width, messages, t);
+                analysis::OrderSearch search;
+                search.width = width;
+                search.seed = std::uint32_t(t + 1);
+                const auto start = Clock::now();
+                const auto found = analysis::searchOrders(c.ciphertexts, Method::Adfgvx, search);
+                seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                const double truth = analysis::orderScore(c.ciphertexts, c.order, Method::Adfgvx);
+                reached += found.front().score >= truth - 1e-6;
+                misled += found.front().score > truth + 1e-6;
+            }
+            std::printf("| %d | %d | %d of %d | %d | %.2f | %.2f |\n", width, messages, reached, trials, misled,
+                        median(seconds), *std::max_element(seconds.begin(), seconds.end()));
+            std::fflush(stdout);
+        }
+}
+
+// Known plaintext: the whole first message given, every width.
+void knownTable(const std::vector<std::string> &texts)
+{
     int known = 0;
     double slowest = 0;
     for (int width = 1; width <= 25; ++width) {
-        const Case c = makeCase(random, texts, width, 1);
+        const Case c = makeCase(texts, width, 1, 0);
         const auto start = Clock::now();
         const auto found = analysis::solveKnownPlaintext(c.ciphertexts.front(), c.plaintexts.front(), Method::Adfgvx);
         slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
         known += !found.empty() && found.front().plaintext == c.plaintexts.front();
     }
     std::printf("\nKnown plaintext, widths 1 to 25 (one message each): %d of 25 right, slowest %.3f s\n", known, slowest);
+}
+
+} // namespace
+
+// BENCH_TRIALS cases per cell (5), BENCH_SECONDS per case (60), BENCH_THREADS cores (all),
+// BENCH_PARTS any of "solve order known" (all), BENCH_WIDTHS key lengths (5 8 12 16 20 25),
+// BENCH_DIAG set: every case on standard error.
+int main()
+{
+    const auto setting = [](const char *name, const char *otherwise) {
+        const char *value = std::getenv(name);
+        return std::string(value ? value : otherwise);
+    };
+    const int trials = std::stoi(setting("BENCH_TRIALS", "5"));
+    const double limit = std::stod(setting("BENCH_SECONDS", "60"));
+    analysis::limitThreads(std::stoi(setting("BENCH_THREADS", "0")));
+    const std::string parts = setting("BENCH_PARTS", "solve order known");
+    std::printf("Cores used: %d\n\n", analysis::threadCount());
+    const std::vector<std::string> texts = heldBack();
+    if (parts.find("solve") != std::string::npos)
+        solveTable(texts, trials, limit);
+    if (parts.find("order") != std::string::npos) {
+        std::printf("\n");
+        orderTable(texts, trials);
+    }
+    if (parts.find("known") != std::string::npos)
+        knownTable(texts);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "CipherFixture.h"
 #include "analysis/Analysis.h"
+#include "analysis/BlockOrder.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/KnownPlaintext.h"
 #include "analysis/Scoring.h"
@@ -27,6 +28,7 @@ private slots:
     void germanReadsAsGerman();
     void keywordsOfOrders();
     void searchFindsTheOrder();
+    void blocksFollowTheirNeighbours();
     void searchFindsTheSquare();
     void solvesWithoutTheKeys();
     void cancelStopsTheSearch();
@@ -144,6 +146,34 @@ void tst_Analysis::searchFindsTheOrder()
     search.width = 13;
     const std::vector<OrderFound> oddFound = searchOrders(odd, Method::Adfgx, search);
     QCOMPARE(oddFound.front().order, orderOfKeyword("FUNKSTATIONEN"));
+}
+
+void tst_Analysis::blocksFollowTheirNeighbours()
+{
+    // Twelve columns, every column of one height: the blocks of two columns, put in another
+    // order, leave every pair as it is; which pairs follow each other puts them back.
+    const std::string key = "SCHUETZENHOF";
+    const std::vector<std::string> full = enciphered(plaintexts(2, 120), "NACHTWACHE", key, Method::Adfgvx);
+    const std::vector<int> truth = orderOfKeyword(key);
+    std::vector<int> board(12), scrambled(12);
+    for (int t = 0; t < 12; ++t)
+        board[std::size_t(truth[std::size_t(t)])] = t;
+    const std::vector<int> blocks{4, 1, 5, 0, 3, 2};
+    for (int p = 0; p < 6; ++p)
+        for (int half = 0; half < 2; ++half)
+            scrambled[std::size_t(board[std::size_t(2 * blocks[std::size_t(p)] + half)])] = 2 * p + half;
+    QCOMPARE(orderScore(full, scrambled, Method::Adfgvx), orderScore(full, truth, Method::Adfgvx));
+    QVERIFY(followScore(full, truth, Method::Adfgvx) > followScore(full, scrambled, Method::Adfgvx));
+    QCOMPARE(orderBlocks(full, scrambled, Method::Adfgvx, 1, 3).front(), truth);
+
+    // Uneven columns: a block moved between long and short columns would change the pairs; no
+    // arrangement offered does.
+    const std::vector<std::string> uneven = enciphered(plaintexts(1, 111), "NACHTWACHE", key, Method::Adfgvx);
+    const double pairs = orderScore(uneven, scrambled, Method::Adfgvx);
+    for (const std::vector<int> &order : orderBlocks(uneven, scrambled, Method::Adfgvx, 1, 5))
+        QCOMPARE(orderScore(uneven, order, Method::Adfgvx), pairs);
+    // Odd widths have no blocks.
+    QCOMPARE(orderBlocks(uneven, {2, 0, 1}, Method::Adfgvx, 1, 3), (std::vector<std::vector<int>>{{2, 0, 1}}));
 }
 
 void tst_Analysis::searchFindsTheSquare()

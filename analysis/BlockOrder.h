@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cipher/Method.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Under an even key length the board's columns go together two by two: columns 2j and 2j+1 hold
+// the two symbols of the same letters. Such blocks can change places without changing a single
+// pair, so the pair score cannot tell their order. The order in which the letters follow each
+// other can: German letters follow each other as unevenly as they occur, so the pairs of
+// neighbouring blocks do too, whatever the square.
+namespace analysis {
+
+// How unevenly the pairs follow each other in every message read row by row under this order:
+// the sum of n ln n over the counts of two pairs in a row. The square does not change it.
+double followScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
+
+// The orders that come from this one by moving its blocks and leave every pair as it is, the
+// pairs best following each other first (at most keep, distinct). Under an odd width, or fewer
+// than three blocks, the order itself.
+std::vector<std::vector<int>> orderBlocks(const std::vector<std::string> &messages, const std::vector<int> &order,
+                                          Method method, std::uint32_t seed, std::size_t keep);
+
+} // namespace analysis
