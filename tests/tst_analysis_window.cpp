@@ -2,6 +2,7 @@
 #include "DecoderFixture.h"
 
 #include "app/analysis/AnalysisWindow.h"
+#include "app/widgets/BoardCanvas.h"
 #include "cipher/Grouping.h"
 
 #include <QChartView>
@@ -22,6 +23,8 @@ private slots:
     void refusalKeepsTheInput();
     void cancelStopsTheSearch();
     void pairLettersByHand();
+    void columnsMovedByHand();
+    void evenWidthAllAtOnce();
 };
 
 namespace {
@@ -165,6 +168,63 @@ void tst_AnalysisWindow::pairLettersByHand()
     QVERIFY(valueOf(window, QStringLiteral("Klartext")).count(QLatin1Char('Q')) >= table->item(most, 1)->text().toInt());
     pressAndWait(window, QStringLiteral("Quadrat suchen"));
     QCOMPARE(valueOf(window, QStringLiteral("Substitutions-Quadrat")).at(most), QLatin1Char('Q'));
+}
+
+void tst_AnalysisWindow::columnsMovedByHand()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
+    pressAndWait(window, QStringLiteral("Quadrat suchen"));
+    const QString keyword = valueOf(window, QStringLiteral("Transpositions-Schlüssel"));
+    const QString plaintext = valueOf(window, QStringLiteral("Klartext"));
+    const QString score = valueOf(window, QStringLiteral("Bewertung"));
+
+    // By keyboard: the first column one place to the right, and back.
+    auto *board = named<BoardCanvas>(window, QStringLiteral("Transpositions-Matrix"));
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(board, Qt::Key_Right, Qt::ControlModifier);
+    QString moved = keyword;
+    std::swap(moved[0], moved[1]);
+    QCOMPARE(valueOf(window, QStringLiteral("Transpositions-Schlüssel")), moved);
+    QCOMPARE(board->currentCell().x(), 1);
+    QVERIFY(valueOf(window, QStringLiteral("Klartext")) != plaintext);
+    QVERIFY(valueOf(window, QStringLiteral("Bewertung")) != score);
+    QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().contains(QStringLiteral("Paarbewertung vorher")));
+    QTest::keyClick(board, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(valueOf(window, QStringLiteral("Transpositions-Schlüssel")), keyword);
+    QCOMPARE(valueOf(window, QStringLiteral("Klartext")), plaintext);
+    QCOMPARE(valueOf(window, QStringLiteral("Bewertung")), score);
+    // At the edge nothing moves.
+    QTest::keyClick(board, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(valueOf(window, QStringLiteral("Transpositions-Schlüssel")), keyword);
+
+    // By mouse: the third column dragged to the front.
+    const QPoint third = board->cellRect(4, 2).center(), first = board->cellRect(9, 0).center();
+    QTest::mousePress(board, Qt::LeftButton, {}, third);
+    QTest::mouseMove(board, first);
+    QTest::mouseRelease(board, Qt::LeftButton, {}, first);
+    QCOMPARE(valueOf(window, QStringLiteral("Transpositions-Schlüssel")), keyword.mid(2, 1) + keyword.left(2) + keyword.mid(3));
+}
+
+void tst_AnalysisWindow::evenWidthAllAtOnce()
+{
+    // Ten columns: the blocks of two columns have to be put in order as well.
+    const std::vector<std::string> texts = plaintexts(3, 100);
+    QStringList groups;
+    for (const std::string &m : enciphered(texts, "MORGENROT", "KAVALLERIE", Method::Adfgvx))
+        groups << QString::fromStdString(groupedForm(m, 5));
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(groups.join(QStringLiteral("\n\n")));
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 120000);
+    QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
+    QCOMPARE(named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->value(), 10);
+    QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().startsWith(QStringLiteral("Gelöst")));
 }
 
 QTEST_MAIN(tst_AnalysisWindow)

@@ -1,5 +1,6 @@
 #include "app/analysis/AnalysisWindow.h"
 
+#include "analysis/BlockOrder.h"
 #include "analysis/KnownPlaintext.h"
 #include "analysis/Scoring.h"
 #include "app/analysis/AnalysisCharts.h"
@@ -71,7 +72,10 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     for (std::size_t cell = 0; cell < m_boards.GridCells.size(); ++cell)
         m_boards.GridCells.setCaption(cell, ""); // empty until an order is shown
     m_board = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
+    m_board->setAccessibleDescription(QStringLiteral("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
+                                                     "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
     BoardLayout->addWidget(m_board);
+    connect(m_board, &BoardCanvas::columnMoveRequested, this, &AnalysisWindow::columnMoved);
     m_chart = new QChartView(ChartHolder);
     m_chart->setAccessibleName(QStringLiteral("Diagramm"));
     m_chart->setRenderHint(QPainter::Antialiasing);
@@ -260,6 +264,8 @@ bool AnalysisWindow::rateWidths()
             for (int w : likely)
                 shown << QString::number(w);
             WidthSpin->setValue(k);
+            if (m_auto)
+                m_autoWidths.assign(likely.begin() + 1, likely.end());
             explain(QStringLiteral("Für jede Länge k wurden die Spalten kurz umsortiert und die Paare gezählt; verglichen wird mit "
                                    "denselben Symbolen in zufälliger Folge. Am weitesten über dem Zufall: %1 (Vielfache einer "
                                    "geraden Länge erscheinen oft auch). Weiter mit k = %2. %3.")
@@ -295,15 +301,23 @@ bool AnalysisWindow::searchOrder()
                             const std::vector<int> order = found.order;
                             QMetaObject::invokeMethod(this, [this, order] { showOrder(order); }, Qt::QueuedConnection);
                         };
-                        auto orders = std::make_shared<std::vector<analysis::OrderFound>>(
-                            analysis::searchOrders(messages, method, search, progress));
-                        return std::function<void()>([this, orders, width] {
+                        const std::vector<analysis::OrderFound> found = analysis::searchOrders(messages, method, search, progress);
+                        // The likeliest orders first, under an even width with their blocks arranged.
+                        analysis::SolveSettings settings;
+                        settings.seed = seed;
+                        auto orders = std::make_shared<std::vector<analysis::OrderFound>>();
+                        for (std::vector<int> &order : analysis::candidateOrders(messages, method, found, settings))
+                            orders->push_back({order, analysis::orderScore(messages, order, method)});
+                        const std::size_t likely = orders->size();
+                        for (const analysis::OrderFound &f : found)
+                            if (std::none_of(orders->begin(), orders->end(), [&](const analysis::OrderFound &o) { return o.order == f.order; }))
+                                orders->push_back(f);
+                        return std::function<void()>([this, orders, width, likely] {
                             if (orders->empty())
                                 return explain(QStringLiteral("Abgebrochen."));
-                            m_orders = *orders;
-                            OrdersList->clear();
-                            for (const analysis::OrderFound &o : m_orders)
-                                OrdersList->addItem(QStringLiteral("%1   (Paarbewertung %2)").arg(numbers(o.order)).arg(o.score, 0, 'f', 1));
+                            listOrders(*orders);
+                            m_likelyOrders = likely;
+                            m_autoOrder = 0;
                             m_order = m_orders.front().order;
                             m_square.clear();
                             OrdersList->setCurrentRow(0);
@@ -311,13 +325,18 @@ bool AnalysisWindow::searchOrder()
                             QString text = QStringLiteral("Beste Spaltenfolge gefunden: die Paare sind so ungleich verteilt wie "
                                                           "Buchstaben einer Sprache.");
                             if (width % 2 == 0)
-                                text += QStringLiteral(" Bei gerader Länge bilden je zwei Spalten ein Paar: solche Blöcke lassen "
-                                                       "sich vertauschen, ohne dass sich die Paare ändern, und beide Spalten jedes "
-                                                       "Blocks zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. "
-                                                       "Die Folge der Blöcke klärt erst die Quadratsuche mit der Sprache.");
+                                text += QStringLiteral(" Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich "
+                                                       "vertauschen, ohne dass sich ein Paar ändert, und beide Spalten jedes Blocks "
+                                                       "zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. Die Blöcke "
+                                                       "sind darum nach ihren Nachbarn geordnet: deutsche Buchstaben folgen einander "
+                                                       "so ungleich, wie sie vorkommen, die Paare benachbarter Blöcke also auch. "
+                                                       "Oben in der Liste stehen die wahrscheinlichsten Anordnungen; welche stimmt, "
+                                                       "entscheidet die Quadratsuche mit der Sprache.");
                             explain(text);
-                            if (m_auto)
+                            if (m_auto) {
+                                m_square.clear();
                                 countPairs() && searchSquare();
+                            }
                         });
                     });
     return true;
@@ -407,24 +426,113 @@ bool AnalysisWindow::searchSquare()
                                    "Text mehr nach Deutsch klingt (gemessen an Folgen von vier Buchstaben) …"),
                     [=, this](const analysis::Progress &progress) {
                         auto found = std::make_shared<analysis::SquareFound>(analysis::searchSquare(messages, order, method, settings, progress));
-                        return std::function<void()>([this, found] {
-                            m_auto = false;
-                            if (found->square.empty())
-                                return explain(QStringLiteral("Abgebrochen."));
-                            if (found->order != m_order) {
-                                m_order = found->order;
-                                showOrder(m_order);
-                            }
-                            m_square = found->square;
-                            showSquare(m_square);
-                            explain(found->score >= analysis::foundScore
-                                        ? QStringLiteral("Gelöst: der Klartext liest sich als Deutsch. Das Quadrat und die Spaltenfolge "
-                                                         "können an den Decodierer übergeben werden.")
-                                        : QStringLiteral("Noch kein deutscher Text. Eine andere Spaltenfolge aus der Liste, eine andere "
-                                                         "Schlüssellänge oder mehr Nachrichten unter denselben Schlüsseln helfen."));
-                        });
+                        return std::function<void()>([this, found] { squareSearched(*found); });
                     });
     return true;
+}
+
+void AnalysisWindow::squareSearched(const analysis::SquareFound &found)
+{
+    if (found.square.empty()) {
+        m_auto = false;
+        return explain(QStringLiteral("Abgebrochen."));
+    }
+    if (found.order != m_order) {
+        m_order = found.order;
+        showOrder(m_order);
+    }
+    m_square = found.square;
+    showSquare(m_square);
+    const bool german = found.score >= analysis::foundScore;
+    if (m_auto) {
+        if (found.score > m_autoBest.score) {
+            m_autoBest.order = m_order;
+            m_autoBest.square = m_square;
+            m_autoBest.score = found.score;
+            m_autoBest.found = german;
+        }
+        std::size_t letters = 0;
+        for (const std::string &m : m_read.messages)
+            letters += m.size() / 2;
+        if (!german || letters < analysis::trustedLetters)
+            return tryNextAutomatically();
+        m_auto = false;
+    }
+    explain(german ? QStringLiteral("Gelöst: der Klartext liest sich als Deutsch. Das Quadrat und die Spaltenfolge können an "
+                                    "den Decodierer übergeben werden.")
+                   : QStringLiteral("Noch kein deutscher Text. Eine andere Spaltenfolge aus der Liste, eine andere "
+                                    "Schlüssellänge oder mehr Nachrichten unter denselben Schlüsseln helfen."));
+}
+
+// After a square search that did not settle it: the next likely order of the list, else the next
+// likely key length, else the best result of all that were tried.
+void AnalysisWindow::tryNextAutomatically()
+{
+    if (m_autoOrder + 1 < std::min(m_likelyOrders, m_orders.size())) {
+        m_square.clear();
+        OrdersList->setCurrentRow(int(++m_autoOrder));
+        countPairs() && searchSquare();
+        return;
+    }
+    if (!m_autoWidths.empty()) {
+        WidthSpin->setValue(m_autoWidths.front());
+        m_autoWidths.erase(m_autoWidths.begin());
+        searchOrder();
+        return;
+    }
+    m_auto = false;
+    if (m_autoBest.order.empty())
+        return;
+    WidthSpin->setValue(int(m_autoBest.order.size()));
+    m_order = m_autoBest.order;
+    m_square = m_autoBest.square;
+    showOrder(m_order);
+    showSquare(m_square);
+    explain(m_autoBest.found ? QStringLiteral("Gelöst: von allen versuchten Schlüsseln liest sich dieser Klartext am ehesten als "
+                                              "Deutsch. Das Quadrat und die Spaltenfolge können an den Decodierer übergeben werden.")
+                             : QStringLiteral("Kein Schlüssel ergab deutschen Text; gezeigt ist der beste Versuch. Mehr Nachrichten "
+                                              "unter denselben Schlüsseln oder eine Schlüssellänge von Hand helfen."));
+}
+
+void AnalysisWindow::listOrders(const std::vector<analysis::OrderFound> &orders)
+{
+    m_orders = orders;
+    OrdersList->clear();
+    const bool blocks = !orders.empty() && orders.front().order.size() % 2 == 0;
+    for (const analysis::OrderFound &o : m_orders) {
+        QString item = QStringLiteral("%1   (Paarbewertung %2").arg(numbers(o.order)).arg(o.score, 0, 'f', 1);
+        if (blocks)
+            item += QStringLiteral(", Nachbarn %1").arg(analysis::followScore(m_read.messages, o.order, m_read.method), 0, 'f', 1);
+        OrdersList->addItem(item + QLatin1Char(')'));
+    }
+}
+
+// A column of the board moved by hand: the order follows the board, and the scores show at once.
+void AnalysisWindow::columnMoved(int from, int to)
+{
+    const int width = int(m_order.size());
+    if (m_running || from >= width || to >= width)
+        return;
+    std::vector<int> board(static_cast<std::size_t>(width)); // board[c]: when the column standing at c is read
+    for (int t = 0; t < width; ++t)
+        board[std::size_t(m_order[std::size_t(t)])] = t;
+    const int place = board[std::size_t(from)];
+    board.erase(board.begin() + from);
+    board.insert(board.begin() + to, place);
+    const double before = analysis::orderScore(m_read.messages, m_order, m_read.method);
+    for (int c = 0; c < width; ++c)
+        m_order[std::size_t(board[std::size_t(c)])] = c;
+    const double after = analysis::orderScore(m_read.messages, m_order, m_read.method);
+    OrdersList->setCurrentRow(-1);
+    showOrder(m_order);
+    if (!m_square.empty())
+        showSquare(m_square);
+    explain(QStringLiteral("Die %1. gelesene Spalte steht jetzt an Stelle %2. Paarbewertung vorher %3, jetzt %4: je höher, "
+                           "desto ungleicher die Paare, desto eher stehen die Spalten richtig.")
+                .arg(place + 1)
+                .arg(to + 1)
+                .arg(before, 0, 'f', 1)
+                .arg(after, 0, 'f', 1));
 }
 
 void AnalysisWindow::runAll()
@@ -432,6 +540,8 @@ void AnalysisWindow::runAll()
     if (!countSymbols())
         return;
     const std::string crib = cleanInput(toWindows1252(CribMemo->toPlainText()), m_read.method);
+    m_autoWidths.clear();
+    m_autoBest = {};
     if (crib.empty()) {
         m_auto = true;
         if (WidthSpin->value() > 0)
@@ -465,6 +575,7 @@ void AnalysisWindow::runAll()
 
 void AnalysisWindow::showOrder(const std::vector<int> &order)
 {
+    m_board->setMovableColumns(int(order.size()));
     OrderEdit->setText(numbers(order));
     const std::string keyword = analysis::keywordOfOrder(order);
     KeywordEdit->setText(QString::fromLatin1(keyword.c_str()));

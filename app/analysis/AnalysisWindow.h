@@ -49,6 +49,10 @@ private:
     void showOrder(const std::vector<int> &order);
     void showSquare(const std::string &square);
     void pairEdited(int row, int column);
+    void columnMoved(int from, int to);
+    void squareSearched(const analysis::SquareFound &found);
+    void tryNextAutomatically();
+    void listOrders(const std::vector<analysis::OrderFound> &orders);
     bool readInputs();
     int chosenWidth() const;
     void refuse(const QString &why);
@@ -68,5 +72,11 @@ private:
     std::atomic<bool> m_cancel{false};
     bool m_running = false;
     bool m_auto = false;
+    // "Alles automatisch": the likely widths not tried yet, the order of the list tried last, and
+    // the best result so far, which stays when nothing reads as German.
+    std::vector<int> m_autoWidths;
+    std::size_t m_autoOrder = 0;
+    std::size_t m_likelyOrders = 0; // how many at the top of the list are worth a square search
+    analysis::Solution m_autoBest;
     bool m_fillingPairs = false;
 };

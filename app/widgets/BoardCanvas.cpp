@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,6 +192,12 @@ void BoardCanvas::keyPressEvent(QKeyEvent *event)
     }
     const QPoint at = currentCell();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && at.x() < m_movableColumns && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        const int to = at.x() + (event->key() == Qt::Key_Left ? -1 : 1);
+        if (to >= 0 && to < m_movableColumns)
+            moveColumn(at.x(), to);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left: moveCurrent(at.y(), at.x() - 1); break;
     case Qt::Key_Right: moveCurrent(at.y(), at.x() + 1); break;
@@ -219,9 +226,62 @@ void BoardCanvas::mousePressEvent(QMouseEvent *event)
         for (int column = 0; column < m_table->columns(); ++column)
             if (cellRect(row, column).contains(event->position().toPoint()))
                 m_current = QPoint(column, row);
+    const int column = columnAt(event->position().toPoint());
+    m_dragFrom = event->button() == Qt::LeftButton && column >= 0 && column < m_movableColumns ? column : -1;
+    m_dragTo = -1;
     update();
     if (hasFocus())
         announceCurrent(); // else the focus change announces it
+}
+
+void BoardCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragFrom < 0 || !(event->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const int column = columnAt(event->position().toPoint());
+    const int to = column < 0 ? m_dragTo : std::min(column, m_movableColumns - 1);
+    if (to != m_dragTo) {
+        m_dragTo = to;
+        setCursor(Qt::ClosedHandCursor);
+        update();
+    }
+}
+
+void BoardCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int from = m_dragFrom, to = m_dragTo;
+    m_dragFrom = m_dragTo = -1;
+    unsetCursor();
+    update();
+    if (from >= 0 && to >= 0 && from != to)
+        moveColumn(from, to);
+    else
+        QWidget::mouseReleaseEvent(event);
+}
+
+void BoardCanvas::setMovableColumns(int columns)
+{
+    m_movableColumns = m_table ? std::clamp(columns, 0, m_table->columns()) : 0;
+}
+
+// The table column under a point of the canvas, whatever the row; -1 beside every column.
+int BoardCanvas::columnAt(QPoint position) const
+{
+    for (int column = 0; column < m_table->columns(); ++column) {
+        const QRect cell = cellRect(0, column);
+        if (position.x() >= cell.left() && position.x() <= cell.right())
+            return column;
+    }
+    return -1;
+}
+
+// Asks for the move, and keeps the current cell on the column moved.
+void BoardCanvas::moveColumn(int from, int to)
+{
+    emit columnMoveRequested(from, to);
+    moveCurrent(currentCell().y(), to);
 }
 
 void BoardCanvas::focusInEvent(QFocusEvent *event)
@@ -340,6 +400,12 @@ void BoardCanvas::paintEvent(QPaintEvent *event)
                 drawCaption(p, cell, false);
             }
         }
+    if (m_table && m_dragFrom >= 0 && m_dragTo >= 0 && m_dragTo != m_dragFrom) {
+        // Where the dragged column would go: a bar on the side it would be put.
+        const BoardCell &top = m_table->cell(0, m_dragTo), &bottom = m_table->cell(m_table->rows() - 1, m_dragTo);
+        const int x = m_dragTo < m_dragFrom ? top.Left - 3 : top.Left + top.Width + 1;
+        p.fillRect(QRect(x, top.Top, 3, bottom.Top + bottom.Height - top.Top), palette().color(QPalette::Highlight));
+    }
     if (m_table && hasFocus()) {
         // The current cell in a focus frame, only while the keyboard is in the board.
         const QPoint at = currentCell();

@@ -50,14 +50,23 @@ public:
     // How many screen pixels high the text of a cell of the table is drawn.
     qreal shownFontPixels(int row, int column);
 
+    // Lets the first columns of the table be moved: dragged to another place with the mouse, or
+    // moved one place with Ctrl+Left and Ctrl+Right. The canvas moves nothing itself; it asks.
+    void setMovableColumns(int columns);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    void columnMoveRequested(int from, int to);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -83,6 +92,8 @@ private:
     void moveCurrent(int row, int column);
     void announceCurrent();
     QPoint lastFilledCell() const;
+    int columnAt(QPoint position) const;
+    void moveColumn(int from, int to);
 
     std::vector<Board *> m_boards;
     Look m_look;
@@ -90,6 +101,8 @@ private:
     QRectF m_content; // the cells' bounding box, for a fitted canvas
     std::unique_ptr<BoardTable> m_table;
     QPoint m_current; // column, row
+    int m_movableColumns = 0;
+    int m_dragFrom = -1, m_dragTo = -1; // a column being dragged, and where it would go
     // Captions are drawn character by character from characters laid out once per font, so
     // that repainting 625 numbered cells lays out a dozen characters, not 625 texts.
     QHash<QString, CellFont> m_fonts;
