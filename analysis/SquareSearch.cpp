@@ -1,5 +1,6 @@
 #include "analysis/SquareSearch.h"
 
+#include "analysis/BlockOrder.h"
 #include "analysis/Scoring.h"
 #include "cipher/SquareLayout.h"
 
@@ -138,30 +139,6 @@ Climbed climb(const Climber &climber, std::string square, const std::string &fix
             best = current;
     }
     return best;
-}
-
-// Under an even width: pairs of board columns, moved as blocks, with the square kept.
-std::vector<std::vector<int>> blockMoves(const std::vector<int> &order)
-{
-    const std::size_t width = order.size(), blocks = width / 2;
-    std::vector<int> board(width);
-    for (std::size_t t = 0; t < width; ++t)
-        board[std::size_t(order[t])] = int(t);
-    std::vector<std::vector<int>> moves;
-    for (std::size_t from = 0; from < blocks; ++from)
-        for (std::size_t to = 0; to < blocks; ++to) {
-            if (from == to)
-                continue;
-            std::vector<int> moved = board;
-            const int a = moved[2 * from], b = moved[2 * from + 1];
-            moved.erase(moved.begin() + std::ptrdiff_t(2 * from), moved.begin() + std::ptrdiff_t(2 * from + 2));
-            moved.insert(moved.begin() + std::ptrdiff_t(2 * to), {a, b});
-            std::vector<int> next(width);
-            for (std::size_t c = 0; c < width; ++c)
-                next[std::size_t(moved[c])] = int(c);
-            moves.push_back(std::move(next));
-        }
-    return moves;
 }
 
 } // namespace

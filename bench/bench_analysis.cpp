@@ -127,32 +127,54 @@ std::vector<int> widths()
 }
 
 // The whole attack, key length unknown: the share of cases whose plaintext came out right.
+// One attack on a case with the cores given (0: all): the seconds it took and whether it solved it.
+struct Run {
+    double seconds = 0;
+    bool solved = false;
+};
+
+Run attack(const Case &c, int trial, int cores, double limit)
+{
+    analysis::limitThreads(cores);
+    analysis::SolveSettings settings;
+    settings.seed = std::uint32_t(trial + 1);
+    const auto start = Clock::now();
+    const analysis::Solution s = analysis::solve(c.ciphertexts, Method::Adfgvx, settings, [&](double) {
+        return std::chrono::duration<double>(Clock::now() - start).count() < limit;
+    });
+    Run run{std::chrono::duration<double>(Clock::now() - start).count(), rightShare(s.plaintext, c.plaintexts) >= 0.95};
+    if (std::getenv("BENCH_DIAG"))
+        std::fprintf(stderr, "width %zu found %d score %.2f right %.2f  %.1f s on %d core(s)\n", c.order.size(), s.width,
+                     s.score, rightShare(s.plaintext, c.plaintexts), run.seconds, analysis::threadCount());
+    analysis::limitThreads(0);
+    return run;
+}
+
+// The whole attack, key length unknown, each case on one core and on all: the share of cases
+// whose plaintext came out right (the same either way: the runs are seeded per job), and the times.
 void solveTable(const std::vector<std::string> &texts, int trials, double limit)
 {
-    std::printf("| key length | messages | symbols each | solved (≥ 95 %% right) | median s | max s |\n");
-    std::printf("|---|---|---|---|---|---|\n");
+    std::printf("| key length | messages | symbols each | solved (≥ 95 %% right) | median s, 1 core | max s, 1 core "
+                "| median s, %d cores | max s, %d cores |\n", analysis::threadCount(), analysis::threadCount());
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (int width : widths())
-        for (int messages : {1, 2, 4}) {
+        for (int messages : {1, 2, 3, 4}) {
+            if (messages == 3 && width != 12)
+                continue; // three messages only where a goal asks for them
             int solved = 0;
-            std::vector<double> seconds;
+            std::vector<double> one, all;
             std::size_t symbols = 0;
             for (int t = 0; t < trials; ++t) {
                 const Case c = makeCase(texts, width, messages, t);
                 symbols = c.ciphertexts.front().size();
-                analysis::SolveSettings settings;
-                settings.seed = std::uint32_t(t + 1);
-                const auto start = Clock::now();
-                const analysis::Solution s = analysis::solve(c.ciphertexts, Method::Adfgvx, settings, [&](double) {
-                    return std::chrono::duration<double>(Clock::now() - start).count() < limit;
-                });
-                seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-                solved += rightShare(s.plaintext, c.plaintexts) >= 0.95;
-                if (std::getenv("BENCH_DIAG"))
-                    std::fprintf(stderr, "width %d found %d score %.2f right %.2f  %.1f s\n", width, s.width, s.score,
-                                 rightShare(s.plaintext, c.plaintexts), seconds.back());
+                one.push_back(attack(c, t, 1, limit).seconds);
+                const Run run = attack(c, t, 0, limit);
+                all.push_back(run.seconds);
+                solved += run.solved;
             }
-            std::printf("| %d | %d | %zu | %d of %d | %.1f | %.1f |\n", width, messages, symbols, solved, trials,
-                        median(seconds), *std::max_element(seconds.begin(), seconds.end()));
+            std::printf("| %d | %d | %zu | %d of %d | %.1f | %.1f | %.1f | %.1f |\n", width, messages, symbols, solved, trials,
+                        median(one), *std::max_element(one.begin(), one.end()), median(all),
+                        *std::max_element(all.begin(), all.end()));
             std::fflush(stdout);
         }
 }
@@ -203,9 +225,9 @@ void knownTable(const std::vector<std::string> &texts)
 
 } // namespace
 
-// BENCH_TRIALS cases per cell (5), BENCH_SECONDS per case (60), BENCH_THREADS cores (all),
-// BENCH_PARTS any of "solve order known" (all), BENCH_WIDTHS key lengths (5 8 12 16 20 25),
-// BENCH_DIAG set: every case on standard error.
+// BENCH_TRIALS cases per cell (5), BENCH_SECONDS per case (60), BENCH_PARTS any of
+// "solve order known" (all), BENCH_WIDTHS key lengths (5 8 12 16 20 25), BENCH_DIAG set: every
+// case on standard error.
 int main()
 {
     const auto setting = [](const char *name, const char *otherwise) {
@@ -214,9 +236,7 @@ int main()
     };
     const int trials = std::stoi(setting("BENCH_TRIALS", "5"));
     const double limit = std::stod(setting("BENCH_SECONDS", "60"));
-    analysis::limitThreads(std::stoi(setting("BENCH_THREADS", "0")));
     const std::string parts = setting("BENCH_PARTS", "solve order known");
-    std::printf("Cores used: %d\n\n", analysis::threadCount());
     const std::vector<std::string> texts = heldBack();
     if (parts.find("solve") != std::string::npos)
         solveTable(texts, trials, limit);

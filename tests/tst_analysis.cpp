@@ -28,7 +28,9 @@ private slots:
     void germanReadsAsGerman();
     void keywordsOfOrders();
     void searchFindsTheOrder();
+    void blocksFollowTheirNeighbours_data();
     void blocksFollowTheirNeighbours();
+    void blockMovesKeepThePairs();
     void searchFindsTheSquare();
     void solvesWithoutTheKeys();
     void cancelStopsTheSearch();
@@ -148,29 +150,57 @@ void tst_Analysis::searchFindsTheOrder()
     QCOMPARE(oddFound.front().order, orderOfKeyword("FUNKSTATIONEN"));
 }
 
+namespace {
+
+// The order whose board holds the blocks of two columns of this one in another arrangement
+// (arrangement[p]: the block standing at p).
+std::vector<int> rearranged(const std::vector<int> &order, const std::vector<int> &arrangement)
+{
+    std::vector<int> board(order.size()), result(order.size());
+    for (std::size_t t = 0; t < order.size(); ++t)
+        board[std::size_t(order[t])] = int(t);
+    for (std::size_t p = 0; p < arrangement.size(); ++p)
+        for (std::size_t half = 0; half < 2; ++half)
+            result[std::size_t(board[2 * std::size_t(arrangement[p]) + half])] = int(2 * p + half);
+    return result;
+}
+
+} // namespace
+
+void tst_Analysis::blocksFollowTheirNeighbours_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<QList<int>>("arrangement");
+    // Every column of one height: the blocks in another order leave every pair as it is.
+    QTest::newRow("six blocks, every arrangement tried") << "SCHUETZENHOF" << 120 << QList<int>{4, 1, 5, 0, 3, 2};
+    QTest::newRow("ten blocks, climbed") << "WINTERQUARTIERBEZIRK" << 130 << QList<int>{7, 2, 9, 0, 5, 1, 8, 3, 6, 4};
+}
+
 void tst_Analysis::blocksFollowTheirNeighbours()
 {
-    // Twelve columns, every column of one height: the blocks of two columns, put in another
-    // order, leave every pair as it is; which pairs follow each other puts them back.
-    const std::string key = "SCHUETZENHOF";
-    const std::vector<std::string> full = enciphered(plaintexts(2, 120), "NACHTWACHE", key, Method::Adfgvx);
-    const std::vector<int> truth = orderOfKeyword(key);
-    std::vector<int> board(12), scrambled(12);
-    for (int t = 0; t < 12; ++t)
-        board[std::size_t(truth[std::size_t(t)])] = t;
-    const std::vector<int> blocks{4, 1, 5, 0, 3, 2};
-    for (int p = 0; p < 6; ++p)
-        for (int half = 0; half < 2; ++half)
-            scrambled[std::size_t(board[std::size_t(2 * blocks[std::size_t(p)] + half)])] = 2 * p + half;
-    QCOMPARE(orderScore(full, scrambled, Method::Adfgvx), orderScore(full, truth, Method::Adfgvx));
-    QVERIFY(followScore(full, truth, Method::Adfgvx) > followScore(full, scrambled, Method::Adfgvx));
-    QCOMPARE(orderBlocks(full, scrambled, Method::Adfgvx, 1, 3).front(), truth);
+    QFETCH(QString, key);
+    QFETCH(int, letters);
+    QFETCH(QList<int>, arrangement);
+    const std::vector<std::string> cipher = enciphered(plaintexts(3, std::size_t(letters)), "NACHTWACHE", key.toStdString(), Method::Adfgvx);
+    const std::vector<int> truth = orderOfKeyword(key.toStdString());
+    const std::vector<int> scrambled = rearranged(truth, {arrangement.begin(), arrangement.end()});
+    QCOMPARE(orderScore(cipher, scrambled, Method::Adfgvx), orderScore(cipher, truth, Method::Adfgvx));
+    QVERIFY(followScore(cipher, truth, Method::Adfgvx) > followScore(cipher, scrambled, Method::Adfgvx));
+    QCOMPARE(orderBlocks(cipher, scrambled, Method::Adfgvx, 1, 3).front(), truth);
+}
 
+void tst_Analysis::blockMovesKeepThePairs()
+{
     // Uneven columns: a block moved between long and short columns would change the pairs; no
     // arrangement offered does.
+    const std::string key = "SCHUETZENHOF";
     const std::vector<std::string> uneven = enciphered(plaintexts(1, 111), "NACHTWACHE", key, Method::Adfgvx);
+    const std::vector<int> scrambled = rearranged(orderOfKeyword(key), {4, 1, 5, 0, 3, 2});
     const double pairs = orderScore(uneven, scrambled, Method::Adfgvx);
-    for (const std::vector<int> &order : orderBlocks(uneven, scrambled, Method::Adfgvx, 1, 5))
+    const std::vector<std::vector<int>> offered = orderBlocks(uneven, scrambled, Method::Adfgvx, 1, 720);
+    QVERIFY(offered.size() > 1 && offered.size() < 720);
+    for (const std::vector<int> &order : offered)
         QCOMPARE(orderScore(uneven, order, Method::Adfgvx), pairs);
     // Odd widths have no blocks.
     QCOMPARE(orderBlocks(uneven, {2, 0, 1}, Method::Adfgvx, 1, 3), (std::vector<std::vector<int>>{{2, 0, 1}}));

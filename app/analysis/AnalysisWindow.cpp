@@ -107,6 +107,7 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
         }
     });
     setBusy(false);
+    ProgressBar->setValue(0);
     explain(QStringLiteral("Geheimtexte einfügen, die unter denselben Schlüsseln verschlüsselt wurden (mehrere Nachrichten "
                            "durch eine Leerzeile getrennt), dann Schritt für Schritt vorgehen oder „Alles automatisch“ wählen."));
     // Fits a 1366 x 768 screen, and opens inside any other.
@@ -454,7 +455,7 @@ void AnalysisWindow::squareSearched(const analysis::SquareFound &found)
         std::size_t letters = 0;
         for (const std::string &m : m_read.messages)
             letters += m.size() / 2;
-        if (!german || letters < analysis::trustedLetters)
+        if (!german || letters < analysis::trustedLetters) // too short to trust: every likely key
             return tryNextAutomatically();
         m_auto = false;
     }
@@ -483,11 +484,15 @@ void AnalysisWindow::tryNextAutomatically()
     m_auto = false;
     if (m_autoBest.order.empty())
         return;
+    if (m_autoBest.order.size() != m_order.size()) { // the list holds the orders of another length
+        m_orders.clear();
+        OrdersList->clear();
+    }
     WidthSpin->setValue(int(m_autoBest.order.size()));
     m_order = m_autoBest.order;
     m_square = m_autoBest.square;
     showOrder(m_order);
-    showSquare(m_square);
+    countPairs(); // the pairs, their chart and the plaintext of the order kept
     explain(m_autoBest.found ? QStringLiteral("Gelöst: von allen versuchten Schlüsseln liest sich dieser Klartext am ehesten als "
                                               "Deutsch. Das Quadrat und die Spaltenfolge können an den Decodierer übergeben werden.")
                              : QStringLiteral("Kein Schlüssel ergab deutschen Text; gezeigt ist der beste Versuch. Mehr Nachrichten "

@@ -29,7 +29,8 @@ für Zeile und übersetzt die Paare zurück in Buchstaben. Die Kontrolle verglei
 bereinigten Text.</p>
 <p><b>Ohne Schlüssel.</b> Extras → Kryptoanalyse (Strg+K) zeigt, wie die Chiffre 1918 gebrochen wurde:
 Symbole zählen, Schlüssellänge prüfen, Spaltenfolge suchen, Paare zählen, Quadrat suchen – oder alles
-automatisch – und übergibt das Ergebnis an den Decodierer.</p>
+automatisch – und übergibt das Ergebnis an den Decodierer. In der Matrix verschiebt Strg+Pfeil links
+oder rechts (oder Ziehen mit der Maus) eine Spalte von Hand; die Bewertung ändert sich sofort.</p>
 <p><b>Papier.</b> Datei → Drucken (Strg+P) und Als PDF speichern (Strg+Umschalt+S) geben den Durchgang
 als Arbeitsblatt aus, so weit er gelaufen ist. Datei → Übungsblätter erstellen macht Aufgaben mit
 Lösungen für den Unterricht.</p>
