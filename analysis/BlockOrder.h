@@ -17,9 +17,9 @@ namespace analysis {
 // the sum of n ln n over the counts of two pairs in a row. The square does not change it.
 double followScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
 
-// Every order one move of blocks away from this one: two blocks swapped, or a run of blocks
-// moved elsewhere whole. None under an odd width.
-std::vector<std::vector<int>> blockMoves(const std::vector<int> &order);
+// Every order one move of blocks away from this one: two blocks swapped, or a run of up to
+// longest blocks moved elsewhere whole. None under an odd width.
+std::vector<std::vector<int>> blockMoves(const std::vector<int> &order, std::size_t longest);
 
 // The orders that come from this one by moving its blocks and leave every pair as it is, the
 // pairs best following each other first (at most keep, distinct). Under an odd width, or fewer

@@ -178,7 +178,7 @@ SquareFound searchSquare(const std::vector<std::string> &messages, const std::ve
         // Even widths: settle the order of the column pairs, then the square again.
         for (bool moved = order.size() % 2 == 0 && order.size() > 2; moved && !stop();) {
             moved = false;
-            for (const std::vector<int> &next : blockMoves(bestOrder)) {
+            for (const std::vector<int> &next : blockMoves(bestOrder, 1)) {
                 Climber trial(pairsOf(messages, next, method), method);
                 if (const double score = trial.score(best.square); score > best.score + 1e-9) {
                     best.score = score;

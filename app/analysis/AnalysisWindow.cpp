@@ -455,8 +455,10 @@ void AnalysisWindow::squareSearched(const analysis::SquareFound &found)
         std::size_t letters = 0;
         for (const std::string &m : m_read.messages)
             letters += m.size() / 2;
-        if (!german || letters < analysis::trustedLetters) // too short to trust: every likely key
-            return tryNextAutomatically();
+        if (!german)
+            return tryNextAutomatically(false);
+        if (letters < analysis::trustedLetters) // too short to trust: the other likely lengths too
+            return tryNextAutomatically(true);
         m_auto = false;
     }
     explain(german ? QStringLiteral("Gelöst: der Klartext liest sich als Deutsch. Das Quadrat und die Spaltenfolge können an "
@@ -465,11 +467,11 @@ void AnalysisWindow::squareSearched(const analysis::SquareFound &found)
                                     "Schlüssellänge oder mehr Nachrichten unter denselben Schlüsseln helfen."));
 }
 
-// After a square search that did not settle it: the next likely order of the list, else the next
-// likely key length, else the best result of all that were tried.
-void AnalysisWindow::tryNextAutomatically()
+// After a square search that did not settle it: the next likely order of the list (unless the
+// length is settled), else the next likely key length, else the best result of all that were tried.
+void AnalysisWindow::tryNextAutomatically(bool lengthSettled)
 {
-    if (m_autoOrder + 1 < std::min(m_likelyOrders, m_orders.size())) {
+    if (!lengthSettled && m_autoOrder + 1 < std::min(m_likelyOrders, m_orders.size())) {
         m_square.clear();
         OrdersList->setCurrentRow(int(++m_autoOrder));
         countPairs() && searchSquare();

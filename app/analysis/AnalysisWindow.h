@@ -51,7 +51,7 @@ private:
     void pairEdited(int row, int column);
     void columnMoved(int from, int to);
     void squareSearched(const analysis::SquareFound &found);
-    void tryNextAutomatically();
+    void tryNextAutomatically(bool lengthSettled);
     void listOrders(const std::vector<analysis::OrderFound> &orders);
     bool readInputs();
     int chosenWidth() const;
