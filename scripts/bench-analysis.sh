@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with optimisation and prints how well the analysis breaks
-# ciphertexts it was not made from (BENCH_TRIALS per cell, default 5; BENCH_SECONDS per case, default 60).
+# ciphertexts it was not made from (BENCH_TRIALS per cell, default 5; BENCH_SECONDS per case, default
+# 60; BENCH_WIDTHS and BENCH_PARTS to measure less).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
