@@ -17,6 +17,10 @@ namespace analysis {
 // the sum of n ln n over the counts of two pairs in a row. The square does not change it.
 double followScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
 
+// The order whose board holds the blocks of this order's board in another arrangement
+// (arrangement[p]: the block standing at place p).
+std::vector<int> arranged(const std::vector<int> &order, const std::vector<int> &arrangement);
+
 // Every order one move of blocks away from this one: two blocks swapped, or a run of up to
 // longest blocks moved elsewhere whole. None under an odd width.
 std::vector<std::vector<int>> blockMoves(const std::vector<int> &order, std::size_t longest);

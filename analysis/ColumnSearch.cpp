@@ -249,6 +249,26 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
     return found;
 }
 
+std::vector<int> placesOf(const std::vector<int> &order)
+{
+    std::vector<int> places(order.size());
+    for (std::size_t t = 0; t < order.size(); ++t)
+        places[std::size_t(order[t])] = int(t);
+    return places;
+}
+
+std::vector<int> withColumnMoved(const std::vector<int> &order, int from, int to)
+{
+    std::vector<int> places = placesOf(order);
+    const int place = places[std::size_t(from)];
+    places.erase(places.begin() + from);
+    places.insert(places.begin() + to, place);
+    std::vector<int> moved(order.size());
+    for (std::size_t c = 0; c < places.size(); ++c)
+        moved[std::size_t(places[c])] = int(c);
+    return moved;
+}
+
 std::vector<int> orderOfKeyword(std::string_view keyword)
 {
     return transposition::readingOrder(keyword);

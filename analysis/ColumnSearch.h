@@ -42,6 +42,11 @@ double orderScore(const std::vector<std::string> &messages, const std::vector<in
 std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, Method method,
                                      const OrderSearch &search, const Progress &progress = {});
 
+// Where each column is read: places[c] is the turn of the board column c in the reading order.
+std::vector<int> placesOf(const std::vector<int> &order);
+// The order after the board column standing at from is put at to (the columns between shift).
+std::vector<int> withColumnMoved(const std::vector<int> &order, int from, int to);
+
 // The reading order a keyword gives, as the board reads it: by character, equal ones left to right.
 std::vector<int> orderOfKeyword(std::string_view keyword);
 // A keyword of capitals that gives this order: the place of each column in the reading order

@@ -150,23 +150,6 @@ void tst_Analysis::searchFindsTheOrder()
     QCOMPARE(oddFound.front().order, orderOfKeyword("FUNKSTATIONEN"));
 }
 
-namespace {
-
-// The order whose board holds the blocks of two columns of this one in another arrangement
-// (arrangement[p]: the block standing at p).
-std::vector<int> rearranged(const std::vector<int> &order, const std::vector<int> &arrangement)
-{
-    std::vector<int> board(order.size()), result(order.size());
-    for (std::size_t t = 0; t < order.size(); ++t)
-        board[std::size_t(order[t])] = int(t);
-    for (std::size_t p = 0; p < arrangement.size(); ++p)
-        for (std::size_t half = 0; half < 2; ++half)
-            result[std::size_t(board[2 * std::size_t(arrangement[p]) + half])] = int(2 * p + half);
-    return result;
-}
-
-} // namespace
-
 void tst_Analysis::blocksFollowTheirNeighbours_data()
 {
     QTest::addColumn<QString>("key");
@@ -184,7 +167,7 @@ void tst_Analysis::blocksFollowTheirNeighbours()
     QFETCH(QList<int>, arrangement);
     const std::vector<std::string> cipher = enciphered(plaintexts(3, std::size_t(letters)), "NACHTWACHE", key.toStdString(), Method::Adfgvx);
     const std::vector<int> truth = orderOfKeyword(key.toStdString());
-    const std::vector<int> scrambled = rearranged(truth, {arrangement.begin(), arrangement.end()});
+    const std::vector<int> scrambled = arranged(truth, {arrangement.begin(), arrangement.end()});
     QCOMPARE(orderScore(cipher, scrambled, Method::Adfgvx), orderScore(cipher, truth, Method::Adfgvx));
     QVERIFY(followScore(cipher, truth, Method::Adfgvx) > followScore(cipher, scrambled, Method::Adfgvx));
     QCOMPARE(orderBlocks(cipher, scrambled, Method::Adfgvx, 1, 3).front(), truth);
@@ -196,7 +179,7 @@ void tst_Analysis::blockMovesKeepThePairs()
     // arrangement offered does.
     const std::string key = "SCHUETZENHOF";
     const std::vector<std::string> uneven = enciphered(plaintexts(1, 111), "NACHTWACHE", key, Method::Adfgvx);
-    const std::vector<int> scrambled = rearranged(orderOfKeyword(key), {4, 1, 5, 0, 3, 2});
+    const std::vector<int> scrambled = arranged(orderOfKeyword(key), {4, 1, 5, 0, 3, 2});
     const double pairs = orderScore(uneven, scrambled, Method::Adfgvx);
     const std::vector<std::vector<int>> offered = orderBlocks(uneven, scrambled, Method::Adfgvx, 1, 720);
     QVERIFY(offered.size() > 1 && offered.size() < 720);

@@ -343,7 +343,7 @@ bool AnalysisWindow::searchOrder()
     return true;
 }
 
-bool AnalysisWindow::countPairs()
+bool AnalysisWindow::readInputsWithOrder()
 {
     if (!readInputs())
         return false;
@@ -351,6 +351,13 @@ bool AnalysisWindow::countPairs()
         refuse(messages::analysisNeedsOrder());
         return false;
     }
+    return true;
+}
+
+bool AnalysisWindow::countPairs()
+{
+    if (!readInputsWithOrder())
+        return false;
     std::vector<std::string> rows;
     for (const std::string &m : m_read.messages)
         rows.push_back(analysis::rowsOf(m, m_order));
@@ -411,12 +418,8 @@ void AnalysisWindow::pairEdited(int row, int column)
 
 bool AnalysisWindow::searchSquare()
 {
-    if (!readInputs())
+    if (!readInputsWithOrder())
         return false;
-    if (m_order.empty()) {
-        refuse(messages::analysisNeedsOrder());
-        return false;
-    }
     const std::vector<std::string> messages = m_read.messages;
     const Method method = m_read.method;
     const std::vector<int> order = m_order;
@@ -520,15 +523,9 @@ void AnalysisWindow::columnMoved(int from, int to)
     const int width = int(m_order.size());
     if (m_running || from >= width || to >= width)
         return;
-    std::vector<int> board(static_cast<std::size_t>(width)); // board[c]: when the column standing at c is read
-    for (int t = 0; t < width; ++t)
-        board[std::size_t(m_order[std::size_t(t)])] = t;
-    const int place = board[std::size_t(from)];
-    board.erase(board.begin() + from);
-    board.insert(board.begin() + to, place);
+    const int place = analysis::placesOf(m_order)[std::size_t(from)];
     const double before = analysis::orderScore(m_read.messages, m_order, m_read.method);
-    for (int c = 0; c < width; ++c)
-        m_order[std::size_t(board[std::size_t(c)])] = c;
+    m_order = analysis::withColumnMoved(m_order, from, to);
     const double after = analysis::orderScore(m_read.messages, m_order, m_read.method);
     OrdersList->setCurrentRow(-1);
     showOrder(m_order);

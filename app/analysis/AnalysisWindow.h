@@ -54,6 +54,7 @@ private:
     void tryNextAutomatically(bool lengthSettled);
     void listOrders(const std::vector<analysis::OrderFound> &orders);
     bool readInputs();
+    bool readInputsWithOrder(); // the steps after the order search: refused without an order
     int chosenWidth() const;
     void refuse(const QString &why);
 
