@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Parallel.h"
 #include "cipher/Method.h"
 
 #include <cstdint>
@@ -27,8 +28,8 @@ std::vector<std::vector<int>> blockMoves(const std::vector<int> &order, std::siz
 
 // The orders that come from this one by moving its blocks and leave every pair as it is, the
 // pairs best following each other first (at most keep, distinct). Under an odd width, or fewer
-// than three blocks, the order itself.
+// than three blocks, the order itself. Empty when progress said stop.
 std::vector<std::vector<int>> orderBlocks(const std::vector<std::string> &messages, const std::vector<int> &order,
-                                          Method method, std::uint32_t seed, std::size_t keep);
+                                          Method method, std::uint32_t seed, std::size_t keep, const Progress &progress = {});
 
 } // namespace analysis

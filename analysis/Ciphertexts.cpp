@@ -39,7 +39,8 @@ Ciphertexts readCiphertexts(std::string_view text)
             close();
         } else {
             inMessage = true;
-            for (char c : line) {
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const char c = line[i];
                 ++typed;
                 if (c == ' ' || c == '\t' || c == '\r')
                     continue;
@@ -49,6 +50,7 @@ Ciphertexts readCiphertexts(std::string_view text)
                     read.message = read.messages.size() + 1;
                     read.position = typed;
                     read.character = c;
+                    read.offset = start + i;
                     return read;
                 }
                 current += upper;

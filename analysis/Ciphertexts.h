@@ -20,6 +20,7 @@ struct Ciphertexts {
     std::size_t message = 0;  // the message at fault, from 1
     std::size_t position = 0; // BadCharacter: its place in that message as typed, from 1
     char character = 0;       // BadCharacter: as typed (Windows-1252)
+    std::size_t offset = 0;   // BadCharacter: its place in the whole text, from 0
     std::size_t length = 0;   // OddLength, TooLong: the message's symbol count
 };
 

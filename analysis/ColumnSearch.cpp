@@ -1,6 +1,7 @@
 #include "analysis/ColumnSearch.h"
 
 #include "analysis/Scoring.h"
+#include "analysis/Tuning.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
 
@@ -40,13 +41,16 @@ public:
     {
         std::fill(m_counts.begin(), m_counts.end(), 0);
         const std::size_t width = order.size();
+        if (width != m_width)
+            setWidth(width);
         m_start.resize(width);
-        for (const std::vector<std::uint8_t> &m : m_messages) {
+        for (std::size_t i = 0; i < m_messages.size(); ++i) {
+            const std::vector<std::uint8_t> &m = m_messages[i];
             const std::size_t length = m.size();
             std::size_t at = 0;
             for (int column : order) {
                 m_start[std::size_t(column)] = at;
-                at += length / width + (std::size_t(column) < length % width ? 1 : 0);
+                at += std::size_t(m_heights[i][std::size_t(column)]);
             }
             for (std::size_t p = 0; p + 1 < length; p += 2) {
                 const std::uint8_t a = m[m_start[p % width] + p / width];
@@ -71,7 +75,17 @@ public:
     }
 
 private:
+    void setWidth(std::size_t width)
+    {
+        m_width = width;
+        m_heights.clear();
+        for (const std::vector<std::uint8_t> &m : m_messages)
+            m_heights.push_back(transposition::columnHeights(m.size(), int(width)));
+    }
+
     std::size_t m_side;
+    std::size_t m_width = 0;
+    std::vector<std::vector<int>> m_heights; // per message, per board column
     std::vector<std::vector<std::uint8_t>> m_messages;
     std::vector<double> m_nlogn;
     std::vector<int> m_counts;
@@ -140,7 +154,7 @@ void polish(PairCounter &counter, OrderFound &found, const std::function<bool()>
     for (bool better = true; better && !(stop && stop());) {
         better = false;
         OrderFound best = found;
-        for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t i = 0; i < n && !(stop && stop()); ++i)
             for (std::size_t j = i + 1; j < n; ++j) {
                 candidate = found.order;
                 std::swap(candidate[i], candidate[j]);
@@ -150,7 +164,7 @@ void polish(PairCounter &counter, OrderFound &found, const std::function<bool()>
         for (std::size_t t = 0; t < n; ++t)
             board[std::size_t(found.order[t])] = int(t);
         for (std::size_t from = 0; from < n; ++from)
-            for (std::size_t length = 1; from + length <= n && length < n; ++length)
+            for (std::size_t length = 1; from + length <= n && length < n && !(stop && stop()); ++length)
                 for (std::size_t to = 0; to + length <= n; ++to) {
                     if (to == from)
                         continue;
@@ -181,12 +195,12 @@ OrderFound anneal(PairCounter &counter, int width, int steps, std::mt19937 &rand
     if (width < 2)
         return best;
     // The temperature is counted in pair-score units, which grow with the number of pairs.
-    const double hot = 0.04 * double(counter.pairs()), cold = 0.002 * double(counter.pairs());
+    const double hot = tuning::hotPerPair * double(counter.pairs()), cold = tuning::coldPerPair * double(counter.pairs());
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::vector<int> candidate;
     std::vector<int> board(static_cast<std::size_t>(width));
     for (int s = 0; s < steps; ++s) {
-        if ((s & 1023) == 0 && stop && stop())
+        if ((s & tuning::stopCheckMask) == 0 && stop && stop())
             break;
         const double temperature = hot * std::pow(cold / hot, double(s) / steps);
         candidate = current.order;
@@ -208,7 +222,7 @@ OrderFound anneal(PairCounter &counter, int width, int steps, std::mt19937 &rand
 
 int stepsFor(int width, std::size_t messages)
 {
-    return std::max(20000, 800 * width * width / int(1 + std::max<std::size_t>(1, messages)));
+    return std::max(tuning::leastSteps, tuning::stepsPerSquaredWidth * width * width / int(1 + std::max<std::size_t>(1, messages)));
 }
 
 double orderScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)

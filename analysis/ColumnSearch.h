@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Parallel.h"
+#include "analysis/Tuning.h"
 #include "cipher/Method.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct OrderFound {
 struct OrderSearch {
     int width = 0;          // the key length
     std::uint32_t seed = 1;
-    int restarts = 16;      // independent runs, spread over every core
+    int restarts = tuning::orderRestarts; // independent runs, spread over every core
     int steps = 0;          // changes tried per run; 0: as many as the width and the messages need
     std::size_t keep = 8;   // best distinct orders returned
     // Called (from a worker thread, one call at a time) whenever a finished run beats every run

@@ -3,7 +3,9 @@
 #include "analysis/Analysis.h"
 #include "analysis/Scoring.h"
 #include "analysis/SquareSearch.h"
+#include "analysis/Tuning.h"
 #include "cipher/SquareLayout.h"
+#include "cipher/Transposition.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +19,7 @@ namespace {
 // Tries the columns rank by rank; each placed column's symbols must agree with the crib.
 class Placer {
 public:
-    Placer(const std::string &cipher, const std::string &crib, int width, Method method)
+    Placer(const std::string &cipher, const std::string &crib, int width, Method method, std::function<bool()> stop)
         : m_cipher(cipher)
         , m_crib(crib)
         , m_width(std::size_t(width))
@@ -25,9 +27,9 @@ public:
         , m_rows(cipher.size(), 0)
         , m_used(m_width, false)
     {
-        const std::size_t length = cipher.size();
-        for (std::size_t c = 0; c < m_width; ++c)
-            m_height.push_back(length / m_width + (c < length % m_width ? 1 : 0));
+        m_stop = std::move(stop);
+        for (int h : transposition::columnHeights(cipher.size(), width))
+            m_height.push_back(std::size_t(h));
         m_letterOfPair.fill(0);
         m_pairOfLetter.fill(-1);
         m_partners.resize(2 * crib.size());
@@ -51,7 +53,7 @@ public:
         for (std::size_t column = 0; column < m_width && !m_stopped; ++column) {
             if (m_used[column])
                 continue;
-            if (++m_tried > budget) {
+            if (++m_tried > tuning::placementsPerWidth || ((m_tried & 1023) == 0 && m_stop && m_stop())) {
                 m_stopped = true;
                 return;
             }
@@ -124,7 +126,7 @@ private:
             m_rows[r * m_width + column] = 0;
     }
 
-    static constexpr std::size_t budget = 400000;
+    std::function<bool()> m_stop;
     std::size_t m_tried = 0;
     bool m_stopped = false;
     const std::string &m_cipher;
@@ -162,18 +164,30 @@ std::string completedSquare(const std::array<char, 36> &letters, Method method)
 
 } // namespace
 
-std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, const std::string &crib, Method method,
-                                               std::size_t most)
+std::size_t cribLettersNeeded(int width, std::size_t symbols)
 {
-    std::vector<std::pair<KnownSolution, double>> solutions;
+    const std::size_t needed = (tuning::cribRowsNeeded * std::size_t(width) + 1) / 2;
+    return std::min(needed, symbols / 2);
+}
+
+std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, const std::string &crib, Method method,
+                                               std::size_t most, const Progress &progress)
+{
+    std::vector<KnownSolution> solutions;
     const std::string alphabet = square::plainAlphabet(method, FillDirection::AtoZ);
     if (crib.empty() || 2 * crib.size() > ciphertext.size() || crib.find_first_not_of(alphabet) != std::string::npos)
         return {};
-    for (int width : possibleWidths({ciphertext})) {
+    const std::vector<int> widths = possibleWidths({ciphertext});
+    bool stopped = false;
+    for (std::size_t w = 0; w < widths.size() && !stopped; ++w) {
+        const int width = widths[w];
         // Of the orders that agree with the crib, the one whose whole text reads most like German.
-        Placer placer(ciphertext, crib, width, method);
+        std::size_t checks = 0;
+        Placer placer(ciphertext, crib, width, method, [&] {
+            stopped = stopped || (progress && !progress((double(w) + std::min(1.0, double(++checks) / 400)) / double(widths.size())));
+            return stopped;
+        });
         std::optional<KnownSolution> best;
-        double bestScore = -1e9;
         int agreeing = 0;
         std::string known;
         placer.place(0, 0, [&] {
@@ -182,13 +196,15 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
             s.order = placer.order();
             s.square = completedSquare(placer.letters(), method);
             s.plaintext = decipherWith({ciphertext}, s.order, s.square, method);
-            if (const double score = germanScore(s.plaintext); score > bestScore) {
-                bestScore = score;
+            s.score = germanScore(s.plaintext);
+            if (!best || s.score > best->score) {
                 best = std::move(s);
                 known.assign(placer.letters().begin(), placer.letters().begin() + square::symbolCount(method));
             }
-            return ++agreeing < 500;
+            return ++agreeing < tuning::agreeingOrdersKept;
         });
+        if (stopped || (progress && !progress(double(w + 1) / double(widths.size()))))
+            return {};
         if (best && known.find('\0') != std::string::npos) {
             // The cells no crib letter reached: the characters the crib did not use, placed where
             // the rest of the text reads most like German.
@@ -196,21 +212,25 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
             rest.restarts = 2;
             rest.rounds = 6;
             rest.fixed = known;
-            const SquareFound filled = searchSquare({ciphertext}, best->order, method, rest);
-            if (filled.score > bestScore && filled.order == best->order) {
-                bestScore = filled.score;
+            const SquareFound filled = searchSquare({ciphertext}, best->order, method, rest,
+                                                    [&](double) { return !(stopped = stopped || (progress && !progress(double(w + 1) / double(widths.size())))); });
+            if (stopped)
+                return {};
+            if (filled.score > best->score && filled.order == best->order) {
+                best->score = filled.score;
                 best->square = filled.square;
                 best->plaintext = filled.plaintext;
             }
         }
         if (best)
-            solutions.push_back({std::move(*best), bestScore});
+            solutions.push_back(std::move(*best));
     }
-    std::stable_sort(solutions.begin(), solutions.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
-    std::vector<KnownSolution> ranked;
-    for (std::size_t i = 0; i < solutions.size() && i < most; ++i)
-        ranked.push_back(std::move(solutions[i].first));
-    return ranked;
+    if (stopped)
+        return {};
+    std::stable_sort(solutions.begin(), solutions.end(), [](const auto &a, const auto &b) { return a.score > b.score; });
+    if (solutions.size() > most)
+        solutions.resize(most);
+    return solutions;
 }
 
 } // namespace analysis

@@ -1,8 +1,7 @@
 #include "analysis/Parallel.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -10,6 +9,48 @@ namespace analysis {
 
 namespace {
 std::atomic<int> threadLimit{0};
+}
+
+Progress partOf(const Progress &progress, double from, double to)
+{
+    if (!progress)
+        return {};
+    return [progress, from, to](double share) { return progress(from + (to - from) * std::clamp(share, 0.0, 1.0)); };
+}
+
+void Stopping::setTimeLimit(double seconds)
+{
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    m_start = now;
+    m_deadline = seconds > 0 ? now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)).count() : 0;
+}
+
+void Stopping::stopByUser()
+{
+    int none = int(Reason::None);
+    m_reason.compare_exchange_strong(none, int(Reason::User));
+}
+
+bool Stopping::due()
+{
+    if (m_reason.load() != int(Reason::None))
+        return true;
+    const Clock::rep deadline = m_deadline.load();
+    if (deadline != 0 && Clock::now().time_since_epoch().count() >= deadline) {
+        int none = int(Reason::None);
+        m_reason.compare_exchange_strong(none, int(Reason::Time));
+        return true;
+    }
+    return false;
+}
+
+double Stopping::timeShare() const
+{
+    const Clock::rep deadline = m_deadline.load(), start = m_start.load();
+    if (deadline == 0 || deadline <= start)
+        return 0;
+    const double share = double(Clock::now().time_since_epoch().count() - start) / double(deadline - start);
+    return std::clamp(share, 0.0, 1.0);
 }
 
 void limitThreads(int threads)
@@ -27,28 +68,42 @@ bool runJobs(int count, const std::function<void(int job, const std::function<bo
              const Progress &progress)
 {
     std::atomic<int> next{0}, done{0};
-    std::atomic<bool> cancelled{false};
-    const std::function<bool()> stop = [&cancelled] { return cancelled.load(std::memory_order_relaxed); };
+    std::atomic<bool> stopped{false};
+    std::mutex reporting;
+    auto nextReport = Stopping::Clock::now();
+    // Asks progress at most every few milliseconds, from whichever worker comes by first.
+    const std::function<bool()> stop = [&] {
+        if (stopped.load(std::memory_order_relaxed))
+            return true;
+        if (!progress)
+            return false;
+        const std::unique_lock lock(reporting, std::try_to_lock);
+        if (!lock.owns_lock())
+            return false;
+        const auto now = Stopping::Clock::now();
+        if (now < nextReport)
+            return false;
+        nextReport = now + std::chrono::milliseconds(5);
+        if (!progress(double(done.load()) / count))
+            stopped = true;
+        return stopped.load();
+    };
     const auto worker = [&] {
-        for (int j = next++; j < count && !cancelled; j = next++) {
+        for (int j = next++; j < count && !stop(); j = next++) {
             job(j, stop);
             ++done;
         }
     };
     const int threads = std::max(1, std::min(count, threadCount()));
     std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t)
+    for (int t = 1; t < threads; ++t)
         pool.emplace_back(worker);
-    while (done < count && !cancelled) {
-        if (progress && !progress(double(done) / count))
-            cancelled = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    worker();
     for (std::thread &t : pool)
         t.join();
-    if (progress && !cancelled)
-        progress(1.0);
-    return !cancelled;
+    if (progress && !stopped && !progress(1.0))
+        stopped = true;
+    return !stopped;
 }
 
 } // namespace analysis

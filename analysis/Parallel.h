@@ -1,18 +1,47 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 
-// Runs count independent jobs on every core and reports progress from the calling thread.
+// Runs independent jobs on every core; how far a search is, and how it is stopped.
 namespace analysis {
 
-// progress(done share 0..1) returns false to cancel: the jobs still running stop at their next
-// check of stop(). Returns false when cancelled.
+// progress(done share 0..1) returns false to stop. It may be called from any thread of a search,
+// but never from two at once; every long loop calls it (or a job's stop()) often enough that a
+// stop takes effect within a fraction of a second.
 using Progress = std::function<bool(double share)>;
+
+// The part [from, to] of a progress: a share s of the part is reported as from + s * (to - from).
+Progress partOf(const Progress &progress, double from, double to);
+
+// Why a run ended before its end: the user stopped it, or its time ran out. Safe from any thread.
+class Stopping {
+public:
+    enum class Reason { None, User, Time };
+    using Clock = std::chrono::steady_clock;
+
+    // From now; seconds <= 0: no limit.
+    void setTimeLimit(double seconds);
+    void stopByUser();
+    // Whether the run must end now; the first reason stays.
+    bool due();
+    Reason reason() const { return Reason(m_reason.load()); }
+    // The share of the time limit used, 0 without one.
+    double timeShare() const;
+
+private:
+    std::atomic<int> m_reason{int(Reason::None)};
+    std::atomic<Clock::rep> m_start{0}, m_deadline{0}; // 0: no limit
+};
 
 // At most this many threads for the jobs (0: one per core), for measuring on fewer cores.
 void limitThreads(int threads);
 int threadCount();
 
+// Runs count jobs, the calling thread among the workers, and returns when every worker has ended.
+// A job checks stop() in its loops: true once progress said stop, and from then on. Returns false
+// when stopped.
 bool runJobs(int count, const std::function<void(int job, const std::function<bool()> &stop)> &job,
              const Progress &progress);
 

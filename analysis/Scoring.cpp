@@ -2,6 +2,7 @@
 
 #include "analysis/GermanStats.h"
 #include "cipher/SquareLayout.h"
+#include "cipher/Transposition.h"
 
 #include <cmath>
 
@@ -49,11 +50,12 @@ double pairScore(const std::vector<int> &counts)
 std::string rowsOf(std::string_view ciphertext, const std::vector<int> &order)
 {
     const std::size_t width = order.size(), length = ciphertext.size();
+    const std::vector<int> heights = transposition::columnHeights(length, int(width));
     std::vector<std::size_t> start(width);
     std::size_t at = 0;
     for (int column : order) {
         start[std::size_t(column)] = at;
-        at += length / width + (std::size_t(column) < length % width ? 1 : 0);
+        at += std::size_t(heights[std::size_t(column)]);
     }
     std::string rows(length, ' ');
     for (std::size_t p = 0; p < length; ++p)
@@ -72,27 +74,18 @@ const std::vector<float> &quadgramTable()
     return table;
 }
 
+double unseenQuadgram()
+{
+    return german::unseenQuadgram;
+}
+
 namespace {
 
-struct QuadSum {
-    double sum = 0;
-    std::size_t count = 0;
-};
-
-QuadSum quadSum(std::string_view text)
+QuadgramSum quadSum(std::string_view text)
 {
-    const std::vector<float> &table = quadgramTable();
-    QuadSum s;
-    std::size_t index = 0, seen = 0, sinceOther = 4;
-    for (char c : text) {
-        const bool letter = c >= 'A' && c <= 'Z';
-        index = (index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
-        sinceOther = letter ? sinceOther + 1 : 0;
-        if (++seen >= 4) {
-            s.sum += sinceOther >= 4 ? table[index] : german::unseenQuadgram;
-            ++s.count;
-        }
-    }
+    QuadgramSum s;
+    for (char c : text)
+        s.add(c);
     return s;
 }
 
@@ -105,8 +98,8 @@ double germanSum(std::string_view text)
 
 double germanScore(std::string_view text)
 {
-    const QuadSum s = quadSum(text);
-    return s.count == 0 ? german::unseenQuadgram : s.sum / double(s.count);
+    const QuadgramSum s = quadSum(text);
+    return s.count == 0 ? unseenQuadgram() : s.sum / double(s.count);
 }
 
 } // namespace analysis

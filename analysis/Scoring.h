@@ -39,5 +39,40 @@ double germanSum(std::string_view text);
 
 // The quadgram table as a dense array over A-Z, made on first use.
 const std::vector<float> &quadgramTable();
+// The log10 share given to a quadgram German text never had, or one with a character other than
+// A-Z in it (a digit, a wrong guess).
+double unseenQuadgram();
+
+// Adds up the quadgram shares of a text fed one character at a time: the one German score, for
+// whole texts and for the square search alike.
+class QuadgramSum {
+public:
+    QuadgramSum()
+        : m_table(quadgramTable().data())
+        , m_unseen(unseenQuadgram())
+    {
+    }
+
+    void add(char c)
+    {
+        const bool letter = c >= 'A' && c <= 'Z';
+        m_index = (m_index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
+        m_sinceOther = letter ? m_sinceOther + 1 : 0;
+        if (++m_seen >= 4) {
+            sum += m_sinceOther >= 4 ? m_table[m_index] : m_unseen;
+            ++count;
+        }
+    }
+    // A new text starts: no quadgram reaches back into the last one.
+    void restart() { m_seen = 0, m_index = 0, m_sinceOther = 4; }
+
+    double sum = 0;
+    std::size_t count = 0;
+
+private:
+    const float *m_table;
+    double m_unseen;
+    std::size_t m_index = 0, m_seen = 0, m_sinceOther = 4;
+};
 
 } // namespace analysis

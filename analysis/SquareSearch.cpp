@@ -2,6 +2,7 @@
 
 #include "analysis/BlockOrder.h"
 #include "analysis/Scoring.h"
+#include "analysis/Tuning.h"
 #include "cipher/SquareLayout.h"
 
 #include <algorithm>
@@ -33,7 +34,6 @@ class Climber {
 public:
     Climber(std::vector<std::vector<int>> pairs, Method method)
         : m_pairs(std::move(pairs))
-        , m_table(quadgramTable())
         , m_cells(std::size_t(square::symbolCount(method)))
     {
     }
@@ -42,20 +42,13 @@ public:
 
     double score(const std::string &square) const
     {
-        // A quadgram with a digit in it reads as no German quadgram.
-        double sum = 0;
+        QuadgramSum sum;
         for (const std::vector<int> &pairs : m_pairs) {
-            std::size_t index = 0, seen = 0, sinceOther = 4;
-            for (int p : pairs) {
-                const char c = p < 0 ? '?' : square[std::size_t(p)];
-                const bool letter = c >= 'A' && c <= 'Z';
-                index = (index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
-                sinceOther = letter ? sinceOther + 1 : 0;
-                if (++seen >= 4)
-                    sum += sinceOther >= 4 ? m_table[index] : unseen;
-            }
+            sum.restart();
+            for (int p : pairs)
+                sum.add(p < 0 ? '?' : square[std::size_t(p)]);
         }
-        return sum;
+        return sum.sum;
     }
 
     std::string firstGuess(Method method) const
@@ -82,9 +75,7 @@ public:
     std::size_t cells() const { return m_cells; }
 
 private:
-    static constexpr double unseen = -9.0;
     std::vector<std::vector<int>> m_pairs;
-    const std::vector<float> &m_table;
     std::size_t m_cells;
 };
 
@@ -120,11 +111,13 @@ Climbed climb(const Climber &climber, std::string square, const std::string &fix
     for (int round = 0; round < settings.rounds && !(stop && stop()); ++round) {
         if (round > 0) { // shake the best: a few random swaps
             current = best;
-            for (int s = 0; s < 3; ++s)
+            for (int s = 0; s < tuning::shakeSwaps; ++s)
                 std::swap(current.square[free[any(random)]], current.square[free[any(random)]]);
             current.score = climber.score(current.square);
         }
         for (int s = 0; s < settings.steps; ++s) {
+            if ((s & 15) == 0 && stop && stop())
+                return best;
             const std::size_t a = free[any(random)], b = free[any(random)];
             if (a == b)
                 continue;
@@ -165,7 +158,9 @@ SquareFound searchSquare(const std::vector<std::string> &messages, const std::ve
     std::size_t letters = 0;
     for (const std::string &m : messages)
         letters += m.size() / 2;
-    const int restarts = settings.restarts > 0 ? settings.restarts : std::clamp(int(2400 / std::max<std::size_t>(1, letters)), 8, 16);
+    const int restarts = settings.restarts > 0 ? settings.restarts
+                                              : std::clamp(int(tuning::squareClimbLetters / std::max<std::size_t>(1, letters)),
+                                                           tuning::leastSquareClimbs, tuning::mostSquareClimbs);
     std::vector<std::optional<SquareFound>> runs(static_cast<std::size_t>(restarts));
     runJobs(restarts, [&](int job, const std::function<bool()> &stop) {
         std::mt19937 random(settings.seed * 104729u + std::uint32_t(job));
@@ -179,6 +174,8 @@ SquareFound searchSquare(const std::vector<std::string> &messages, const std::ve
         for (bool moved = order.size() % 2 == 0 && order.size() > 2; moved && !stop();) {
             moved = false;
             for (const std::vector<int> &next : blockMoves(bestOrder, 1)) {
+                if (stop())
+                    break;
                 Climber trial(pairsOf(messages, next, method), method);
                 if (const double score = trial.score(best.square); score > best.score + 1e-9) {
                     best.score = score;

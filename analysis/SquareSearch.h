@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Parallel.h"
+#include "analysis/Tuning.h"
 #include "cipher/Method.h"
 
 #include <cstdint>
@@ -22,8 +23,8 @@ struct SquareFound {
 struct SquareSearchSettings {
     std::uint32_t seed = 1;
     int restarts = 0;  // independent climbs, spread over every core; 0: more for short texts
-    int rounds = 30;   // shakes of the best square per climb
-    int steps = 4000;  // swaps tried per round
+    int rounds = tuning::squareRounds; // shakes of the best square per climb
+    int steps = tuning::squareSteps;   // swaps tried per round
     std::string fixed; // per cell: 0, or a character the user has put there, which stays
 };
 

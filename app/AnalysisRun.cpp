@@ -3,8 +3,11 @@
 #include "app/BatchRun.h"
 
 #include "analysis/Analysis.h"
+#include "analysis/Solver.h"
+#include "app/analysis/AnalysisTexts.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/KnownPlaintext.h"
+#include "analysis/Scoring.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Cleaning.h"
@@ -13,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 namespace {
@@ -22,16 +26,73 @@ bool readText(const QString &path, QString &text)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    text = QString::fromUtf8(file.readAll());
+    text = decodedFileText(file.readAll());
     return true;
 }
 
-QString orderText(const std::vector<int> &order)
+// Progress on standard error: a line for every step, and every 5 % of the whole run.
+class ProgressLines {
+public:
+    explicit ProgressLines(analysis::Stopping &stopping)
+        : m_stopping(stopping)
+    {
+    }
+
+    void step(const QString &what) { m_err << QStringLiteral("Schritt: %1").arg(what) << Qt::endl; }
+
+    analysis::Progress progress()
+    {
+        return [this](double share) {
+            const int percent = std::min(99, int(std::max(share, m_stopping.timeShare()) * 100));
+            if (percent / 5 > m_shown / 5) {
+                m_shown = percent;
+                m_err << QStringLiteral("Fortschritt: %1 %").arg(percent) << Qt::endl;
+            }
+            return !m_stopping.due();
+        };
+    }
+
+private:
+    analysis::Stopping &m_stopping;
+    QTextStream m_err{stderr};
+    int m_shown = -1;
+};
+
+QString stepName(const analysis::Solver &solver)
 {
-    QStringList columns;
-    for (int c : order)
-        columns << QString::number(c + 1);
-    return columns.join(QLatin1Char(' '));
+    using Phase = analysis::Solver::Phase;
+    switch (solver.phase()) {
+    case Phase::RateWidths:
+        return QStringLiteral("Schlüssellängen prüfen");
+    case Phase::SearchOrders:
+        return QStringLiteral("Spaltenfolge suchen, k = %1, Runde %2").arg(solver.widthDue()).arg(solver.round() + 1);
+    case Phase::SearchSquare:
+        return QStringLiteral("Quadrat suchen, Spaltenfolge %1 von %2 für k = %3")
+            .arg(solver.candidate() + 1)
+            .arg(solver.searched().candidates.size())
+            .arg(solver.width());
+    case Phase::Finished:
+        break;
+    }
+    return {};
+}
+
+analysis::Outcome stoppedOutcome(const analysis::Stopping &stopping)
+{
+    return stopping.reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped;
+}
+
+void printSolution(const analysis::Solution &solution)
+{
+    QTextStream out(stdout);
+    if (!solution.found)
+        out << QStringLiteral("Bester Versuch (nicht gefunden, liest sich nicht als Deutsch)\n");
+    out << QStringLiteral("Schlüssellänge: %1\n").arg(solution.width)
+        << QStringLiteral("Spaltenfolge: %1\n").arg(analysisTexts::orderNumbers(solution.order))
+        << QStringLiteral("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
+        << QStringLiteral("Quadrat: %1\n").arg(QString::fromLatin1(solution.square.c_str()))
+        << QStringLiteral("Klartext: %1\n").arg(QString::fromLatin1(solution.plaintext.c_str()))
+        << QStringLiteral("Bewertung: %1\n").arg(analysisTexts::germanNumber(solution.score, 2));
 }
 
 } // namespace
@@ -41,14 +102,15 @@ int runAnalysis(const AnalysisRequest &request)
     QString input;
     if (!readText(request.file, input))
         return refuseOnCommandLine(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.file));
-    const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(input));
+    const QString typed = blankedInvisibles(input);
+    const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
     if (read.refusal != analysis::InputRefusal::None)
-        return refuseOnCommandLine(messages::ciphertextsRefusal(read));
+        return refuseOnCommandLine(messages::ciphertextsRefusal(read, typed));
     bool ok = true;
     int width = 0;
+    const std::vector<int> possible = analysis::possibleWidths(read.messages);
     if (!request.width.isEmpty()) {
         width = request.width.toInt(&ok);
-        const std::vector<int> possible = analysis::possibleWidths(read.messages);
         if (!ok || std::find(possible.begin(), possible.end(), width) == possible.end())
             return refuseOnCommandLine(QStringLiteral("Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben %2 bis 25.")
                               .arg(request.width)
@@ -60,54 +122,90 @@ int runAnalysis(const AnalysisRequest &request)
     const double seconds = request.seconds.toDouble(&ok);
     if (!ok || seconds <= 0)
         return refuseOnCommandLine(QStringLiteral("Unzulässige Zeit „%1“: Sekunden größer als 0.").arg(request.seconds));
-
-    QTextStream out(stdout), err(stderr);
-    analysis::Solution solution;
+    std::string crib;
     if (!request.crib.isEmpty()) {
         QString cribText;
         if (!readText(request.crib, cribText))
             return refuseOnCommandLine(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.crib));
-        const std::string crib = cleanInput(toWindows1252(cribText), read.method);
+        crib = cleanInput(toWindows1252(cribText), read.method);
         const std::string &first = read.messages.front();
-        if (crib.empty() || 2 * crib.size() > first.size())
-            return refuseOnCommandLine(QStringLiteral("Der bekannte Klartext muss 1 bis %1 Zeichen haben (die erste Nachricht hat %2 Symbole).")
-                              .arg(first.size() / 2)
-                              .arg(first.size()));
-        const std::vector<analysis::KnownSolution> known = analysis::solveKnownPlaintext(first, crib, read.method);
-        for (const analysis::KnownSolution &k : known)
-            if (width == 0 || k.width == width) {
-                solution.width = k.width;
-                solution.order = k.order;
-                solution.keyword = analysis::keywordOfOrder(k.order);
-                solution.square = k.square;
-                solution.plaintext = analysis::decipherWith(read.messages, k.order, k.square, read.method);
-                solution.found = true;
-                break;
-            }
+        const int widest = width > 0 ? width : possible.back();
+        const std::size_t needed = analysis::cribLettersNeeded(widest, first.size());
+        if (2 * crib.size() > first.size())
+            return refuseOnCommandLine(messages::cribTooLong(first.size()));
+        if (crib.size() < needed || crib.empty())
+            return refuseOnCommandLine(analysisTexts::cribTooShort(crib.size(), std::max<std::size_t>(1, needed), widest));
+    }
+
+    analysis::Stopping stopping;
+    stopping.setTimeLimit(seconds);
+    ProgressLines lines(stopping);
+    QTextStream err(stderr);
+    analysis::Solution solution;
+    if (!crib.empty()) {
+        lines.step(QStringLiteral("Schlüssel aus dem bekannten Klartext ableiten"));
+        const std::vector<analysis::KnownSolution> known =
+            analysis::solveKnownPlaintext(read.messages.front(), crib, read.method, transposition::MaxColumns, lines.progress());
+        solution.outcome = analysis::Outcome::NotFound;
+        if (stopping.reason() != analysis::Stopping::Reason::None)
+            solution.outcome = stoppedOutcome(stopping);
+        const auto match = std::find_if(known.begin(), known.end(), [width](const auto &k) { return width == 0 || k.width == width; });
+        if (match == known.end()) {
+            err << (solution.outcome == analysis::Outcome::NotFound
+                        ? QStringLiteral("Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.")
+                        : QStringLiteral("Zeit abgelaufen nach %1 s, bevor eine Spaltenfolge zum bekannten Klartext passte.").arg(QLocale(QLocale::German).toString(seconds)))
+                << Qt::endl;
+            return 1;
+        }
+        solution.width = match->width;
+        solution.order = match->order;
+        solution.keyword = analysis::keywordOfOrder(match->order);
+        solution.square = match->square;
+        solution.plaintext = analysis::decipherWith(read.messages, match->order, match->square, read.method);
+        solution.score = analysis::germanScore(solution.plaintext);
+        solution.found = match->score >= analysis::foundScore;
+        if (solution.found)
+            solution.outcome = analysis::Outcome::Found;
     } else {
-        QElapsedTimer clock;
-        clock.start();
-        int shown = -1;
         analysis::SolveSettings settings;
         settings.seed = seed;
         settings.width = width;
-        solution = analysis::solve(read.messages, read.method, settings, [&](double share) {
-            const int percent = int(share * 100);
-            if (percent / 5 != shown / 5) {
-                shown = percent;
-                err << QStringLiteral("Fortschritt: %1 %").arg(percent) << Qt::endl;
+        analysis::Solver solver(read.messages, read.method, settings);
+        solution.outcome = analysis::Outcome::Found;
+        while (solver.phase() != analysis::Solver::Phase::Finished) {
+            lines.step(stepName(solver));
+            if (!solver.step(lines.progress())) {
+                break;
             }
-            return clock.elapsed() < qint64(seconds * 1000);
-        });
+        }
+        solution = solver.best();
+        if (solver.phase() != analysis::Solver::Phase::Finished) {
+            solution.outcome = stoppedOutcome(stopping);
+            solution.found = false;
+        }
     }
-    if (!solution.found) {
-        err << QStringLiteral("Nicht gefunden: kein Klartext liest sich als Deutsch.") << Qt::endl;
-        return 1;
+    switch (solution.outcome) {
+    case analysis::Outcome::Found:
+        printSolution(solution);
+        return 0;
+    case analysis::Outcome::NotFound:
+        err << (solution.plaintext.size() < analysis::tuning::leastLettersToJudge
+                    ? QStringLiteral("Nicht gefunden: mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.")
+                          .arg(solution.plaintext.size())
+                    : QStringLiteral("Nicht gefunden: kein Schlüssel ergab deutschen Text."));
+        break;
+    case analysis::Outcome::TimeUp:
+        err << QStringLiteral("Zeit abgelaufen nach %1 s: kein Schlüssel ergab bis dahin deutschen Text.").arg(QLocale(QLocale::German).toString(seconds));
+        break;
+    case analysis::Outcome::Stopped:
+        err << QStringLiteral("Abgebrochen.");
+        break;
     }
-    out << QStringLiteral("Schlüssellänge: %1\n").arg(solution.width)
-        << QStringLiteral("Spaltenfolge: %1\n").arg(orderText(solution.order))
-        << QStringLiteral("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
-        << QStringLiteral("Quadrat: %1\n").arg(QString::fromLatin1(solution.square.c_str()))
-        << QStringLiteral("Klartext: %1\n").arg(QString::fromLatin1(solution.plaintext.c_str()));
-    return 0;
+    if (!solution.order.empty()) {
+        err << QStringLiteral(" Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
+        printSolution(solution);
+    } else {
+        err << Qt::endl;
+    }
+    return 1;
 }

@@ -4,6 +4,7 @@
 #include "analysis/Ciphertexts.h"
 #include "analysis/KnownPlaintext.h"
 #include "analysis/Scoring.h"
+#include "analysis/Solver.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Deciphering.h"
 #include "cipher/KeywordSquare.h"
@@ -13,9 +14,13 @@
 
 #include <QTest>
 
+#include <mutex>
+#include <random>
+
 using namespace analysis;
 Q_DECLARE_METATYPE(InputRefusal)
 Q_DECLARE_METATYPE(Method)
+Q_DECLARE_METATYPE(Outcome)
 
 class tst_Analysis : public QObject {
     Q_OBJECT
@@ -33,7 +38,18 @@ private slots:
     void blockMovesKeepThePairs();
     void searchFindsTheSquare();
     void solvesWithoutTheKeys();
-    void cancelStopsTheSearch();
+    void widthsTheMessagesAllow_data();
+    void widthsTheMessagesAllow();
+    void foundScoreSeparatesGerman();
+    void stopLeavesNothingHalfDone_data();
+    void stopLeavesNothingHalfDone();
+    void solverStopsAndGoesOn();
+    void solverEndsNotFound();
+    void oneProgressForTheWholeRun();
+    void timeLimitEndsTheRun();
+    void cribNeedsLetters_data();
+    void cribNeedsLetters();
+    void cribOfNoGermanIsNotFound();
     void knownPlaintextGivesTheKeys_data();
     void knownPlaintextGivesTheKeys();
 };
@@ -57,6 +73,12 @@ void tst_Analysis::readsCiphertexts_data()
     QTest::newRow("odd length") << "ADFGX\n\nADF" << InputRefusal::OddLength << QStringList() << Method::Adfgvx << 1 << 0;
     QTest::newRow("over the board") << QString(626, QLatin1Char('A')) << InputRefusal::TooLong << QStringList()
                                     << Method::Adfgvx << 1 << 0;
+    QTest::newRow("a blank line ending in a carriage return")
+        << "ADFG\r\n \r\nXXAA\r\n" << InputRefusal::None << QStringList{"ADFG", "XXAA"} << Method::Adfgx << 0 << 0;
+    QTest::newRow("a V in the first message only") << "AVDF\n\nXXAA\n\nGGDD" << InputRefusal::None
+                                                   << QStringList{"AVDF", "XXAA", "GGDD"} << Method::Adfgvx << 0 << 0;
+    QTest::newRow("exactly the whole board") << QString(625 - 1, QLatin1Char('A')) << InputRefusal::None
+                                             << QStringList{QString(624, QLatin1Char('A'))} << Method::Adfgx << 0 << 0;
 }
 
 void tst_Analysis::readsCiphertexts()
@@ -219,17 +241,207 @@ void tst_Analysis::solvesWithoutTheKeys()
     QCOMPARE(orderOfKeyword(solution.keyword), solution.order);
 }
 
-void tst_Analysis::cancelStopsTheSearch()
+void tst_Analysis::widthsTheMessagesAllow_data()
 {
-    const std::vector<std::string> cipher = enciphered(plaintexts(1, 110), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
-    OrderSearch search;
-    search.width = 9;
-    search.restarts = 64;
-    search.steps = 200000;
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<int>("narrowest");
+    QTest::newRow("exactly 25 rows of 10") << 250 << 10;
+    QTest::newRow("one symbol over 25 rows of 10") << 252 << 11;
+    QTest::newRow("a full board") << 624 << 25;
+    QTest::newRow("a short message") << 20 << 1;
+}
+
+void tst_Analysis::widthsTheMessagesAllow()
+{
+    QFETCH(int, symbols);
+    QFETCH(int, narrowest);
+    const std::vector<int> widths = possibleWidths({std::string(std::size_t(symbols), 'A'), "AD"});
+    QCOMPARE(widths.front(), narrowest);
+    QCOMPARE(widths.back(), 25);
+    QCOMPARE(int(widths.size()), 25 - narrowest + 1);
+}
+
+void tst_Analysis::foundScoreSeparatesGerman()
+{
+    // German passes; the same text under a square with two pairs of letters swapped does not.
+    const std::string german = plaintexts(3, 200)[0] + plaintexts(3, 200)[1];
+    std::string swapped = german;
+    for (char &c : swapped)
+        c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
+    QVERIFY2(germanScore(german) >= foundScore, qPrintable(QString::number(germanScore(german))));
+    QVERIFY2(germanScore(swapped) < foundScore, qPrintable(QString::number(germanScore(swapped))));
+}
+
+void tst_Analysis::stopLeavesNothingHalfDone_data()
+{
+    QTest::addColumn<QString>("search");
+    for (const char *search : {"width rating", "order search", "block arrangements", "candidate orders", "square search", "known plaintext"})
+        QTest::newRow(search) << QString::fromLatin1(search);
+}
+
+void tst_Analysis::stopLeavesNothingHalfDone()
+{
+    // Stopped at its first report, a search hands back nothing, rather than a result it did not finish.
+    QFETCH(QString, search);
+    const std::string key = "SCHUETZENHOF";
+    const std::vector<std::string> cipher = enciphered(plaintexts(2, 140), "NACHTWACHE", key, Method::Adfgvx);
+    const std::vector<int> order = orderOfKeyword(key);
     int reports = 0;
-    const std::vector<OrderFound> found = searchOrders(cipher, Method::Adfgvx, search, [&](double) { return ++reports < 2; });
-    QVERIFY(found.size() < 64);
-    QCOMPARE(reports, 2);
+    const Progress stopAtOnce = [&](double) { ++reports; return false; };
+    bool empty = false;
+    if (search == "width rating") {
+        empty = rateWidths(cipher, Method::Adfgvx, 1, stopAtOnce).empty();
+    } else if (search == "order search") {
+        OrderSearch orders;
+        orders.width = 12;
+        orders.steps = 200000;
+        empty = searchOrders(cipher, Method::Adfgvx, orders, stopAtOnce).empty();
+    } else if (search == "block arrangements") {
+        empty = orderBlocks(cipher, order, Method::Adfgvx, 1, 6, stopAtOnce).empty();
+    } else if (search == "candidate orders") {
+        empty = candidateOrders(cipher, Method::Adfgvx, {{order, 0}}, SolveSettings{}, stopAtOnce).empty();
+    } else if (search == "square search") {
+        empty = searchSquare(cipher, order, Method::Adfgvx, SquareSearchSettings{}, stopAtOnce).square.empty();
+    } else {
+        empty = solveKnownPlaintext(cipher.front(), plaintexts(1, 60).front(), Method::Adfgvx, 4, stopAtOnce).empty();
+    }
+    QVERIFY(empty);
+    QVERIFY(reports >= 1);
+}
+
+void tst_Analysis::solverStopsAndGoesOn()
+{
+    const std::vector<std::string> cipher = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
+    SolveSettings settings;
+    settings.seed = 11;
+    settings.orders.restarts = 4;
+    settings.orders.steps = 8000;
+    settings.squares.restarts = 4;
+    Solver solver(cipher, Method::Adfgvx, settings);
+    // A stop keeps nothing of the step, and the same step is due again.
+    QVERIFY(!solver.step([](double) { return false; }));
+    QCOMPARE(solver.phase(), Solver::Phase::RateWidths);
+    QVERIFY(solver.ratings().empty());
+    QVERIFY(solver.step());
+    QCOMPARE(solver.phase(), Solver::Phase::SearchOrders);
+    QVERIFY(!solver.ratings().empty());
+    QVERIFY(!solver.step([](double) { return false; }));
+    QCOMPARE(solver.phase(), Solver::Phase::SearchOrders);
+    QVERIFY(solver.searched().candidates.empty());
+    while (solver.phase() != Solver::Phase::Finished)
+        QVERIFY(solver.step());
+    QCOMPARE(solver.best().outcome, Outcome::Found);
+    QCOMPARE(solver.best().width, 9);
+    QCOMPARE(solver.best().plaintext, plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2]);
+    // solve() says it was stopped, and keeps no answer it did not find.
+    const Solution stopped = solve(cipher, Method::Adfgvx, settings, [](double share) { return share < 0.05; });
+    QCOMPARE(stopped.outcome, Outcome::Stopped);
+    QVERIFY(!stopped.found);
+}
+
+void tst_Analysis::solverEndsNotFound()
+{
+    // Symbols thrown together read as no German under any order: every round tried, not found,
+    // with the best attempt kept and not called found.
+    std::mt19937 random(5);
+    std::string noise;
+    for (int i = 0; i < 200; ++i)
+        noise += "ADFGVX"[random() % 6];
+    SolveSettings settings;
+    settings.width = 5;
+    settings.rounds = 2;
+    settings.orders.restarts = 2;
+    settings.orders.steps = 2000;
+    settings.squares.restarts = 2;
+    settings.squares.rounds = 2;
+    const Solution solution = solve({noise}, Method::Adfgvx, settings);
+    QCOMPARE(solution.outcome, Outcome::NotFound);
+    QVERIFY(!solution.found);
+    QCOMPARE(solution.width, 5);
+    QVERIFY(!solution.plaintext.empty());
+    QVERIFY(solution.score < foundScore);
+}
+
+void tst_Analysis::oneProgressForTheWholeRun()
+{
+    const std::vector<std::string> cipher = enciphered(plaintexts(2, 110), "FUNKSPRUCH", "WESTFRONT", Method::Adfgvx);
+    SolveSettings settings;
+    settings.seed = 3;
+    settings.orders.restarts = 4;
+    settings.orders.steps = 6000;
+    settings.squares.restarts = 4;
+    std::vector<double> shares;
+    std::mutex lock;
+    const Solution solution = solve(cipher, Method::Adfgvx, settings, [&](double share) {
+        const std::lock_guard guard(lock);
+        shares.push_back(share);
+        return true;
+    });
+    QCOMPARE(solution.outcome, Outcome::Found);
+    QVERIFY(shares.size() > 10);
+    // Every phase a part of one bar: never back, never full before the end.
+    for (std::size_t i = 1; i < shares.size(); ++i)
+        QVERIFY2(shares[i] >= shares[i - 1] - 1e-9, qPrintable(QStringLiteral("%1 after %2").arg(shares[i]).arg(shares[i - 1])));
+    QVERIFY(shares.back() < 1.0);
+    QVERIFY(shares.back() > 0.1);
+}
+
+void tst_Analysis::timeLimitEndsTheRun()
+{
+    Stopping stopping;
+    stopping.setTimeLimit(0.02);
+    QVERIFY(!stopping.due());
+    QTest::qSleep(40);
+    QVERIFY(stopping.due());
+    QCOMPARE(stopping.reason(), Stopping::Reason::Time);
+    stopping.stopByUser(); // the first reason stays
+    QCOMPARE(stopping.reason(), Stopping::Reason::Time);
+    Stopping user;
+    user.setTimeLimit(0);
+    QCOMPARE(user.timeShare(), 0.0);
+    user.stopByUser();
+    QVERIFY(user.due());
+    QCOMPARE(user.reason(), Stopping::Reason::User);
+}
+
+void tst_Analysis::cribNeedsLetters_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<int>("needed");
+    QTest::newRow("25 columns: two rows") << 25 << 396 << 25;
+    QTest::newRow("16 columns") << 16 << 396 << 16;
+    QTest::newRow("odd width rounds up") << 9 << 396 << 9;
+    QTest::newRow("a message shorter than two rows: all of it") << 25 << 30 << 15;
+}
+
+void tst_Analysis::cribNeedsLetters()
+{
+    QFETCH(int, width);
+    QFETCH(int, symbols);
+    QFETCH(int, needed);
+    QCOMPARE(int(cribLettersNeeded(width, std::size_t(symbols))), needed);
+}
+
+void tst_Analysis::cribOfNoGermanIsNotFound()
+{
+    // A text of no language under a crib that fits: the keys are right, but nothing says it reads
+    // as German, so it must not be called found.
+    std::mt19937 random(9);
+    std::string noise;
+    for (int i = 0; i < 130; ++i)
+        noise += char('A' + random() % 26);
+    noise = cleanInput(noise, Method::Adfgvx);
+    const std::string cipher = enciphered({noise}, "HAUPTQUARTIER", "FUNKSTATION", Method::Adfgvx).front();
+    const std::vector<KnownSolution> known = solveKnownPlaintext(cipher, noise.substr(0, 60), Method::Adfgvx);
+    QVERIFY(!known.empty());
+    QCOMPARE(known.front().width, 11);
+    QCOMPARE(known.front().plaintext.substr(0, 60), noise.substr(0, 60));
+    QVERIFY(known.front().score < foundScore);
+    // German under the same keys is.
+    const std::string german = plaintexts(1, 130).front();
+    const std::string germanCipher = enciphered({german}, "HAUPTQUARTIER", "FUNKSTATION", Method::Adfgvx).front();
+    QVERIFY(solveKnownPlaintext(germanCipher, german.substr(0, 60), Method::Adfgvx).front().score >= foundScore);
 }
 
 void tst_Analysis::knownPlaintextGivesTheKeys_data()

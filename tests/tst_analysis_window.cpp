@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QThreadPool>
+
+#include <random>
 
 // The analysis window as a user works it: found and driven by the names of its controls.
 class tst_AnalysisWindow : public QObject {
@@ -25,6 +28,17 @@ private slots:
     void pairLettersByHand();
     void columnsMovedByHand();
     void evenWidthAllAtOnce();
+    void resultsBelongToTheInput_data();
+    void resultsBelongToTheInput();
+    void everyStepStops_data();
+    void everyStepStops();
+    void closingStopsTheSearch();
+    void deletingARunningWindow();
+    void endsNotFound();
+    void endsWhenTimeIsUp();
+    void shortCribRefused();
+    void pastedInvisiblesAreBlanks();
+    void pairLetterMoves();
 };
 
 namespace {
@@ -52,6 +66,34 @@ void pressAndWait(AnalysisWindow *window, const QString &step)
     QTest::mouseClick(named<QPushButton>(window, step), Qt::LeftButton);
     window->waitForStep();
     QTRY_VERIFY(!window->busy());
+}
+
+QString explained(AnalysisWindow *window)
+{
+    return named<QLabel>(window, QStringLiteral("Erläuterung"))->text();
+}
+
+// Nothing of a result is left: fields, board, lists, chart and the hand-over.
+void verifyNoResult(AnalysisWindow *window)
+{
+    for (const char *field : {"Klartext", "Substitutions-Quadrat", "Bewertung", "Spaltenfolge", "Transpositions-Schlüssel"})
+        QVERIFY2(valueOf(window, QString::fromUtf8(field)).isEmpty(), field);
+    QCOMPARE(named<QListWidget>(window, QStringLiteral("Beste Spaltenfolgen"))->count(), 0);
+    QCOMPARE(named<QTableWidget>(window, QStringLiteral("Paare"))->rowCount(), 0);
+    // At most the symbols counted, which belong to any input.
+    const QChart *chart = window->findChild<QChartView *>()->chart();
+    QVERIFY2(chart->series().isEmpty() || chart->title().contains(QStringLiteral("Symbole")), qPrintable(chart->title()));
+    QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+}
+
+// Solved from a known plaintext, which takes no search.
+void solveWithCrib(AnalysisWindow *window)
+{
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    named<QPlainTextEdit>(window, QStringLiteral("Bekannter Klartext"))->setPlainText(QString::fromStdString(plaintexts(1, 70).front()));
+    pressAndWait(window, QStringLiteral("Alles automatisch"));
+    if (!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled())
+        qFatal("not solved: %s", qPrintable(explained(window)));
 }
 
 } // namespace
@@ -225,6 +267,200 @@ void tst_AnalysisWindow::evenWidthAllAtOnce()
     QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
     QCOMPARE(named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->value(), 10);
     QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().startsWith(QStringLiteral("Gelöst")));
+}
+
+void tst_AnalysisWindow::resultsBelongToTheInput_data()
+{
+    QTest::addColumn<QString>("then");
+    for (const char *then : {"another input", "a refused input", "a wrong crib", "a stopped run"})
+        QTest::newRow(then) << QString::fromLatin1(then);
+}
+
+void tst_AnalysisWindow::resultsBelongToTheInput()
+{
+    QFETCH(QString, then);
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    solveWithCrib(window);
+    auto *ciphertexts = named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"));
+    auto *crib = named<QPlainTextEdit>(window, QStringLiteral("Bekannter Klartext"));
+    if (then == "another input") {
+        ciphertexts->setPlainText(QString::fromStdString(groupedForm(enciphered(plaintexts(1, 60), "A", "ZEBRAS", Method::Adfgx).front(), 5)));
+    } else if (then == "a refused input") {
+        ciphertexts->setPlainText(QStringLiteral("ADFGB"));
+        QVERIFY(answeringMessageBoxes([&] { QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Symbole zählen")), Qt::LeftButton); }));
+    } else if (then == "a wrong crib") {
+        crib->setPlainText(QStringLiteral("DIESERTEXTSTEHTNICHTINDERNACHRICHTUNDPASSTDAHERZUKEINERFOLGE"));
+        pressAndWait(window, QStringLiteral("Alles automatisch"));
+        QVERIFY2(explained(window).startsWith(QStringLiteral("Nicht gefunden")), qPrintable(explained(window)));
+    } else {
+        crib->clear();
+        QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+        QVERIFY(window->busy());
+        QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+        QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Abbrechen")), Qt::LeftButton);
+        window->waitForStep();
+        QVERIFY2(explained(window).startsWith(QStringLiteral("Abgebrochen")), qPrintable(explained(window)));
+        QVERIFY(named<QProgressBar>(window, QStringLiteral("Fortschritt"))->value() < 100);
+        QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+        QVERIFY(valueOf(window, QStringLiteral("Klartext")).isEmpty());
+        return;
+    }
+    verifyNoResult(window);
+}
+
+void tst_AnalysisWindow::everyStepStops_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char *step : {"Schlüssellängen prüfen", "Spaltenfolge suchen", "Quadrat suchen", "Alles automatisch"})
+        QTest::newRow(step) << QString::fromUtf8(step);
+}
+
+void tst_AnalysisWindow::everyStepStops()
+{
+    QFETCH(QString, step);
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    if (step == QStringLiteral("Spaltenfolge suchen") || step == QStringLiteral("Quadrat suchen"))
+        named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    if (step == QStringLiteral("Quadrat suchen"))
+        pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
+    const QString order = valueOf(window, QStringLiteral("Spaltenfolge"));
+    QTest::mouseClick(named<QPushButton>(window, step), Qt::LeftButton);
+    QVERIFY(window->busy());
+    // Nothing can be typed while it runs, and the fields look it.
+    QVERIFY(!named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->isEnabled());
+    QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Abbrechen")), Qt::LeftButton);
+    window->waitForStep();
+    QVERIFY(!window->busy());
+    QVERIFY2(explained(window).startsWith(QStringLiteral("Abgebrochen")), qPrintable(explained(window)));
+    QVERIFY(named<QProgressBar>(window, QStringLiteral("Fortschritt"))->value() < 100);
+    QVERIFY(named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->isEnabled());
+    QVERIFY(named<QPushButton>(window, step)->isEnabled());
+    // What the last finished step showed stays; nothing half-searched is shown.
+    QCOMPARE(valueOf(window, QStringLiteral("Spaltenfolge")), order);
+    QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+}
+
+void tst_AnalysisWindow::closingStopsTheSearch()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    QVERIFY(window->busy());
+    window->close();
+    window->waitForStep();
+    QVERIFY(!window->busy());
+    QVERIFY2(explained(window).startsWith(QStringLiteral("Abgebrochen")), qPrintable(explained(window)));
+}
+
+void tst_AnalysisWindow::deletingARunningWindow()
+{
+    auto *window = new AnalysisWindow([](const DecipherHandOver &) {});
+    window->show();
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    QVERIFY(window->busy());
+    QTest::qWait(50);
+    delete window;
+    // No search is left running behind it.
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+}
+
+void tst_AnalysisWindow::endsNotFound()
+{
+    // Twelve letters of symbols thrown together, one column: every try is made, none reads as German.
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(QStringLiteral("XVXV AAGD FXGA DDVF FAXG AVVX"));
+    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(1);
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
+    QVERIFY2(explained(window).startsWith(QStringLiteral("Nicht gefunden")), qPrintable(explained(window)));
+    QVERIFY(explained(window).contains(QStringLiteral("zu kurz")));
+    QVERIFY(explained(window).contains(QStringLiteral("beste Versuch")));
+    QCOMPARE(named<QProgressBar>(window, QStringLiteral("Fortschritt"))->value(), 100);
+    QVERIFY(!valueOf(window, QStringLiteral("Klartext")).isEmpty());
+    QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+}
+
+void tst_AnalysisWindow::endsWhenTimeIsUp()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    std::mt19937 random(3);
+    QString noise;
+    for (int i = 0; i < 400; ++i)
+        noise += QLatin1Char("ADFGVX"[random() % 6]);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(noise);
+    auto *time = named<QSpinBox>(window, QStringLiteral("Rechenzeit"));
+    time->setValue(time->minimum());
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
+    QVERIFY2(explained(window).startsWith(QStringLiteral("Die Zeit ist abgelaufen")), qPrintable(explained(window)));
+    QVERIFY(named<QProgressBar>(window, QStringLiteral("Fortschritt"))->value() < 100);
+    QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+}
+
+void tst_AnalysisWindow::shortCribRefused()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    named<QPlainTextEdit>(window, QStringLiteral("Bekannter Klartext"))->setPlainText(QStringLiteral("MUNITIONDRINGEND"));
+    const auto message = answeringMessageBoxes([&] {
+        QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    });
+    QVERIFY(message);
+    QVERIFY2(message->text.contains(QStringLiteral("16 Buchstaben")) && message->text.contains(QStringLiteral("mindestens 25")),
+             qPrintable(message->text));
+    QVERIFY(!window->busy());
+    QVERIFY(valueOf(window, QStringLiteral("Klartext")).isEmpty());
+}
+
+void tst_AnalysisWindow::pastedInvisiblesAreBlanks()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    QString pasted = threeMessages();
+    pasted.insert(3, QChar(0x200B)).insert(9, QChar(0x00A0)).insert(0, QChar(0xFEFF)).insert(20, QChar(0x202F));
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(pasted);
+    pressAndWait(window, QStringLiteral("Symbole zählen"));
+    QVERIFY2(explained(window).startsWith(QStringLiteral("3 Nachricht")), qPrintable(explained(window)));
+    // A character that is no symbol is named as typed.
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(QStringLiteral("ADFG\n\nAD☃X"));
+    const auto message = answeringMessageBoxes([&] {
+        QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Symbole zählen")), Qt::LeftButton);
+    });
+    QVERIFY(message);
+    QVERIFY2(message->text.contains(QStringLiteral("Nachricht 2, Stelle 3: „☃“")), qPrintable(message->text));
+}
+
+void tst_AnalysisWindow::pairLetterMoves()
+{
+    ShownForm shown;
+    AnalysisWindow *window = openAnalysis(shown.form);
+    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
+    pressAndWait(window, QStringLiteral("Paare zählen"));
+    auto *table = named<QTableWidget>(window, QStringLiteral("Paare"));
+    // Q set for one pair, then for another, then taken back there: no pair keeps it fixed.
+    table->item(0, 3)->setText(QStringLiteral("Q"));
+    table->item(1, 3)->setText(QStringLiteral("Q"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("Q"));
+    QVERIFY(table->item(0, 3)->text() != QStringLiteral("Q"));
+    table->item(1, 3)->setText(QString());
+    pressAndWait(window, QStringLiteral("Quadrat suchen"));
+    const std::vector<std::string> texts = plaintexts(3, 100);
+    QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
+    // The table shows the square found.
+    const QString square = valueOf(window, QStringLiteral("Substitutions-Quadrat"));
+    for (int r = 0; r < table->rowCount(); ++r)
+        QCOMPARE(table->item(r, 3)->text(), square.mid(r, 1));
 }
 
 QTEST_MAIN(tst_AnalysisWindow)

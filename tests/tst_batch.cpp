@@ -1,6 +1,8 @@
 #include "PdfReading.h"
 
 #include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The program without a window: exercise sheets for a class from the command line.
@@ -178,34 +180,77 @@ void tst_Batch::analysesCiphertexts_data()
 {
     const QString fixtures = QStringLiteral(FIXTURES "/");
     const QString three = fixtures + QStringLiteral("three-messages-18-columns.txt");
+    const QString crib = fixtures + QStringLiteral("three-messages-crib.txt");
+    // Files as they come from elsewhere, written for the test.
+    static QTemporaryDir made;
+    const auto written = [](const QString &name, const QByteArray &bytes) {
+        QFile file(made.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write a fixture");
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray original = contents(three);
+    const QString text = QString::fromUtf8(original);
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QString inUtf16 = written(QStringLiteral("utf16.txt"), utf16(text));
+    const QString invisible = written(QStringLiteral("invisible.txt"), QString(text).insert(7, QChar(0x200B)).insert(3, QChar(0xFEFF)).toUtf8());
+    const QString snowman = written(QStringLiteral("snowman.txt"), QString(text).insert(7, QChar(0x2603)).toUtf8());
+    const QString wrongCrib = written(QStringLiteral("wrong-crib.txt"), "DIESERTEXTSTEHTNICHTINDERNACHRICHTUNDPASSTDAHERZUKEINERFOLGEAMENDE");
+    const auto shortCrib = [&](int letters) { return written(QStringLiteral("crib-%1.txt").arg(letters), contents(crib).left(letters)); };
+
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("known plaintext") << QStringList{"--analyse", three, "--klartext", fixtures + "three-messages-crib.txt"} << 0
+    QTest::addColumn<QString>("said");  // on standard error
+    QTest::addColumn<QString>("shown"); // on standard output; empty: nothing there
+    QTest::newRow("known plaintext") << QStringList{"--analyse", three, "--klartext", crib} << 0 << ""
                                      << "Klartext: MUNITIONDRINGENDERBETENANGRIFF";
-    QTest::newRow("the length given, the rest searched") << QStringList{"--analyse", three, "--laenge", "18", "--seed", "2"} << 0
-                                                         << "NACHSCHUBKOMMTMORGENFRUEH";
-    QTest::newRow("no time to find it") << QStringList{"--analyse", three, "--zeit", "0.05"} << 1 << "Nicht gefunden";
-    QTest::newRow("a foreign letter") << QStringList{"--analyse", fixtures + "foreign-letter.txt"} << 2 << "Nachricht 1, Stelle 15";
-    QTest::newRow("a width the messages exceed") << QStringList{"--analyse", three, "--laenge", "5"} << 2 << "Schlüssellänge";
-    QTest::newRow("no such file") << QStringList{"--analyse", fixtures + "fehlt.txt"} << 2 << "kann nicht gelesen werden";
-    QTest::newRow("both tasks at once") << QStringList{"--analyse", three, "--uebungsblaetter", "x.pdf"} << 2 << "gehen nicht zusammen";
+    QTest::newRow("the length given, the rest searched")
+        << QStringList{"--analyse", three, "--laenge", "18", "--seed", "2"} << 0 << "Schritt: Spaltenfolge suchen, k = 18"
+        << "NACHSCHUBKOMMTMORGENFRUEH";
+    QTest::newRow("every step said") << QStringList{"--analyse", three, "--seed", "2"} << 0 << "Schritt: Schlüssellängen prüfen"
+                                     << "Schlüssellänge: 18";
+    QTest::newRow("UTF-16 with a byte-order mark") << QStringList{"--analyse", inUtf16, "--klartext", crib} << 0 << ""
+                                                   << "Klartext: MUNITIONDRINGENDERBETENANGRIFF";
+    QTest::newRow("invisible characters are blanks") << QStringList{"--analyse", invisible, "--klartext", crib} << 0 << ""
+                                                     << "Klartext: MUNITIONDRINGENDERBETENANGRIFF";
+    QTest::newRow("no time to find it") << QStringList{"--analyse", three, "--zeit", "0.05"} << 1
+                                        << "Zeit abgelaufen nach 0,05 s" << "";
+    QTest::newRow("a crib that is not in the message")
+        << QStringList{"--analyse", three, "--klartext", wrongCrib} << 1 << "Nicht gefunden" << "";
+    QTest::newRow("a crib of 2 letters") << QStringList{"--analyse", three, "--klartext", shortCrib(2)} << 2 << "mindestens 25" << "";
+    QTest::newRow("a crib of 16 letters") << QStringList{"--analyse", three, "--klartext", shortCrib(16)} << 2 << "mindestens 25" << "";
+    QTest::newRow("a crib of 16 letters under 18 columns")
+        << QStringList{"--analyse", three, "--laenge", "18", "--klartext", shortCrib(16)} << 2 << "mindestens 18" << "";
+    QTest::newRow("a foreign letter") << QStringList{"--analyse", fixtures + "foreign-letter.txt"} << 2 << "Nachricht 1, Stelle 15" << "";
+    QTest::newRow("a character named as typed") << QStringList{"--analyse", snowman} << 2 << "„☃“" << "";
+    QTest::newRow("a width the messages exceed") << QStringList{"--analyse", three, "--laenge", "5"} << 2 << "Schlüssellänge" << "";
+    QTest::newRow("no such file") << QStringList{"--analyse", fixtures + "fehlt.txt"} << 2 << "kann nicht gelesen werden" << "";
+    QTest::newRow("both tasks at once") << QStringList{"--analyse", three, "--uebungsblaetter", "x.pdf"} << 2 << "gehen nicht zusammen" << "";
 }
 
 void tst_Batch::analysesCiphertexts()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(QString, said);
     QFETCH(QString, shown);
     const Run run = runProgram(arguments);
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2((exitCode == 0 ? run.out : run.err).contains(shown), qPrintable(run.out + run.err));
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    if (shown.isEmpty())
+        QVERIFY2(run.out.isEmpty() || exitCode == 1, qPrintable(run.out));
+    else
+        QVERIFY2(run.out.contains(shown), qPrintable(run.out + run.err));
     if (exitCode == 0) {
         QVERIFY(run.out.contains(QStringLiteral("Schlüssellänge: 18")));
         QVERIFY(run.out.contains(QStringLiteral("Transpositions-Keyword: ")));
-    } else {
-        QVERIFY(run.out.isEmpty());
+        QVERIFY(!run.out.contains(QStringLiteral("Bester Versuch")));
     }
+    if (exitCode == 1 && !run.out.isEmpty()) // a best attempt is said to be one
+        QVERIFY(run.out.startsWith(QStringLiteral("Bester Versuch (nicht gefunden")));
+    if (exitCode == 2)
+        QVERIFY(run.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Batch)

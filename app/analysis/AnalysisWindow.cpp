@@ -4,10 +4,10 @@
 #include "analysis/KnownPlaintext.h"
 #include "analysis/Scoring.h"
 #include "app/analysis/AnalysisCharts.h"
+#include "app/analysis/AnalysisTexts.h"
 #include "app/decipher/DecipherWindow.h"
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
-#include "app/widgets/FormSetup.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Cleaning.h"
@@ -16,32 +16,19 @@
 #include "cipher/Transposition.h"
 
 #include <QChartView>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QScreen>
 #include <QtConcurrent>
 
 #include <random>
 
+namespace texts = analysisTexts;
+
 namespace {
 
 constexpr std::uint32_t seed = 1; // every run of a step on the same input gives the same result
 constexpr BoardCanvas::Look boardLook{0.6, true, 9};
-
-QString numbers(const std::vector<int> &order)
-{
-    QStringList columns;
-    for (int c : order)
-        columns << QString::number(c + 1);
-    return columns.join(QLatin1Char(' '));
-}
-
-QString germanSentence(double score)
-{
-    const QString value = QLocale(QLocale::German).toString(score, 'f', 2);
-    if (score >= analysis::foundScore)
-        return QStringLiteral("%1: liest sich wie deutscher Text (Deutsch um −4,2, Buchstabensalat um −7)").arg(value);
-    return QStringLiteral("%1: noch kein Deutsch (Deutsch um −4,2, Buchstabensalat um −7)").arg(value);
-}
 
 // The pair score of an order beside what the same symbols in random order give under it.
 QString pairSentence(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
@@ -50,11 +37,7 @@ QString pairSentence(const std::vector<std::string> &messages, const std::vector
     std::mt19937 random(seed);
     for (std::string &m : shuffled)
         std::shuffle(m.begin(), m.end(), random);
-    const double score = analysis::orderScore(messages, order, method);
-    const double chance = analysis::orderScore(shuffled, order, method);
-    return QStringLiteral("Paarbewertung %1, Zufall %2: je weiter darüber, desto eher stehen die Spalten richtig")
-        .arg(score, 0, 'f', 0)
-        .arg(chance, 0, 'f', 0);
+    return texts::pairSentence(analysis::orderScore(messages, order, method), analysis::orderScore(shuffled, order, method));
 }
 
 } // namespace
@@ -67,10 +50,6 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     setWindowFlag(Qt::Window);
     char fill = 0;
     m_boards = Boards::create(fill, [](int) { return 0; });
-    for (int column = 0; column < Boards::GridSide; ++column)
-        m_boards.KeyLetterLabels.setCaption(std::size_t(column), "");
-    for (std::size_t cell = 0; cell < m_boards.GridCells.size(); ++cell)
-        m_boards.GridCells.setCaption(cell, ""); // empty until an order is shown
     m_board = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
     m_board->setAccessibleDescription(QStringLiteral("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
                                                      "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
@@ -98,18 +77,23 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     connect(HandOverButton, &QPushButton::clicked, this, &AnalysisWindow::handOverToDecoder);
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &AnalysisWindow::stepEnded);
     connect(PairsTable, &QTableWidget::cellChanged, this, &AnalysisWindow::pairEdited);
+    // What was found belongs to the texts it was found in.
+    for (QPlainTextEdit *input : {CiphertextsMemo, CribMemo})
+        connect(input, &QPlainTextEdit::textChanged, this, [this] {
+            if (!m_running)
+                clearResults();
+        });
     connect(OrdersList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && std::size_t(row) < m_orders.size() && !m_running) {
+        if (row >= 0 && std::size_t(row) < m_orders.size() && !m_running && !m_showing) {
             m_order = m_orders[std::size_t(row)].order;
             showOrder(m_order);
             if (!m_square.empty())
                 showSquare(m_square);
         }
     });
+    clearResults();
     setBusy(false);
-    ProgressBar->setValue(0);
-    explain(QStringLiteral("Geheimtexte einfügen, die unter denselben Schlüsseln verschlüsselt wurden (mehrere Nachrichten "
-                           "durch eine Leerzeile getrennt), dann Schritt für Schritt vorgehen oder „Alles automatisch“ wählen."));
+    explain(texts::start());
     // Fits a 1366 x 768 screen, and opens inside any other.
     const QRect available = screen()->availableGeometry();
     resize(QSize(1340, 700).boundedTo(available.size() - QSize(16, 40)));
@@ -118,13 +102,23 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
 
 AnalysisWindow::~AnalysisWindow()
 {
-    m_cancel = true;
+    if (m_stopping)
+        m_stopping->stopByUser();
     m_watcher.waitForFinished();
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent *event)
+{
+    cancel(); // a search nobody sees any more stops
+    QMainWindow::closeEvent(event);
 }
 
 void AnalysisWindow::waitForStep()
 {
-    m_watcher.waitForFinished();
+    while (m_running) {
+        m_watcher.waitForFinished();
+        QCoreApplication::processEvents();
+    }
     QCoreApplication::processEvents();
 }
 
@@ -133,12 +127,11 @@ void AnalysisWindow::setBusy(bool busy)
     m_running = busy;
     for (QPushButton *step : {CountButton, WidthsButton, OrderButton, PairsButton, SquareButton, AutoButton})
         step->setEnabled(!busy);
-    HandOverButton->setEnabled(!busy && !m_order.empty() && !m_square.empty());
+    HandOverButton->setEnabled(!busy && m_resultReady && !m_order.empty() && !m_square.empty());
     CancelButton->setEnabled(busy);
-    CiphertextsMemo->setReadOnly(busy);
-    CribMemo->setReadOnly(busy);
-    if (!busy)
-        ProgressBar->setValue(ProgressBar->maximum());
+    // Nothing can be typed while a search runs, and the fields show it.
+    for (QWidget *input : std::initializer_list<QWidget *>{CiphertextsMemo, CribMemo, WidthSpin, TimeSpin, PairsTable, OrdersList})
+        input->setEnabled(!busy);
 }
 
 void AnalysisWindow::explain(const QString &text)
@@ -147,27 +140,61 @@ void AnalysisWindow::explain(const QString &text)
     StepInfo->setAccessibleDescription(text);
 }
 
+void AnalysisWindow::setChart(QChart *chart)
+{
+    QChart *old = m_chart->chart();
+    m_chart->setChart(chart ? chart : new QChart);
+    delete old;
+}
+
 void AnalysisWindow::refuse(const QString &why)
 {
     m_auto = false;
     messages::show(this, why);
 }
 
+// Everything found so far: it belonged to an input that is no longer the one shown.
+void AnalysisWindow::clearResults()
+{
+    m_ratings.clear();
+    m_orders.clear();
+    m_order.clear();
+    m_square.clear();
+    m_fixed.clear();
+    m_read = {};
+    m_solver.reset();
+    m_resultReady = false;
+    m_showing = true;
+    OrdersList->clear();
+    PairsTable->setRowCount(0);
+    OrderEdit->clear();
+    KeywordEdit->clear();
+    SquareEdit->clear();
+    setFieldText(ScoreEdit, QString());
+    PlaintextMemo->clear();
+    m_showing = false;
+    setChart(nullptr);
+    for (int column = 0; column < Boards::GridSide; ++column)
+        m_boards.KeyLetterLabels.setCaption(std::size_t(column), "");
+    for (std::size_t cell = 0; cell < m_boards.GridCells.size(); ++cell)
+        m_boards.GridCells.setCaption(cell, "");
+    m_board->setMovableColumns(0);
+    ProgressBar->setValue(0);
+    HandOverButton->setEnabled(false);
+}
+
 // The input as it stands, read anew before every step; what the user typed stays as typed.
 bool AnalysisWindow::readInputs()
 {
-    const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(CiphertextsMemo->toPlainText()));
+    const QString typed = blankedInvisibles(CiphertextsMemo->toPlainText());
+    const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
     if (read.refusal != analysis::InputRefusal::None) {
-        refuse(messages::ciphertextsRefusal(read));
+        refuse(messages::ciphertextsRefusal(read, typed));
         return false;
     }
-    if (read.messages != m_read.messages) {
-        m_ratings.clear();
-        m_orders.clear();
-        m_order.clear();
-        m_square.clear();
+    if (read.messages != m_read.messages || read.method != m_read.method) {
+        clearResults();
         m_fixed.assign(std::size_t(square::symbolCount(read.method)), 0);
-        OrdersList->clear();
     }
     m_read = read;
     return true;
@@ -181,55 +208,102 @@ int AnalysisWindow::chosenWidth() const
     return likely.empty() ? 0 : likely.front();
 }
 
+analysis::SolveSettings AnalysisWindow::solveSettings() const
+{
+    analysis::SolveSettings settings;
+    settings.seed = seed;
+    settings.width = WidthSpin->value();
+    settings.squares.fixed = m_fixed;
+    return settings;
+}
+
+// A run: one step, or all of "Alles automatisch", with one bar and one stop.
+void AnalysisWindow::beginRun()
+{
+    m_stopping = std::make_shared<analysis::Stopping>();
+    m_stopping->setTimeLimit(TimeSpin->value());
+    m_percent = std::make_shared<std::atomic<int>>(0);
+    ProgressBar->setValue(0);
+    setBusy(true);
+}
+
 void AnalysisWindow::runInBackground(const QString &what, const Job &job)
 {
-    m_cancel = false;
-    setBusy(true);
-    ProgressBar->setValue(0);
     explain(what);
-    const analysis::Progress progress = [this](double share) {
-        QMetaObject::invokeMethod(this, [this, share] { ProgressBar->setValue(int(share * 100)); }, Qt::QueuedConnection);
-        return !m_cancel.load();
+    const std::shared_ptr<analysis::Stopping> stopping = m_stopping;
+    const std::shared_ptr<std::atomic<int>> percent = m_percent;
+    // Never 100 before the run has ended, never back within a run; time counts as progress too,
+    // so that a long search under a limit shows how much of it is left.
+    const analysis::Progress progress = [this, stopping, percent](double share) {
+        const int value = std::min(99, int(std::max(share, stopping->timeShare()) * 100));
+        int seen = percent->load();
+        while (value > seen && !percent->compare_exchange_weak(seen, value)) {
+        }
+        if (value > seen)
+            QMetaObject::invokeMethod(this, [this, value] { ProgressBar->setValue(std::max(value, ProgressBar->value())); },
+                                      Qt::QueuedConnection);
+        return !stopping->due();
     };
     m_watcher.setFuture(QtConcurrent::run([this, job, progress] { m_finish = job(progress); }));
 }
 
 void AnalysisWindow::stepEnded()
 {
-    setBusy(false);
     if (std::function<void()> finish = std::move(m_finish)) {
         m_finish = nullptr;
         finish();
     }
-    HandOverButton->setEnabled(!m_order.empty() && !m_square.empty());
+}
+
+std::size_t AnalysisWindow::letters() const
+{
+    std::size_t letters = 0;
+    for (const std::string &m : m_read.messages)
+        letters += m.size() / 2;
+    return letters;
+}
+
+bool AnalysisWindow::stopped() const
+{
+    return m_stopping && m_stopping->reason() != analysis::Stopping::Reason::None;
+}
+
+QString AnalysisWindow::stopText() const
+{
+    const bool time = m_stopping && m_stopping->reason() == analysis::Stopping::Reason::Time;
+    return texts::ended(time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, false, TimeSpin->value(), letters());
+}
+
+// The run is over: the bar full only when it ran to its end.
+void AnalysisWindow::endRun(const QString &text)
+{
+    const bool complete = !stopped();
+    if (!complete) {
+        // A search stopped half-way leaves the board as the last finished step had it.
+        if (!m_order.empty())
+            showOrder(m_order);
+        else
+            clearResults();
+    }
+    m_auto = false;
+    setBusy(false);
+    if (complete)
+        ProgressBar->setValue(ProgressBar->maximum());
+    explain(text);
 }
 
 void AnalysisWindow::cancel()
 {
-    m_auto = false;
-    m_cancel = true;
+    if (m_stopping && m_running)
+        m_stopping->stopByUser();
 }
 
 bool AnalysisWindow::countSymbols()
 {
     if (!readInputs())
         return false;
-    const std::array<int, 6> counts = analysis::symbolCounts(m_read.messages);
-    QChart *old = m_chart->chart();
-    m_chart->setChart(symbolChart(counts, m_read.method));
-    delete old;
-    QStringList lengths;
-    for (const std::string &m : m_read.messages)
-        lengths << QString::number(m.size());
-    const bool six = m_read.method == Method::Adfgvx;
-    explain(QStringLiteral("%1 Nachricht(en) mit %2 Symbolen. Es kommen %3 verschiedene Symbole vor (%4): also ein %5-Quadrat, "
-                           "jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – "
-                           "die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.")
-                .arg(m_read.messages.size())
-                .arg(lengths.join(QStringLiteral(", ")))
-                .arg(six ? 6 : 5)
-                .arg(six ? QStringLiteral("A D F G V X") : QStringLiteral("A D F G X"))
-                .arg(six ? QStringLiteral("6 × 6") : QStringLiteral("5 × 5")));
+    setChart(symbolChart(analysis::symbolCounts(m_read.messages), m_read.method));
+    explain(texts::symbolsCounted(m_read));
     ProgressBar->setValue(ProgressBar->maximum());
     return true;
 }
@@ -240,41 +314,17 @@ bool AnalysisWindow::rateWidths()
         return false;
     const std::vector<std::string> messages = m_read.messages;
     const Method method = m_read.method;
-    runInBackground(QStringLiteral("Jede mögliche Schlüssellänge wird kurz ausprobiert …"), [=, this](const analysis::Progress &progress) {
+    beginRun();
+    runInBackground(texts::ratingWidths(), [=, this](const analysis::Progress &progress) {
         auto ratings = std::make_shared<std::vector<analysis::WidthRating>>(analysis::rateWidths(messages, method, seed, progress));
         return std::function<void()>([this, ratings] {
-            if (ratings->empty())
-                return explain(QStringLiteral("Abgebrochen."));
+            if (stopped() || ratings->empty())
+                return endRun(stopText());
             m_ratings = *ratings;
             const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
-            QChart *old = m_chart->chart();
-            m_chart->setChart(widthChart(m_ratings, likely));
-            delete old;
-            const int k = likely.front();
-            QStringList heights;
-            for (std::size_t i = 0; i < m_read.messages.size(); ++i) {
-                const std::size_t length = m_read.messages[i].size();
-                heights << QStringLiteral("Nachricht %1: %2 lange Spalten zu %3, %4 kurze zu %5")
-                               .arg(i + 1)
-                               .arg(length % std::size_t(k))
-                               .arg(length / std::size_t(k) + 1)
-                               .arg(std::size_t(k) - length % std::size_t(k))
-                               .arg(length / std::size_t(k));
-            }
-            QStringList shown;
-            for (int w : likely)
-                shown << QString::number(w);
-            WidthSpin->setValue(k);
-            if (m_auto)
-                m_autoWidths.assign(likely.begin() + 1, likely.end());
-            explain(QStringLiteral("Für jede Länge k wurden die Spalten kurz umsortiert und die Paare gezählt; verglichen wird mit "
-                                   "denselben Symbolen in zufälliger Folge. Am weitesten über dem Zufall: %1 (Vielfache einer "
-                                   "geraden Länge erscheinen oft auch). Weiter mit k = %2. %3.")
-                        .arg(shown.join(QStringLiteral(", ")))
-                        .arg(k)
-                        .arg(heights.join(QStringLiteral("; "))));
-            if (m_auto)
-                searchOrder();
+            setChart(widthChart(m_ratings, likely));
+            WidthSpin->setValue(likely.front());
+            endRun(texts::widthsRated(likely, m_read.messages));
         });
     });
     return true;
@@ -292,54 +342,26 @@ bool AnalysisWindow::searchOrder()
     }
     const std::vector<std::string> messages = m_read.messages;
     const Method method = m_read.method;
-    runInBackground(QStringLiteral("Die Spaltenfolge für k = %1 wird gesucht: die Spalten werden vertauscht, verschoben und "
-                                   "umgedreht, solange die Paare dadurch ungleicher verteilt werden …").arg(width),
-                    [=, this](const analysis::Progress &progress) {
-                        analysis::OrderSearch search;
-                        search.width = width;
-                        search.seed = seed;
-                        search.improved = [this](const analysis::OrderFound &found) {
-                            const std::vector<int> order = found.order;
-                            QMetaObject::invokeMethod(this, [this, order] { showOrder(order); }, Qt::QueuedConnection);
-                        };
-                        const std::vector<analysis::OrderFound> found = analysis::searchOrders(messages, method, search, progress);
-                        // The likeliest orders first, under an even width with their blocks arranged.
-                        analysis::SolveSettings settings;
-                        settings.seed = seed;
-                        auto orders = std::make_shared<std::vector<analysis::OrderFound>>();
-                        for (std::vector<int> &order : analysis::candidateOrders(messages, method, found, settings))
-                            orders->push_back({order, analysis::orderScore(messages, order, method)});
-                        const std::size_t likely = orders->size();
-                        for (const analysis::OrderFound &f : found)
-                            if (std::none_of(orders->begin(), orders->end(), [&](const analysis::OrderFound &o) { return o.order == f.order; }))
-                                orders->push_back(f);
-                        return std::function<void()>([this, orders, width, likely] {
-                            if (orders->empty())
-                                return explain(QStringLiteral("Abgebrochen."));
-                            listOrders(*orders);
-                            m_likelyOrders = likely;
-                            m_autoOrder = 0;
-                            m_order = m_orders.front().order;
-                            m_square.clear();
-                            OrdersList->setCurrentRow(0);
-                            showOrder(m_order);
-                            QString text = QStringLiteral("Beste Spaltenfolge gefunden: die Paare sind so ungleich verteilt wie "
-                                                          "Buchstaben einer Sprache.");
-                            if (width % 2 == 0)
-                                text += QStringLiteral(" Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich "
-                                                       "vertauschen, ohne dass sich ein Paar ändert, und beide Spalten jedes Blocks "
-                                                       "zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. Die Blöcke "
-                                                       "sind darum nach ihren Nachbarn geordnet: deutsche Buchstaben folgen einander "
-                                                       "so ungleich, wie sie vorkommen, die Paare benachbarter Blöcke also auch. "
-                                                       "Oben in der Liste stehen die wahrscheinlichsten Anordnungen; welche stimmt, "
-                                                       "entscheidet die Quadratsuche mit der Sprache.");
-                            explain(text);
-                            if (m_auto) {
-                                m_square.clear();
-                                countPairs() && searchSquare();
-                            }
-                        });
-                    });
+    analysis::SolveSettings settings = solveSettings();
+    // The board follows the search as it improves.
+    settings.orders.improved = [this](const analysis::OrderFound &found) {
+        QMetaObject::invokeMethod(this, [this, order = found.order] { if (m_running) showOrder(order); }, Qt::QueuedConnection);
+    };
+    beginRun();
+    runInBackground(texts::searchingOrder(width, 0), [=, this](const analysis::Progress &progress) {
+        auto searched = std::make_shared<analysis::WidthSearched>(analysis::searchWidth(messages, method, width, settings, 0, progress));
+        return std::function<void()>([this, searched, width] {
+            if (stopped() || searched->candidates.empty())
+                return endRun(stopText());
+            listOrders(*searched);
+            m_order = m_orders.front().order;
+            m_square.clear();
+            m_resultReady = false;
+            PairsTable->setRowCount(0);
+            showOrder(m_order);
+            endRun(texts::orderFound(width));
+        });
+    });
     return true;
 }
 
@@ -358,15 +380,24 @@ bool AnalysisWindow::countPairs()
 {
     if (!readInputsWithOrder())
         return false;
+    if (m_square.empty())
+        m_square = analysis::frequencyGuess(m_read.messages, m_order, m_read.method);
+    fillPairs();
+    showSquare(m_square);
+    m_resultReady = true;
+    HandOverButton->setEnabled(!m_running);
+    explain(texts::countingPairs());
+    return true;
+}
+
+// The pair table and chart for the order and square shown.
+void AnalysisWindow::fillPairs()
+{
     std::vector<std::string> rows;
     for (const std::string &m : m_read.messages)
         rows.push_back(analysis::rowsOf(m, m_order));
     const std::vector<int> counts = analysis::pairCounts(rows, m_read.method);
-    QChart *old = m_chart->chart();
-    m_chart->setChart(pairChart(counts));
-    delete old;
-    if (m_square.empty())
-        m_square = analysis::frequencyGuess(m_read.messages, m_order, m_read.method);
+    setChart(pairChart(counts));
     int total = 0;
     for (int n : counts)
         total += n;
@@ -382,15 +413,10 @@ bool AnalysisWindow::countPairs()
         };
         PairsTable->setItem(int(cell), 0, fixedItem(pair));
         PairsTable->setItem(int(cell), 1, fixedItem(QString::number(counts[cell])));
-        PairsTable->setItem(int(cell), 2, fixedItem(QStringLiteral("%1 %").arg(total ? 100.0 * counts[cell] / total : 0.0, 0, 'f', 1)));
+        PairsTable->setItem(int(cell), 2, fixedItem(QStringLiteral("%1 %").arg(texts::germanNumber(total ? 100.0 * counts[cell] / total : 0.0, 1))));
         PairsTable->setItem(int(cell), 3, new QTableWidgetItem(QString(QLatin1Char(m_square[cell]))));
     }
     m_fillingPairs = false;
-    showSquare(m_square);
-    explain(QStringLiteral("Die häufigsten Paare stehen wahrscheinlich für E, N, I, S, R … – ein erster Versuch, der den Text "
-                           "unten ergibt. Einem Paar kann in der Tabelle ein Buchstabe zugewiesen werden; er bleibt dann "
-                           "auch bei der Quadratsuche fest."));
-    return true;
 }
 
 void AnalysisWindow::pairEdited(int row, int column)
@@ -405,6 +431,10 @@ void AnalysisWindow::pairEdited(int row, int column)
         const char letter = char(typed[0].unicode());
         const std::size_t at = m_square.find(letter);
         std::swap(m_square[at], m_square[cell]);
+        // A letter stands for one pair only: set for this pair, it is no longer fixed at another.
+        for (char &fixed : m_fixed)
+            if (fixed == letter)
+                fixed = 0;
         m_fixed[cell] = letter;
     } else {
         m_fixed[cell] = 0;
@@ -426,95 +456,41 @@ bool AnalysisWindow::searchSquare()
     analysis::SquareSearchSettings settings;
     settings.seed = seed;
     settings.fixed = m_fixed;
-    runInBackground(QStringLiteral("Das Quadrat wird gesucht: Zuordnungen von Paaren zu Buchstaben werden getauscht, solange der "
-                                   "Text mehr nach Deutsch klingt (gemessen an Folgen von vier Buchstaben) …"),
-                    [=, this](const analysis::Progress &progress) {
-                        auto found = std::make_shared<analysis::SquareFound>(analysis::searchSquare(messages, order, method, settings, progress));
-                        return std::function<void()>([this, found] { squareSearched(*found); });
-                    });
+    beginRun();
+    runInBackground(texts::searchingSquare(0, 1, int(order.size())), [=, this](const analysis::Progress &progress) {
+        auto found = std::make_shared<analysis::SquareFound>(analysis::searchSquare(messages, order, method, settings, progress));
+        return std::function<void()>([this, found] {
+            if (stopped() || found->square.empty())
+                return endRun(stopText());
+            m_order = found->order;
+            m_square = found->square;
+            showOrder(m_order);
+            fillPairs();
+            showSquare(m_square);
+            m_resultReady = true;
+            endRun(texts::squareFound(found->score >= analysis::foundScore, letters()));
+        });
+    });
     return true;
 }
 
-void AnalysisWindow::squareSearched(const analysis::SquareFound &found)
+void AnalysisWindow::listOrders(const analysis::WidthSearched &searched)
 {
-    if (found.square.empty()) {
-        m_auto = false;
-        return explain(QStringLiteral("Abgebrochen."));
-    }
-    if (found.order != m_order) {
-        m_order = found.order;
-        showOrder(m_order);
-    }
-    m_square = found.square;
-    showSquare(m_square);
-    const bool german = found.score >= analysis::foundScore;
-    if (m_auto) {
-        if (found.score > m_autoBest.score) {
-            m_autoBest.order = m_order;
-            m_autoBest.square = m_square;
-            m_autoBest.score = found.score;
-            m_autoBest.found = german;
-        }
-        std::size_t letters = 0;
-        for (const std::string &m : m_read.messages)
-            letters += m.size() / 2;
-        if (!german)
-            return tryNextAutomatically(false);
-        if (letters < analysis::trustedLetters) // too short to trust: the other likely lengths too
-            return tryNextAutomatically(true);
-        m_auto = false;
-    }
-    explain(german ? QStringLiteral("Gelöst: der Klartext liest sich als Deutsch. Das Quadrat und die Spaltenfolge können an "
-                                    "den Decodierer übergeben werden.")
-                   : QStringLiteral("Noch kein deutscher Text. Eine andere Spaltenfolge aus der Liste, eine andere "
-                                    "Schlüssellänge oder mehr Nachrichten unter denselben Schlüsseln helfen."));
-}
-
-// After a square search that did not settle it: the next likely order of the list (unless the
-// length is settled), else the next likely key length, else the best result of all that were tried.
-void AnalysisWindow::tryNextAutomatically(bool lengthSettled)
-{
-    if (!lengthSettled && m_autoOrder + 1 < std::min(m_likelyOrders, m_orders.size())) {
-        m_square.clear();
-        OrdersList->setCurrentRow(int(++m_autoOrder));
-        countPairs() && searchSquare();
-        return;
-    }
-    if (!m_autoWidths.empty()) {
-        WidthSpin->setValue(m_autoWidths.front());
-        m_autoWidths.erase(m_autoWidths.begin());
-        searchOrder();
-        return;
-    }
-    m_auto = false;
-    if (m_autoBest.order.empty())
-        return;
-    if (m_autoBest.order.size() != m_order.size()) { // the list holds the orders of another length
-        m_orders.clear();
-        OrdersList->clear();
-    }
-    WidthSpin->setValue(int(m_autoBest.order.size()));
-    m_order = m_autoBest.order;
-    m_square = m_autoBest.square;
-    showOrder(m_order);
-    countPairs(); // the pairs, their chart and the plaintext of the order kept
-    explain(m_autoBest.found ? QStringLiteral("Gelöst: von allen versuchten Schlüsseln liest sich dieser Klartext am ehesten als "
-                                              "Deutsch. Das Quadrat und die Spaltenfolge können an den Decodierer übergeben werden.")
-                             : QStringLiteral("Kein Schlüssel ergab deutschen Text; gezeigt ist der beste Versuch. Mehr Nachrichten "
-                                              "unter denselben Schlüsseln oder eine Schlüssellänge von Hand helfen."));
-}
-
-void AnalysisWindow::listOrders(const std::vector<analysis::OrderFound> &orders)
-{
-    m_orders = orders;
+    // The orders worth a square search first, then the search's other good orders.
+    m_orders.clear();
+    for (const std::vector<int> &order : searched.candidates)
+        m_orders.push_back({order, analysis::orderScore(m_read.messages, order, m_read.method)});
+    for (const analysis::OrderFound &f : searched.orders)
+        if (std::none_of(m_orders.begin(), m_orders.end(), [&](const analysis::OrderFound &o) { return o.order == f.order; }))
+            m_orders.push_back(f);
+    m_showing = true;
     OrdersList->clear();
-    const bool blocks = !orders.empty() && orders.front().order.size() % 2 == 0;
-    for (const analysis::OrderFound &o : m_orders) {
-        QString item = QStringLiteral("%1   (Paarbewertung %2").arg(numbers(o.order)).arg(o.score, 0, 'f', 1);
-        if (blocks)
-            item += QStringLiteral(", Nachbarn %1").arg(analysis::followScore(m_read.messages, o.order, m_read.method), 0, 'f', 1);
-        OrdersList->addItem(item + QLatin1Char(')'));
-    }
+    const bool blocks = !m_orders.empty() && m_orders.front().order.size() % 2 == 0;
+    for (const analysis::OrderFound &o : m_orders)
+        OrdersList->addItem(texts::orderListItem(o.order, o.score, blocks,
+                                                 blocks ? analysis::followScore(m_read.messages, o.order, m_read.method) : 0));
+    OrdersList->setCurrentRow(0);
+    m_showing = false;
 }
 
 // A column of the board moved by hand: the order follows the board, and the scores show at once.
@@ -527,52 +503,155 @@ void AnalysisWindow::columnMoved(int from, int to)
     const double before = analysis::orderScore(m_read.messages, m_order, m_read.method);
     m_order = analysis::withColumnMoved(m_order, from, to);
     const double after = analysis::orderScore(m_read.messages, m_order, m_read.method);
+    m_showing = true;
     OrdersList->setCurrentRow(-1);
+    m_showing = false;
     showOrder(m_order);
     if (!m_square.empty())
         showSquare(m_square);
-    explain(QStringLiteral("Die %1. gelesene Spalte steht jetzt an Stelle %2. Paarbewertung vorher %3, jetzt %4: je höher, "
-                           "desto ungleicher die Paare, desto eher stehen die Spalten richtig.")
-                .arg(place + 1)
-                .arg(to + 1)
-                .arg(before, 0, 'f', 1)
-                .arg(after, 0, 'f', 1));
+    explain(texts::columnMoved(place, to, before, after));
 }
 
 void AnalysisWindow::runAll()
 {
+    if (m_running)
+        return;
+    clearResults();
     if (!countSymbols())
         return;
     const std::string crib = cleanInput(toWindows1252(CribMemo->toPlainText()), m_read.method);
-    m_autoWidths.clear();
-    m_autoBest = {};
-    if (crib.empty()) {
-        m_auto = true;
-        if (WidthSpin->value() > 0)
-            searchOrder();
-        else
-            rateWidths();
+    if (!crib.empty())
+        return solveWithCrib(crib);
+    analysis::SolveSettings settings = solveSettings();
+    settings.orders.improved = [this](const analysis::OrderFound &found) {
+        QMetaObject::invokeMethod(this, [this, order = found.order] { if (m_running) showOrder(order); }, Qt::QueuedConnection);
+    };
+    m_solver = std::make_unique<analysis::Solver>(m_read.messages, m_read.method, settings);
+    m_auto = true;
+    beginRun();
+    autoStep();
+}
+
+// "Alles automatisch": the solver's next step off the window's thread, then what it left shown.
+void AnalysisWindow::autoStep()
+{
+    using Phase = analysis::Solver::Phase;
+    analysis::Solver *solver = m_solver.get();
+    const Phase phase = solver->phase();
+    if (phase == Phase::Finished)
+        return autoEnded(solver->best().outcome);
+    QString what = texts::ratingWidths();
+    if (phase == Phase::SearchOrders)
+        what = texts::searchingOrder(solver->widthDue(), solver->round());
+    else if (phase == Phase::SearchSquare)
+        what = texts::searchingSquare(solver->candidate(), solver->searched().candidates.size(), solver->width());
+    runInBackground(what, [this, solver, phase](const analysis::Progress &progress) {
+        const bool done = solver->step(progress);
+        return std::function<void()>([this, done, phase] {
+            if (!done)
+                return autoEnded(m_stopping->reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp
+                                                                                          : analysis::Outcome::Stopped);
+            autoStepShown(phase);
+            autoStep();
+        });
+    });
+}
+
+// What the solver's last step left, as the step by hand would show it.
+void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
+{
+    using Phase = analysis::Solver::Phase;
+    const analysis::Solver &solver = *m_solver;
+    m_showing = true;
+    if (phase == Phase::RateWidths) {
+        m_ratings = solver.ratings();
+        const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
+        setChart(widthChart(m_ratings, likely));
+        explain(texts::widthsRated(likely, m_read.messages));
+    } else if (phase == Phase::SearchOrders) {
+        WidthSpin->setValue(solver.width());
+        listOrders(solver.searched());
+        m_order = m_orders.front().order;
+        m_square.clear();
+        showOrder(m_order);
+        explain(texts::orderFound(solver.width()));
+    } else if (phase == Phase::SearchSquare) {
+        m_order = solver.square().order;
+        m_square = solver.square().square;
+        showOrder(m_order);
+        fillPairs();
+        showSquare(m_square);
+        explain(texts::squareFound(solver.square().score >= analysis::foundScore, letters()));
+    }
+    m_showing = false;
+    HandOverButton->setEnabled(false);
+}
+
+// The end of "Alles automatisch": the best result of every try, the lists and chart its own.
+void AnalysisWindow::autoEnded(analysis::Outcome outcome)
+{
+    const analysis::Solution best = m_solver->best();
+    const bool shown = !best.order.empty();
+    if (shown) {
+        m_showing = true;
+        if (!m_orders.empty() && m_orders.front().order.size() != best.order.size()) { // the list holds another length's orders
+            m_orders.clear();
+            OrdersList->clear();
+        }
+        WidthSpin->setValue(best.width);
+        m_order = best.order;
+        m_square = best.square;
+        showOrder(m_order);
+        fillPairs();
+        showSquare(m_square);
+        m_showing = false;
+    }
+    m_resultReady = outcome == analysis::Outcome::Found;
+    const QString text = texts::ended(outcome, shown && outcome != analysis::Outcome::Found, TimeSpin->value(), letters());
+    if (outcome == analysis::Outcome::Stopped || outcome == analysis::Outcome::TimeUp) {
+        m_auto = false;
+        setBusy(false);
+        explain(text);
         return;
     }
+    endRun(text);
+}
+
+// With a known plaintext no search is needed: the orders that agree with it, the most German one.
+void AnalysisWindow::solveWithCrib(const std::string &crib)
+{
     const std::string first = m_read.messages.front();
     const Method method = m_read.method;
     const int width = WidthSpin->value();
-    runInBackground(QStringLiteral("Die Schlüssel werden aus dem bekannten Klartext abgeleitet …"), [=, this](const analysis::Progress &) {
-        auto known = std::make_shared<std::vector<analysis::KnownSolution>>(analysis::solveKnownPlaintext(first, crib, method));
+    const int widest = width > 0 ? width : analysis::possibleWidths({first}).back();
+    const std::size_t needed = analysis::cribLettersNeeded(widest, first.size());
+    if (crib.size() < needed || 2 * crib.size() > first.size()) {
+        refuse(2 * crib.size() > first.size() ? messages::cribTooLong(first.size())
+                                              : texts::cribTooShort(crib.size(), needed, widest));
+        return;
+    }
+    beginRun();
+    runInBackground(texts::derivingFromCrib(), [=, this](const analysis::Progress &progress) {
+        auto known = std::make_shared<std::vector<analysis::KnownSolution>>(
+            analysis::solveKnownPlaintext(first, crib, method, transposition::MaxColumns, progress));
         return std::function<void()>([this, known, width] {
+            if (stopped())
+                return endRun(stopText());
             const auto match = std::find_if(known->begin(), known->end(),
                                             [width](const analysis::KnownSolution &k) { return width == 0 || k.width == width; });
             if (match == known->end())
-                return explain(QStringLiteral("Keine Spaltenfolge passt zum bekannten Klartext. Stimmt er mit dem Anfang der ersten Nachricht überein?"));
+                return endRun(texts::noOrderFitsCrib());
+            const bool german = match->score >= analysis::foundScore;
+            m_showing = true;
             WidthSpin->setValue(match->width);
+            m_showing = false;
             m_order = match->order;
             m_square = match->square;
             showOrder(m_order);
+            fillPairs();
             showSquare(m_square);
-            explain(QStringLiteral("Ohne Suche aus dem bekannten Klartext: für jede Länge werden die Spalten in Lesefolge so gelegt, "
-                                   "dass derselbe Buchstabe immer dasselbe Paar ergibt und zwei Buchstaben nie dasselbe. Nur eine "
-                                   "Folge der Länge %1 passt; das Quadrat ergibt sich aus den Paaren der bekannten Buchstaben.")
-                        .arg(match->width));
+            m_resultReady = german;
+            endRun(texts::cribSolved(match->width, german));
         });
     });
 }
@@ -580,7 +659,7 @@ void AnalysisWindow::runAll()
 void AnalysisWindow::showOrder(const std::vector<int> &order)
 {
     m_board->setMovableColumns(int(order.size()));
-    OrderEdit->setText(numbers(order));
+    OrderEdit->setText(texts::orderNumbers(order));
     const std::string keyword = analysis::keywordOfOrder(order);
     KeywordEdit->setText(QString::fromLatin1(keyword.c_str()));
     if (!m_read.messages.empty()) {
@@ -588,8 +667,11 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
         transposition::setKeyword(m_boards, keyword);
         transposition::insertSymbols(m_boards, rows);
         transposition::cutRest(m_boards);
-        if (m_square.empty())
+        if (m_square.empty()) {
             setFieldText(ScoreEdit, pairSentence(m_read.messages, order, m_read.method));
+            SquareEdit->clear();
+            PlaintextMemo->clear();
+        }
     }
 }
 
@@ -598,13 +680,12 @@ void AnalysisWindow::showSquare(const std::string &square)
     SquareEdit->setText(QString::fromLatin1(square.c_str()));
     const std::string text = analysis::decipherWith(m_read.messages, m_order, square, m_read.method);
     PlaintextMemo->setPlainText(QString::fromLatin1(text.c_str()));
-    setFieldText(ScoreEdit, germanSentence(analysis::germanScore(text)));
-    HandOverButton->setEnabled(!m_running && !m_order.empty());
+    setFieldText(ScoreEdit, texts::germanSentence(analysis::germanScore(text)));
 }
 
 bool AnalysisWindow::handOverToDecoder()
 {
-    if (m_order.empty() || m_square.empty() || m_read.messages.empty()) {
+    if (!m_resultReady || m_running || m_order.empty() || m_square.empty() || m_read.messages.empty()) {
         refuse(messages::analysisNeedsOrder());
         return false;
     }

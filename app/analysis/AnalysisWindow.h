@@ -2,6 +2,7 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/Ciphertexts.h"
+#include "analysis/Solver.h"
 #include "board/Boards.h"
 #include "ui_AnalysisWindow.h"
 
@@ -10,14 +11,17 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class BoardCanvas;
 class QChartView;
+class QChart;
 struct DecipherHandOver;
 
 // How the cipher is broken without the keys, step by step: the symbols counted, the key length
 // tried against chance, the column order searched, the pairs counted against German letters,
 // the square searched; or all at once. The searches run off the window's thread on every core.
+// What the window shows always belongs to the ciphertexts shown: a changed input clears it.
 class AnalysisWindow : public QMainWindow, private Ui::AnalysisWindow {
     Q_OBJECT
 
@@ -40,23 +44,37 @@ public:
     // Waits until the running step has ended (for tests and the end of the program).
     void waitForStep();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     using Job = std::function<std::function<void()>(const analysis::Progress &)>;
+    void beginRun();
     void runInBackground(const QString &what, const Job &job);
     void stepEnded();
+    void endRun(const QString &text);
+    bool stopped() const;
+    std::size_t letters() const; // in the messages read
+    QString stopText() const;
     void setBusy(bool busy);
     void explain(const QString &text);
+    void setChart(QChart *chart);
+    void clearResults();
     void showOrder(const std::vector<int> &order);
     void showSquare(const std::string &square);
+    void fillPairs();
     void pairEdited(int row, int column);
     void columnMoved(int from, int to);
-    void squareSearched(const analysis::SquareFound &found);
-    void tryNextAutomatically(bool lengthSettled);
-    void listOrders(const std::vector<analysis::OrderFound> &orders);
+    void listOrders(const analysis::WidthSearched &searched);
+    void autoStep();
+    void autoStepShown(analysis::Solver::Phase phase);
+    void autoEnded(analysis::Outcome outcome);
+    void solveWithCrib(const std::string &crib);
     bool readInputs();
     bool readInputsWithOrder(); // the steps after the order search: refused without an order
     int chosenWidth() const;
     void refuse(const QString &why);
+    analysis::SolveSettings solveSettings() const;
 
     HandOver m_handOver;
     analysis::Ciphertexts m_read;
@@ -65,19 +83,17 @@ private:
     std::vector<int> m_order;
     std::string m_square;
     std::string m_fixed; // per cell: a character the user put there, or 0
+    bool m_resultReady = false; // order and square are a finished result of the input shown
     Boards m_boards;
     BoardCanvas *m_board = nullptr;
     QChartView *m_chart = nullptr;
     QFutureWatcher<void> m_watcher;
     std::function<void()> m_finish;
-    std::atomic<bool> m_cancel{false};
+    std::shared_ptr<analysis::Stopping> m_stopping; // the run's, shared with its threads
+    std::shared_ptr<std::atomic<int>> m_percent;    // the bar's value, never going back within a run
     bool m_running = false;
     bool m_auto = false;
-    // "Alles automatisch": the likely widths not tried yet, the order of the list tried last, and
-    // the best result so far, which stays when nothing reads as German.
-    std::vector<int> m_autoWidths;
-    std::size_t m_autoOrder = 0;
-    std::size_t m_likelyOrders = 0; // how many at the top of the list are worth a square search
-    analysis::Solution m_autoBest;
+    bool m_showing = false; // the window itself changes a field: no input changed
+    std::unique_ptr<analysis::Solver> m_solver; // "Alles automatisch": the strategy it runs step by step
     bool m_fillingPairs = false;
 };

@@ -175,8 +175,7 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
     case CiphertextRefusal::Empty:
         return QStringLiteral("Der Geheimtext ist leer! Bitte den Geheimtext eingeben oder einfügen.");
     case CiphertextRefusal::BadCharacter: {
-        const QString bad = checked.character == '\x1A' ? firstOutsideWindows1252(raw)
-                                                          : fromWindows1252({&checked.character, 1});
+        const QString bad = characterAt(raw, checked.position - 1);
         const std::string_view letters = square::symbolLetters(method);
         QString small;
         for (char c : letters)
@@ -200,7 +199,7 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
     return {};
 }
 
-QString ciphertextsRefusal(const analysis::Ciphertexts &read)
+QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typed)
 {
     using analysis::InputRefusal;
     switch (read.refusal) {
@@ -212,7 +211,7 @@ QString ciphertextsRefusal(const analysis::Ciphertexts &read)
         return QStringLiteral("Nachricht %1, Stelle %2: %3 ist kein Buchstabe aus A, D, F, G, V und X.")
             .arg(read.message)
             .arg(read.position)
-            .arg(characterName(fromWindows1252(std::string(1, read.character))));
+            .arg(characterName(characterAt(typed, read.offset)));
     case InputRefusal::OddLength:
         return QStringLiteral("Nachricht %1 hat %2 Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?")
             .arg(read.message)
@@ -221,6 +220,14 @@ QString ciphertextsRefusal(const analysis::Ciphertexts &read)
         return QStringLiteral("Nachricht %1 hat %2 Symbole; die Matrix fasst höchstens 625.").arg(read.message).arg(read.length);
     }
     return {};
+}
+
+QString cribTooLong(std::size_t symbols)
+{
+    return QStringLiteral("Der bekannte Klartext ist länger als die erste Nachricht: sie hat %1 Symbole, also höchstens %2 "
+                          "Zeichen.")
+        .arg(symbols)
+        .arg(symbols / 2);
 }
 
 QString analysisNeedsWidth(int least)

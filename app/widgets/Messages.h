@@ -51,8 +51,10 @@ QString unusableSubstitutionKeyword(Method method);
 QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext &checked, Method method);
 
 // The analysis: why the ciphertexts cannot be analysed.
-QString ciphertextsRefusal(const analysis::Ciphertexts &read);
+// typed: the text as read, where the character at fault is named from.
+QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typed);
 QString analysisNeedsWidth(int least);
+QString cribTooLong(std::size_t symbols);
 QString analysisNeedsOrder();
 
 // Paper.

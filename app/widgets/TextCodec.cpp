@@ -1,5 +1,7 @@
 #include "app/widgets/TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace {
@@ -73,4 +75,41 @@ QString fromWindows1252(std::string_view bytes)
     for (unsigned char b : bytes)
         text += QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
     return text;
+}
+
+QString characterAt(QStringView text, std::size_t index)
+{
+    QString found;
+    std::size_t at = 0;
+    forEachCharacter(text, [&](char32_t, QStringView spelled) {
+        if (at++ != index)
+            return true;
+        found = spelled.toString();
+        return false;
+    });
+    return found;
+}
+
+QString blankedInvisibles(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'\n';
+        else if (c != u'\n' && (c.isSpace() || c.category() == QChar::Other_Format))
+            c = u' ';
+    }
+    return text;
+}
+
+QString decodedFileText(const QByteArray &bytes)
+{
+    if (const auto bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decode(*bom);
+        return decode(bytes);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return fromWindows1252(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }

@@ -1,0 +1,190 @@
+#include "analysis/Solver.h"
+
+#include "analysis/BlockOrder.h"
+#include "analysis/Tuning.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+
+namespace {
+
+std::uint32_t seedOf(const SolveSettings &settings, int round)
+{
+    return settings.seed + std::uint32_t(round) * tuning::seedPerRound;
+}
+
+} // namespace
+
+WidthSearched searchWidth(const std::vector<std::string> &messages, Method method, int width, const SolveSettings &settings,
+                          int round, const Progress &progress)
+{
+    OrderSearch search = settings.orders;
+    search.width = width;
+    search.seed = seedOf(settings, round);
+    search.steps = (search.steps > 0 ? search.steps : stepsFor(width, messages.size())) * (1 + round);
+    bool stopped = false;
+    const Progress watched = [&](double share) { return !(stopped = stopped || (progress && !progress(share))); };
+    WidthSearched searched;
+    searched.orders = searchOrders(messages, method, search, partOf(watched, 0, 0.85));
+    if (stopped || searched.orders.empty())
+        return {};
+    SolveSettings candidates = settings;
+    candidates.seed = search.seed;
+    searched.candidates = candidateOrders(messages, method, searched.orders, candidates, partOf(watched, 0.85, 1));
+    if (stopped)
+        return {};
+    return searched;
+}
+
+Solver::Solver(std::vector<std::string> messages, Method method, SolveSettings settings)
+    : m_messages(std::move(messages))
+    , m_method(method)
+    , m_settings(std::move(settings))
+{
+    for (const std::string &m : m_messages)
+        m_letters += m.size() / 2;
+    if (m_settings.width > 0) {
+        m_ranked = {m_settings.width};
+        startRound(0);
+    }
+}
+
+void Solver::startRound(int round)
+{
+    m_round = round;
+    const std::size_t count = tuning::widthsFirstRound + std::size_t(round) * tuning::widthsMoreEachRound;
+    m_widths.assign(m_ranked.begin(), m_ranked.begin() + std::ptrdiff_t(std::min(count, m_ranked.size())));
+    m_widthIndex = 0;
+    m_phase = m_widths.empty() ? Phase::Finished : Phase::SearchOrders;
+    if (m_widths.empty())
+        finish(Outcome::NotFound);
+}
+
+void Solver::finish(Outcome outcome)
+{
+    m_phase = Phase::Finished;
+    m_best.outcome = outcome;
+    m_best.found = outcome == Outcome::Found;
+}
+
+// After a width is done: the next width of the round, else the next round, unless a German
+// reading settled it or every round has been tried.
+void Solver::nextWidth()
+{
+    if (++m_widthIndex < m_widths.size()) {
+        m_phase = Phase::SearchOrders;
+        return;
+    }
+    if (m_best.score >= tuning::foundScore && judgeable())
+        return finish(Outcome::Found);
+    if (m_round + 1 >= m_settings.rounds || !judgeable()) // more rounds cannot make a short text judgeable
+        return finish(Outcome::NotFound);
+    startRound(m_round + 1);
+}
+
+bool Solver::step(const Progress &progress)
+{
+    const auto stepProgress = [&](double from, double to) {
+        return Progress([=, this](double s) { return !progress || progress(share(from + (to - from) * s)); });
+    };
+    switch (m_phase) {
+    case Phase::Finished:
+        return true;
+    case Phase::RateWidths: {
+        std::vector<WidthRating> ratings = rateWidths(m_messages, m_method, m_settings.seed, stepProgress(0, 1));
+        if (ratings.empty())
+            return false;
+        m_ratings = std::move(ratings);
+        m_ranked = likelyWidths(m_ratings, m_ratings.size());
+        startRound(0);
+        return true;
+    }
+    case Phase::SearchOrders: {
+        const int width = m_widths[m_widthIndex];
+        WidthSearched searched = searchWidth(m_messages, m_method, width, m_settings, m_round, stepProgress(0, 1));
+        if (searched.orders.empty())
+            return false;
+        m_width = width;
+        m_searched = std::move(searched);
+        m_candidate = 0;
+        m_phase = Phase::SearchSquare;
+        return true;
+    }
+    case Phase::SearchSquare: {
+        const std::size_t count = m_searched.candidates.size();
+        SquareSearchSettings settings = m_settings.squares;
+        settings.seed = seedOf(m_settings, m_round);
+        SquareFound found = searchSquare(m_messages, m_searched.candidates[m_candidate], m_method, settings, stepProgress(0, 1));
+        if (found.square.empty())
+            return false;
+        m_square = std::move(found);
+        if (m_square.score > m_best.score) {
+            m_best.width = m_width;
+            m_best.order = m_square.order;
+            m_best.keyword = keywordOfOrder(m_square.order);
+            m_best.square = m_square.square;
+            m_best.plaintext = m_square.plaintext;
+            m_best.score = m_square.score;
+        }
+        if (m_square.score >= tuning::foundScore && judgeable()) {
+            // German does not come out of a wrong key, unless the text is so short that a wrong
+            // length can be fitted to it: then this length is settled and the others are tried too.
+            if (m_letters >= tuning::trustedLetters)
+                finish(Outcome::Found);
+            else
+                nextWidth();
+        } else if (++m_candidate >= count) {
+            nextWidth();
+        }
+        return true;
+    }
+    }
+    return true;
+}
+
+double Solver::unitsDone() const
+{
+    // Units of a round: the rating (first round only), then per width one for the order search
+    // and one for all its square searches.
+    double done = m_round == 0 && m_settings.width == 0 ? 1 : 0;
+    done += 2.0 * double(m_widthIndex);
+    if (m_phase == Phase::SearchSquare)
+        done += 1 + double(m_candidate) / double(std::max<std::size_t>(1, m_searched.candidates.size()));
+    if (m_phase == Phase::RateWidths)
+        done = 0;
+    return done;
+}
+
+double Solver::share(double ofPhase) const
+{
+    if (m_phase == Phase::Finished)
+        return 1;
+    const bool rating = m_round == 0 && m_settings.width == 0;
+    const double widths = double(m_phase == Phase::RateWidths ? tuning::widthsFirstRound : std::max<std::size_t>(1, m_widths.size()));
+    const double total = (rating ? 1 : 0) + 2 * widths;
+    double unit = 1; // the units the running phase spans
+    if (m_phase == Phase::SearchSquare)
+        unit = 1.0 / double(std::max<std::size_t>(1, m_searched.candidates.size()));
+    const double inRound = std::clamp((unitsDone() + unit * ofPhase) / total, 0.0, 1.0);
+    // The first round fills [0, 0.8), round r >= 1 fills [1 - 0.2 / 2^(r-1), 1 - 0.2 / 2^r).
+    const double from = m_round == 0 ? 0 : 1 - 0.2 / std::pow(2.0, m_round - 1);
+    const double span = m_round == 0 ? 0.8 : 0.2 / std::pow(2.0, m_round);
+    return from + span * inRound;
+}
+
+Solution solve(const std::vector<std::string> &messages, Method method, const SolveSettings &settings, const Progress &progress)
+{
+    Solver solver(messages, method, settings);
+    while (solver.phase() != Solver::Phase::Finished)
+        if (!solver.step(progress)) {
+            Solution stopped = solver.best();
+            stopped.outcome = Outcome::Stopped;
+            stopped.found = false;
+            return stopped;
+        }
+    return solver.best();
+}
+
+} // namespace analysis

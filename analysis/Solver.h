@@ -1,0 +1,76 @@
+#pragma once
+
+#include "analysis/Analysis.h"
+#include "analysis/Tuning.h"
+
+#include <string>
+#include <vector>
+
+// The attack without the keys as one strategy, step by step: the key lengths rated, then per
+// likely length the column order searched and the square searched on its likeliest orders,
+// until a text reads as German. While nothing does, later rounds take more lengths, new seeds
+// and longer searches. The command line runs it to the end; the window runs one step at a time
+// and shows what each step left.
+namespace analysis {
+
+// The column order of one width: the search's best orders, and the orders worth a square search
+// (under an even width the likeliest arrangements of their blocks). Empty when stopped.
+struct WidthSearched {
+    std::vector<OrderFound> orders;
+    std::vector<std::vector<int>> candidates;
+};
+WidthSearched searchWidth(const std::vector<std::string> &messages, Method method, int width, const SolveSettings &settings,
+                          int round, const Progress &progress = {});
+
+class Solver {
+public:
+    enum class Phase { RateWidths, SearchOrders, SearchSquare, Finished };
+
+    Solver(std::vector<std::string> messages, Method method, SolveSettings settings);
+
+    Phase phase() const { return m_phase; }
+    // Runs the phase that is due. False when progress said stop: nothing of that phase is kept,
+    // and the same phase is due again.
+    bool step(const Progress &progress = {});
+
+    // What the steps left.
+    const std::vector<WidthRating> &ratings() const { return m_ratings; }
+    int round() const { return m_round; }
+    int width() const { return m_width; }                        // of the orders searched last
+    int widthDue() const { return m_phase == Phase::SearchOrders ? m_widths[m_widthIndex] : m_width; }
+    const WidthSearched &searched() const { return m_searched; } // at that width
+    std::size_t candidate() const { return m_candidate; }        // the order the last square search took
+    const SquareFound &square() const { return m_square; }       // what it found
+    const Solution &best() const { return m_best; }              // the most German result so far
+    std::size_t letters() const { return m_letters; }
+    // Whether the messages are long enough for a German reading to be told from chance.
+    bool judgeable() const { return m_letters >= tuning::leastLettersToJudge; }
+
+    // The whole run as one share: the first round fills most of it, each later round half of what
+    // is left, so it never reaches 1 before the end.
+    double share(double ofPhase) const;
+
+private:
+    void startRound(int round);
+    void nextWidth();
+    void finish(Outcome outcome);
+    double unitsDone() const;
+
+    std::vector<std::string> m_messages;
+    Method m_method;
+    SolveSettings m_settings;
+    std::size_t m_letters = 0;
+    Phase m_phase = Phase::RateWidths;
+    std::vector<WidthRating> m_ratings;
+    std::vector<int> m_ranked; // the widths, likeliest first
+    int m_round = 0;
+    std::vector<int> m_widths; // this round's
+    std::size_t m_widthIndex = 0;
+    int m_width = 0;
+    WidthSearched m_searched;
+    std::size_t m_candidate = 0;
+    SquareFound m_square;
+    Solution m_best;
+};
+
+} // namespace analysis

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The numbers the analysis was tuned with, each with why it is what it is. Changing one changes
+// how much is broken and how fast: measure with the analysis benchmark before and after.
+namespace analysis::tuning {
+
+// --- When a text counts as German -------------------------------------------------------------
+// Mean log10 quadgram share: German text scores about -4.2 to -4.6, letters thrown together
+// about -7, German under a nearly right square (two letters swapped) about -5.2 and lower.
+inline constexpr double foundScore = -4.9;
+// Below this many letters a wrong key length can be fitted to read almost like German (seen: 62
+// letters under 24 columns at -4.30), so every likely length is tried before one is taken.
+inline constexpr std::size_t trustedLetters = 150;
+// Below this many letters any text can be fitted to read as German by some square (a simple
+// substitution of 36 cells needs about this many letters to be told apart from chance), so no
+// search result is called found: the best attempt is shown as one.
+inline constexpr std::size_t leastLettersToJudge = 40;
+
+// --- Rating the key lengths ---------------------------------------------------------------------
+// A short search per width is enough to tell real pairs from chance; the real order is not needed.
+inline constexpr int ratingRestarts = 2;
+inline constexpr int ratingSteps = 3000;
+
+// --- The column order ---------------------------------------------------------------------------
+// Independent annealing runs: enough that most reach the true order, few enough to spread over
+// two cores in a few seconds.
+inline constexpr int orderRestarts = 16;
+// Changes per run: the orders grow with k!, so wide boards get more; several messages make the
+// true order stand out sooner, so they get fewer. Never below the floor.
+inline constexpr int stepsPerSquaredWidth = 800;
+inline constexpr int leastSteps = 20000;
+// The temperature in pair-score units per pair: hot enough at the start to leave a wrong order
+// that shares many pairs with the right one, cold enough at the end to keep the right one.
+inline constexpr double hotPerPair = 0.04;
+inline constexpr double coldPerPair = 0.002;
+// How often a run asks whether to stop (steps, a power of two less one): a few milliseconds even
+// for the largest inputs.
+inline constexpr int stopCheckMask = 255;
+
+// --- The blocks of two columns under an even width ----------------------------------------------
+// Up to this many blocks every arrangement is tried (7! = 5040); above, climbs from the order
+// found and from this many + 4 per block shaken starts.
+inline constexpr std::size_t allArrangementsUpTo = 7;
+inline constexpr int arrangementRestartsBase = 8;
+inline constexpr int arrangementRestartsPerBlock = 4;
+
+// --- The square -----------------------------------------------------------------------------------
+// Climbs per order: a short text leaves more squares nearly as good, so it gets more (2400 /
+// letters, within these bounds), each of them quick.
+inline constexpr int squareClimbLetters = 2400;
+inline constexpr int leastSquareClimbs = 8;
+inline constexpr int mostSquareClimbs = 16;
+// Per climb: rounds of swaps, each starting from the best square shaken by a few random swaps.
+inline constexpr int squareRounds = 30;
+inline constexpr int squareSteps = 4000;
+inline constexpr int shakeSwaps = 3;
+
+// --- The whole attack -------------------------------------------------------------------------------
+// The first round: the likeliest widths, the best orders per width and the likeliest block
+// arrangements per order, which breaks most texts; later rounds (while time is left) take more
+// widths, new seeds and longer annealing.
+inline constexpr std::size_t widthsFirstRound = 3;
+inline constexpr std::size_t widthsMoreEachRound = 3;
+inline constexpr std::size_t ordersPerWidth = 3;
+inline constexpr std::size_t arrangementsPerOrder = 6;
+inline constexpr int mostRounds = 8;
+// Seeds of a later round: far from the first, so no run repeats one before it.
+inline constexpr std::uint32_t seedPerRound = 1000;
+
+// --- Known plaintext --------------------------------------------------------------------------------
+// Columns placed at most per width, and agreeing orders compared at most: a crib long enough to
+// decide leaves one order long before either.
+inline constexpr std::size_t placementsPerWidth = 400000;
+inline constexpr int agreeingOrdersKept = 500;
+// Crib symbols per column: with two rows of the crib in every column, one order fits, as the
+// benchmark shows for every width.
+inline constexpr std::size_t cribRowsNeeded = 2;
+
+} // namespace analysis::tuning

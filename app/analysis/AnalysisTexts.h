@@ -1,0 +1,39 @@
+#pragma once
+
+#include "analysis/Analysis.h"
+#include "analysis/Ciphertexts.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// What the analysis window and the command line say about each step and how a search ended.
+namespace analysisTexts {
+
+QString start();
+QString symbolsCounted(const analysis::Ciphertexts &read);
+QString ratingWidths();
+QString widthsRated(const std::vector<int> &likely, const std::vector<std::string> &messages);
+QString searchingOrder(int width, int round);
+QString orderFound(int width);
+QString countingPairs();
+QString searchingSquare(std::size_t candidate, std::size_t candidates, int width);
+QString squareFound(bool german, std::size_t letters);
+QString derivingFromCrib();
+QString cribSolved(int width, bool german);
+QString noOrderFitsCrib();
+QString cribTooShort(std::size_t letters, std::size_t needed, int widest);
+QString columnMoved(int place, int to, double before, double after);
+
+// The four ends of a search.
+QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::size_t letters);
+
+// "−4,48: liest sich wie deutscher Text …", and the pair score beside chance.
+QString germanSentence(double score);
+QString pairSentence(double score, double chance);
+QString orderNumbers(const std::vector<int> &order);
+QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, double follow);
+QString germanNumber(double value, int decimals);
+
+} // namespace analysisTexts
