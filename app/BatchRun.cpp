@@ -174,9 +174,10 @@ int runBatch(const QStringList &arguments)
 
     const QString path = parser.value(file);
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), !parser.isSet(noSolutions));
-    if (!writePdf(sheet, path, exerciseDocumentTitle()))
-        return refuseOnCommandLine(messages::fileNotWritten(path));
-    QTextStream(stdout) << QStringLiteral("%1 Übungsblätter geschrieben: %2 (Startwert %3)\n")
+    if (const QString why = writePdf(sheet, path, exerciseDocumentTitle()); !why.isEmpty())
+        return refuseOnCommandLine(messages::fileNotWritten(path, why));
+    QTextStream(stdout) << (settings.count == 1 ? QStringLiteral("%1 Übungsblatt geschrieben: %2 (Startwert %3)\n")
+                                                : QStringLiteral("%1 Übungsblätter geschrieben: %2 (Startwert %3)\n"))
                                .arg(settings.count)
                                .arg(QFileInfo(path).absoluteFilePath())
                                .arg(settings.seed);

@@ -376,7 +376,7 @@ void stepRows(int runs)
     std::vector<double> sheetMs;
     for (int r = 0; r < runs; ++r) {
         const auto t0 = Clock::now();
-        if (!writePdf(form.worksheet(), dir.filePath(QStringLiteral("blatt.pdf")), QStringLiteral("Bench")))
+        if (!writePdf(form.worksheet(), dir.filePath(QStringLiteral("blatt.pdf")), QStringLiteral("Bench")).isEmpty())
             qFatal("the worksheet was not written");
         sheetMs.push_back(msSince(t0));
     }
@@ -398,7 +398,7 @@ void exerciseRows(int runs)
         settings.seed = std::uint32_t(r);
         const auto t0 = Clock::now();
         const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), true);
-        if (!writePdf(sheet, dir.filePath(QStringLiteral("klasse.pdf")), QStringLiteral("Bench")))
+        if (!writePdf(sheet, dir.filePath(QStringLiteral("klasse.pdf")), QStringLiteral("Bench")).isEmpty())
             qFatal("the exercise sheets were not written");
         ms.push_back(msSince(t0));
     }

@@ -21,7 +21,7 @@ const char *const sentenceList[] = {
     "Gasalarm im Abschnitt Nord aufgehoben.",
     "Kavallerie sammelt sich hinter dem Dorf.",
     "Verpflegung für zwei Tage nachschicken.",
-    "Flieger melden Kolonnen auf der Straße nach Compiègne.",
+    "Flieger melden Kolonnen auf der Straße nach Compiegne.",
     "Regiment 27 löst um Mitternacht ab.",
     "Sanitätswagen am Gutshof bereitstellen.",
     "Der Feind hat den Kanal überschritten.",

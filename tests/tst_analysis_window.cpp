@@ -122,6 +122,9 @@ void tst_AnalysisWindow::stepByStepToThePlaintext()
     pressAndWait(window, QStringLiteral("Symbole zählen"));
     QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().startsWith(QStringLiteral("3 Nachricht")));
     QVERIFY(window->findChild<QChartView *>()->chart()->title().contains(QStringLiteral("Symbole")));
+    // Its axis numbers are written as the German text beside them writes them.
+    QVERIFY(window->findChild<QChartView *>()->chart()->localizeNumbers());
+    QCOMPARE(window->findChild<QChartView *>()->chart()->locale().decimalPoint(), QStringLiteral(","));
 
     named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
     pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));

@@ -1,5 +1,6 @@
 #include "PdfReading.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -97,6 +98,8 @@ void tst_Batch::writesTheSheets()
     const Run run = runProgram(QStringList{"--uebungsblaetter", path} + options);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains(QStringLiteral("Startwert")));
+    QVERIFY2(run.out.startsWith(tasks == 1 ? QStringLiteral("1 Übungsblatt geschrieben") : QStringLiteral("%1 Übungsblätter geschrieben").arg(tasks)),
+             qPrintable(run.out));
     QVERIFY(pdfInfo(path).contains(QStringLiteral("(A4)")));
     const bool solutions = !options.contains(QStringLiteral("--ohne-loesungen"));
     QVERIFY(pageCount(path) >= tasks * (solutions ? 2 : 1));
@@ -171,9 +174,24 @@ void tst_Batch::helpListsEveryOption()
     const Run missing = runProgram({"--anzahl", "3"});
     QCOMPARE(missing.exitCode, 2);
     QVERIFY(message(missing).contains(QStringLiteral("--uebungsblaetter")));
-    const Run unwritable = runProgram({"--uebungsblaetter", "/kein/ordner/klasse.pdf"});
-    QCOMPARE(unwritable.exitCode, 2);
-    QVERIFY(message(unwritable).contains(QStringLiteral("nicht geschrieben")));
+    // A path that cannot be written says why, in German and nothing else.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.pdf")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gesperrt")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("gesperrt")), QFile::ReadOwner | QFile::ExeOwner);
+    const bool root = QFileInfo(dir.filePath(QStringLiteral("gesperrt"))).isWritable(); // root may write anywhere
+    const QList<std::pair<QString, QString>> unwritable{
+        {QStringLiteral("/kein/ordner/klasse.pdf"), QStringLiteral("Den Ordner „/kein/ordner“ gibt es nicht.")},
+        {dir.filePath(QStringLiteral("ordner.pdf")), QStringLiteral("ist ein Ordner.")},
+        {dir.filePath(QStringLiteral("gesperrt/klasse.pdf")), QStringLiteral("Keine Berechtigung")}};
+    for (const auto &[path, why] : unwritable) {
+        if (root && why.startsWith(QStringLiteral("Keine")))
+            continue;
+        const Run run = runProgram({"--uebungsblaetter", path});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("nicht geschrieben werden: ")) && run.err.contains(why), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("QPainter")), qPrintable(run.err));
+    }
 }
 
 void tst_Batch::analysesCiphertexts_data()

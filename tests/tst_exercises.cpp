@@ -173,6 +173,11 @@ void tst_Exercises::enoughSentencesOfThePeriod()
         QVERIFY2(!cleanInput(bytes, Method::Adfgx).empty(), sentence);
         // Every letter arrives: no byte of the UTF-8 text is dropped on the way to Windows-1252.
         QCOMPARE(QString::fromLatin1(bytes.data(), qsizetype(bytes.size())), QString::fromUtf8(sentence));
+        // Nor by the cleaning: every letter is one it spells (A-Z, umlauts, ß), none it deletes (è, é …).
+        for (const QChar c : QString::fromUtf8(sentence))
+            if (c.isLetter())
+                QVERIFY2((c.toUpper() >= u'A' && c.toUpper() <= u'Z') || QStringLiteral("äöüÄÖÜß").contains(c),
+                         qPrintable(QString::fromUtf8(sentence)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,7 +63,7 @@ bool whenDialogOpens(const std::function<void(T *)> &answer, const std::function
 QString writtenWorksheet(const PaperSheet &sheet, const QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
-    if (!writePdf(sheet, path, QStringLiteral("Test")))
+    if (!writePdf(sheet, path, QStringLiteral("Test")).isEmpty())
         qFatal("the worksheet was not written");
     return path;
 }
@@ -211,8 +212,17 @@ void tst_Paper::unwritableFileIsNoSuccess()
     TForm1 form;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kein/ordner/blatt.pdf"));
-    QVERIFY(!writePdf(form.worksheet(), path, QStringLiteral("Test")));
+    QVERIFY(writePdf(form.worksheet(), path, QStringLiteral("Test")).contains(QStringLiteral("gibt es nicht")));
     QVERIFY(!QFile::exists(path));
+    // A file that was there is replaced whole, with no temporary file left beside it.
+    const QString kept = dir.filePath(QStringLiteral("blatt.pdf"));
+    QFile old(kept);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    QVERIFY(writePdf(form.worksheet(), kept, QStringLiteral("Test")).isEmpty());
+    QVERIFY(QFile(kept).size() > 1000);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() == 1); // no temporary file left beside it
 }
 
 void tst_Paper::menuItems_data()

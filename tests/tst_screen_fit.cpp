@@ -14,6 +14,7 @@ private slots:
     void windowOpensInsideTheScreen();
     void everyControlCanBeReached();
     void stepsScrollTheFocusIntoView();
+    void aClickDoesNotScroll();
 };
 
 namespace {
@@ -98,6 +99,37 @@ void tst_ScreenFit::stepsScrollTheFocusIntoView()
     }
     QCOMPARE(form.focusWidget()->objectName(), QStringLiteral("BitBtn6"));
     QVERIFY(!text(form, "Memo2").isEmpty());
+}
+
+void tst_ScreenFit::aClickDoesNotScroll()
+{
+    // A click into a control the view shows only in part leaves the view where it is, so that the
+    // next click lands where the user aims.
+    ShownForm shown;
+    TForm1 &form = shown.form;
+    QScrollArea *scroll = scrollArea(form);
+    QWidget *viewport = scroll->viewport();
+    // Scrolled half-way, as a user leaves it, so that some fields are cut at the view's edge.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum() / 2);
+    int clicked = 0;
+    for (QWidget *w : scroll->widget()->findChildren<QWidget *>()) {
+        if ((!qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QLineEdit *>(w)) || !w->isVisibleTo(scroll->widget())
+            || !w->isEnabled() || qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;
+        const QRect on(w->mapTo(viewport, QPoint(0, 0)), w->size());
+        const QRect seen = on.intersected(viewport->rect());
+        if (seen.height() < 10 || seen == on)
+            continue;
+        const int vertical = scroll->verticalScrollBar()->value(), horizontal = scroll->horizontalScrollBar()->value();
+        QTest::mouseClick(w->focusProxy() ? w->focusProxy() : w, Qt::LeftButton, {}, w->mapFrom(viewport, seen.center()));
+        QVERIFY(w->hasFocus());
+        QCOMPARE(scroll->verticalScrollBar()->value(), vertical);
+        QCOMPARE(scroll->horizontalScrollBar()->value(), horizontal);
+        ++clicked;
+    }
+    if (!bigScreen(form))
+        QVERIFY(clicked > 0);
 }
 
 QTEST_MAIN(tst_ScreenFit)

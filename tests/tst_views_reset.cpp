@@ -166,6 +166,7 @@ void tst_ViewsReset::resetFromEveryState()
     const Workbench before = form.workbench();
     const QString edit4 = text(form, "Edit4"), edit11 = text(form, "Edit11"), panel1 = panelText(form, 1);
     const bool bitBtn4 = control(form, "BitBtn4")->isEnabled(), bitBtn5 = control(form, "BitBtn5")->isEnabled();
+    const QString typed = text(form, "Memo1");
 
     click(form, "BitBtn1");
     if (steps < 0)
@@ -216,6 +217,13 @@ void tst_ViewsReset::resetFromEveryState()
     QCOMPARE(control(form, "BitBtn4")->isEnabled(), bitBtn4);
     QCOMPARE(control(form, "BitBtn5")->isEnabled(), bitBtn5);
     QCOMPARE(text(form, "ComboBox1"), QStringLiteral("DAS MEER"));
+
+    // The text the input held comes back with Ctrl+Z, as one edit.
+    auto *input = qobject_cast<QPlainTextEdit *>(control(form, "Memo1"));
+    QVERIFY(!typed.isEmpty());
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input->toPlainText(), typed);
 }
 
 void tst_ViewsReset::resetInAdfgxUnderZtoA()

@@ -7,6 +7,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -17,6 +18,9 @@ QChart *barChart(const QString &title, const QStringList &categories, const QLis
 {
     auto *chart = new QChart;
     chart->setTitle(title);
+    // Axis numbers as the sentences beside them write them: 0,5, not 0.5.
+    chart->setLocale(QLocale(QLocale::German));
+    chart->setLocalizeNumbers(true);
     auto *series = new QBarSeries;
     for (QBarSet *set : sets)
         series->append(set);

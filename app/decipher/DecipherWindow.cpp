@@ -28,43 +28,14 @@ namespace {
 constexpr BoardCanvas::Look squareLook{0.68, true, 9};
 constexpr BoardCanvas::Look boardLook{0.71, true, 9};
 
-// Every white space and format character (zero-width space, byte order mark, no-break and narrow
-// spaces) separates groups like a blank: none of them can be seen as a symbol.
-QString blankedInvisibles(QString text)
-{
-    for (QChar &c : text)
-        if (c.isSpace() || c.category() == QChar::Other_Format)
-            c = u' ';
-    return text;
-}
-
 // The ciphertext as the key holder reads it: symbols only, in capitals.
 QString symbolsOnly(const QString &text)
 {
     QString symbols;
     for (QChar c : blankedInvisibles(text))
-        if (c != u' ')
+        if (!c.isSpace())
             symbols += c.toUpper();
     return symbols;
-}
-
-// Replaces a field's text as an edit the user can undo with Ctrl+Z.
-void replaceUndoably(QPlainTextEdit *memo, const QString &text)
-{
-    if (memo->toPlainText() == text)
-        return;
-    QTextCursor cursor(memo->document());
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-}
-
-void replaceUndoably(QLineEdit *field, const QString &text)
-{
-    if (field->text() == text)
-        return;
-    field->selectAll();
-    field->insert(text);
-    field->setCursorPosition(0);
 }
 
 } // namespace

@@ -27,7 +27,9 @@ QScrollArea *scrollClientArea(QMainWindow *form)
     scroll->setWidget(client);
     form->setCentralWidget(scroll);
     QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, client](QWidget *, QWidget *now) {
-        if (!now || !client->isAncestorOf(now))
+        // Only focus that arrives by keyboard scrolls: a click lands where the user sees it, and a
+        // view that moved under the mouse would send the next click elsewhere.
+        if (!now || !client->isAncestorOf(now) || QApplication::mouseButtons() != Qt::NoButton)
             return;
         // The whole control where the view can hold it, else its top-left part.
         const QRect r(now->mapTo(client, QPoint(0, 0)), now->size());

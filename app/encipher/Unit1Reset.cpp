@@ -1,5 +1,6 @@
 #include "app/encipher/Unit1.h"
 
+#include "app/widgets/FieldText.h"
 #include "app/widgets/FormSetup.h"
 #include "app/widgets/StepFocus.h"
 #include "cipher/SquareLayout.h"
@@ -25,7 +26,7 @@ void TForm1::BitBtn1Click(QObject *)
     BitBtn8->setText(QStringLiteral("Zweier-Gruppen"));
     BitBtn8->setEnabled(false);
     setLabelCaption(Label2, QStringLiteral("0"));
-    Memo1->clear();
+    replaceUndoably(Memo1, QString()); // the typed text comes back with Ctrl+Z
     Memo2->clear();
     Memo3->clear();
     Button2->setEnabled(false);

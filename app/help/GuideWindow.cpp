@@ -8,7 +8,9 @@ in sieben sichtbaren Schritten. Jeder Schritt gibt den nächsten frei; die Schal
 an der Reihe ist, hat den Fokus, sodass Eingabe genügt.</p>
 <ol>
 <li><b>Eingabetext bereinigen.</b> Den Klartext eintippen oder einfügen. Die Bereinigung schreibt alles
-groß, schreibt Umlaute und ß aus (Ä wird AE, ß wird SS) und streicht, was das Quadrat nicht kennt.
+groß, schreibt Umlaute und ß aus (Ä wird AE, ß wird SZ) und streicht, was das Quadrat nicht kennt:
+Satzzeichen, Leerzeichen und Buchstaben mit anderen Akzenten (é, è, à, ç, ñ …), die ganz wegfallen
+(aus Compiègne wird COMPIGNE; wer den Buchstaben behalten will, schreibt Compiegne).
 Unter ADFGX werden Ziffern zu Zahlwörtern und J wird I.</li>
 <li><b>Matrix generieren.</b> Aus dem ersten Keyword entsteht das Schlüsselquadrat: erst die Zeichen des
 Keywords (blau), dann der Rest des Alphabets in der gewählten Füllrichtung (grün). Verfahren und

@@ -2,6 +2,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QString;
 
 // Writes a field as the workbench's edit fields behave: the text it already has changes
@@ -9,3 +10,7 @@ class QString;
 // its start, so that a long alphabet or reading order shows its first characters.
 void setFieldText(QLineEdit *field, const QString &text);
 void setBoxText(QComboBox *box, const QString &text);
+
+// Replaces a field's text as one edit the user can undo with Ctrl+Z.
+void replaceUndoably(QPlainTextEdit *memo, const QString &text);
+void replaceUndoably(QLineEdit *field, const QString &text);

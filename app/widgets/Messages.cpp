@@ -240,10 +240,10 @@ QString analysisNeedsOrder()
     return QStringLiteral("Bitte zuerst eine Spaltenfolge suchen.");
 }
 
-QString fileNotWritten(const QString &path)
+QString fileNotWritten(const QString &path, const QString &why)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. Bitte einen anderen Ort oder Namen wählen.")
-        .arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2 Bitte einen anderen Ort oder Namen wählen.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 QString exerciseRefusal(exercise::Refusal refusal, const exercise::Settings &settings)

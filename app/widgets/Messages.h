@@ -58,7 +58,7 @@ QString cribTooLong(std::size_t symbols);
 QString analysisNeedsOrder();
 
 // Paper.
-QString fileNotWritten(const QString &path);
+QString fileNotWritten(const QString &path, const QString &why);
 QString exerciseRefusal(exercise::Refusal refusal, const exercise::Settings &settings);
 
 } // namespace messages

@@ -45,8 +45,8 @@ QString savePdfAs(QWidget *parent, const PaperSheet &sheet, const QString &stem,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
-    if (!writePdf(sheet, path, documentTitle)) {
-        messages::show(parent, messages::fileNotWritten(path));
+    if (const QString why = writePdf(sheet, path, documentTitle); !why.isEmpty()) {
+        messages::show(parent, messages::fileNotWritten(path, why));
         return {};
     }
     return path;

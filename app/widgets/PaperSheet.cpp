@@ -6,7 +6,10 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -314,18 +317,34 @@ bool PaperSheet::paint(QPagedPaintDevice *device) const
     return painter.end();
 }
 
-bool writePdf(const PaperSheet &sheet, const QString &path, const QString &documentTitle)
+QString writePdf(const PaperSheet &sheet, const QString &path, const QString &documentTitle)
 {
-    const bool existed = QFile::exists(path);
-    bool written = false;
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (target.isDir())
+        return QStringLiteral("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
+    if (!folder.isDir())
+        return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(folder.filePath()));
+    // Written beside the old file and put in its place only when whole: a failure leaves it as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!folder.isWritable() || (target.exists() && !target.isWritable()))
+            return QStringLiteral("Keine Berechtigung, in „%1“ zu schreiben.").arg(QDir::toNativeSeparators(folder.filePath()));
+        return file.errorString();
+    }
+    bool painted = false;
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&file);
         writer.setTitle(documentTitle);
         writer.setCreator(QStringLiteral("ADFGX/ADFGVX-Werkbank"));
         writer.setResolution(600);
-        written = sheet.paint(&writer);
+        painted = sheet.paint(&writer);
     }
-    if (!written && !existed)
-        QFile::remove(path);
-    return written;
+    if (!painted) {
+        file.cancelWriting();
+        return QStringLiteral("Die Seiten ließen sich nicht zeichnen.");
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }

@@ -60,6 +60,6 @@ private:
     std::vector<Block> m_blocks;
 };
 
-// Writes the sheet as a vector PDF with embedded fonts. False when the file cannot be written;
-// a file that was not there before is then not left behind.
-bool writePdf(const PaperSheet &sheet, const QString &path, const QString &documentTitle);
+// Writes the sheet as a vector PDF with embedded fonts, whole or not at all: a file that was
+// there stays as it was, none is left behind. Empty, or why the file cannot be written (German).
+QString writePdf(const PaperSheet &sheet, const QString &path, const QString &documentTitle);
