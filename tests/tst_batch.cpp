@@ -1,6 +1,7 @@
 #include "PdfReading.h"
 
 #include <QDir>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -13,6 +14,8 @@ class tst_Batch : public QObject {
 private slots:
     void writesTheSheets_data();
     void writesTheSheets();
+    void everyPageSaysItsTask_data();
+    void everyPageSaysItsTask();
     void sameSeedSameFile();
     void badOptionsWriteNothing_data();
     void badOptionsWriteNothing();
@@ -109,6 +112,51 @@ void tst_Batch::writesTheSheets()
     for (const QString &t : absent)
         QVERIFY2(!text.contains(t), qPrintable(t));
     QVERIFY(inkOnPage(path, 1) > 0.01);
+}
+
+void tst_Batch::everyPageSaysItsTask_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("kurz") << "kurz" << "5";
+    QTest::newRow("mittel") << "mittel" << "8";
+    QTest::newRow("lang, the longest texts under the shortest key") << "lang" << "14";
+    QTest::newRow("lang under a long key") << "lang" << "24";
+}
+
+void tst_Batch::everyPageSaysItsTask()
+{
+    // Each task and each solution starts on a page of its own, takes at most two pages, and every
+    // page says at its top which task it belongs to; a task's pages carry the name line.
+    QFETCH(QString, length);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.pdf"));
+    const int tasks = 8;
+    QCOMPARE(runProgram({"--uebungsblaetter", path, "--anzahl", QString::number(tasks), "--laenge", length, "--keylaenge", key,
+                         "--art", "gemischt", "--seed", "11"})
+                 .exitCode,
+             0);
+    QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+    pages.removeAll(QString());
+    QCOMPARE(pages.size(), pageCount(path));
+    static const QRegularExpression top(QStringLiteral("^(Lösung zu )?Aufgabe (\\d+)( \\(Fortsetzung\\))?"));
+    QMap<QString, int> pagesOf;
+    QString last;
+    for (const QString &page : pages) {
+        const QRegularExpressionMatch m = top.match(page.trimmed());
+        QVERIFY2(m.hasMatch(), qPrintable(page.left(80)));
+        const QString task = m.captured(1) + m.captured(2);
+        // A continuation only follows its own task's page; a new task starts on a page of its own.
+        QCOMPARE(!m.captured(3).isEmpty(), task == last);
+        if (m.captured(1).isEmpty())
+            QVERIFY2(page.contains(QStringLiteral("Name: ")), qPrintable(page.left(80)));
+        ++pagesOf[task];
+        last = task;
+    }
+    QCOMPARE(pagesOf.size(), 2 * tasks);
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it)
+        QVERIFY2(it.value() <= 2, qPrintable(QStringLiteral("%1: %2 pages").arg(it.key()).arg(it.value())));
 }
 
 void tst_Batch::sameSeedSameFile()

@@ -31,11 +31,24 @@ void keys(PaperSheet &sheet, const exercise::Task &task)
     sheet.field(QStringLiteral("Transpositions-Keyword"), text(task.transpositionKeyword));
 }
 
+const QString nameLine = QStringLiteral("Name: ______________________________    Datum: ______________");
+
+// A board of many rows takes smaller cells, so that a long task keeps to two pages: the
+// matrix and the lines for the result share the second.
+PaperGrid boardForTask(const exercise::Task &task, const QString &cells, bool order)
+{
+    PaperGrid grid = boardGrid(text(task.transpositionKeyword), cells, boardRows(task), order);
+    if (boardRows(task) > 15)
+        grid.largestCell = 15;
+    return grid;
+}
+
 void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
 {
     sheet.newPage();
     sheet.title(QStringLiteral("Aufgabe %1").arg(task.number), subtitle(settings, task));
-    sheet.text(QStringLiteral("Name: ______________________________    Datum: ______________"));
+    sheet.runningHead(QStringLiteral("Aufgabe %1 (Fortsetzung) · %2").arg(task.number).arg(nameLine));
+    sheet.text(nameLine);
     keys(sheet, task);
     if (task.encipher) {
         sheet.heading(QStringLiteral("Klartext"));
@@ -54,17 +67,20 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
     sheet.heading(QStringLiteral("Schlüsselquadrat"));
     sheet.grid(squareGrid(task.method, QString(), {}));
     sheet.heading(QStringLiteral("Transpositions-Matrix"));
-    const QString keyword = text(task.transpositionKeyword);
-    sheet.grid(boardGrid(keyword, QString(boardRows(task) * int(keyword.size()), QLatin1Char(' ')), boardRows(task), false));
+    sheet.grid(boardForTask(task, QString(boardRows(task) * int(task.transpositionKeyword.size()), QLatin1Char(' ')), false));
     sheet.heading(task.encipher ? QStringLiteral("Geheimtext") : QStringLiteral("Klartext"));
+    // The ciphertext in groups of five (six characters a group), about 60 written characters a line.
     const std::size_t resultLength = task.encipher ? task.ciphertext.size() * 6 / 5 : task.cleanText.size();
-    sheet.writingLines(int(resultLength / 45) + 2);
+    const int lines = int(resultLength / 60) + 2;
+    sheet.writingLines(lines, lines > 8 ? 22 : 26);
+    sheet.runningHead(QString());
 }
 
 void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
 {
     sheet.newPage();
     sheet.title(QStringLiteral("Lösung zu Aufgabe %1").arg(task.number), subtitle(settings, task));
+    sheet.runningHead(QStringLiteral("Lösung zu Aufgabe %1 (Fortsetzung)").arg(task.number));
     keys(sheet, task);
     sheet.heading(QStringLiteral("Bereinigter Text (%1 Zeichen)").arg(task.cleanText.size()));
     sheet.symbols(groupedText(task.cleanText, 5));
@@ -76,7 +92,7 @@ void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const e
     sheet.heading(QStringLiteral("Symboltext in Paaren (%1 Symbole)").arg(task.symbols.size()));
     sheet.symbols(groupedText(task.symbols, 2));
     sheet.heading(QStringLiteral("Transpositions-Matrix mit Lesefolge"));
-    sheet.grid(boardGrid(text(task.transpositionKeyword), text(task.symbols), boardRows(task), true));
+    sheet.grid(boardForTask(task, text(task.symbols), true));
     if (task.encipher) {
         sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen"));
         sheet.symbols(groupedText(task.ciphertext, 5));
@@ -84,6 +100,7 @@ void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const e
         sheet.heading(QStringLiteral("Klartext"));
         sheet.symbols(text(task.cleanText));
     }
+    sheet.runningHead(QString());
 }
 
 } // namespace

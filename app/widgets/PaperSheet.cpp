@@ -25,7 +25,6 @@ constexpr double top = 48;
 constexpr double bottom = pageHeight - 56;
 constexpr double usableWidth = pageWidth - 2 * margin;
 constexpr double footLine = pageHeight - 30;
-constexpr double largestCell = 18;
 constexpr double paragraphGap = 4;
 
 QFont paperFont(const char *family, int size, bool bold = false)
@@ -128,6 +127,8 @@ struct PaperSheet::Piece {
     bool keepWithNext = false;
     bool pageBreak = false;
     std::function<void(QPainter &, double y)> paint;
+    bool setsHead = false;
+    QString head;
 };
 
 struct PaperSheet::Placed {
@@ -167,11 +168,17 @@ void PaperSheet::grid(const PaperGrid &grid)
     m_blocks.push_back(block);
 }
 
-void PaperSheet::writingLines(int count)
+void PaperSheet::writingLines(int count, double spacing)
 {
     Block block{Kind::Lines, {}, {}};
     block.count = count;
+    block.spacing = spacing;
     m_blocks.push_back(block);
+}
+
+void PaperSheet::runningHead(const QString &text)
+{
+    m_blocks.push_back({Kind::RunningHead, text, {}});
 }
 
 void PaperSheet::newPage()
@@ -234,7 +241,7 @@ std::vector<PaperSheet::Piece> PaperSheet::pieces() const
             const int across = grid.columns + (grid.rowHeads.isEmpty() ? 0 : 1);
             const int down = grid.rows + int(grid.heads.size());
             // As large as the width allows, and never taller than a page.
-            double cell = std::min(largestCell, usableWidth / std::max(1, across));
+            double cell = std::min(grid.largestCell, usableWidth / std::max(1, across));
             cell = std::min(cell, (bottom - top - 8) / std::max(1, down));
             out.push_back({down * cell + 8, false, false, [=](QPainter &p, double y) { paintGrid(p, grid, y + 4, cell); }});
             break;
@@ -242,16 +249,24 @@ std::vector<PaperSheet::Piece> PaperSheet::pieces() const
         case Kind::Lines: {
             // One block: the lines to write on stay together, and with their heading.
             const int count = block.count;
-            out.push_back({26.0 * count, false, false, [count](QPainter &p, double y) {
+            const double spacing = block.spacing;
+            out.push_back({spacing * count, false, false, [count, spacing](QPainter &p, double y) {
                                p.setPen(QPen(QColor(110, 110, 110), 0.5));
                                for (int i = 1; i <= count; ++i)
-                                   p.drawLine(QPointF(margin, y + 26 * i - 4), QPointF(margin + usableWidth, y + 26 * i - 4));
+                                   p.drawLine(QPointF(margin, y + spacing * i - 4), QPointF(margin + usableWidth, y + spacing * i - 4));
                            }});
             break;
         }
         case Kind::PageBreak:
             out.push_back({0, false, true, {}});
             break;
+        case Kind::RunningHead: {
+            Piece head{0, false, false, {}};
+            head.setsHead = true;
+            head.head = block.text;
+            out.push_back(head);
+            break;
+        }
         }
     }
     return out;
@@ -261,10 +276,15 @@ std::vector<PaperSheet::Page> PaperSheet::pagesOf(const std::vector<Piece> &piec
 {
     std::vector<Page> pages(1);
     double y = top;
+    QString head;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece &piece = pieces[i];
+        if (piece.setsHead) {
+            head = piece.head;
+            continue;
+        }
         if (piece.pageBreak) {
-            if (!pages.back().empty()) {
+            if (!pages.back().placed.empty()) {
                 pages.emplace_back();
                 y = top;
             }
@@ -274,11 +294,12 @@ std::vector<PaperSheet::Page> PaperSheet::pagesOf(const std::vector<Piece> &piec
         // A heading goes over to the next page with the first line or grid it heads.
         for (std::size_t j = i; pieces[j].keepWithNext && j + 1 < pieces.size() && !pieces[j + 1].pageBreak; ++j)
             needed += pieces[j + 1].height;
-        if (y + needed > bottom && !pages.back().empty()) {
+        if (y + needed > bottom && !pages.back().placed.empty()) {
             pages.emplace_back();
+            pages.back().head = head;
             y = top;
         }
-        pages.back().push_back({&piece, y});
+        pages.back().placed.push_back({&piece, y});
         y += piece.height;
     }
     return pages;
@@ -305,9 +326,14 @@ bool PaperSheet::paint(QPagedPaintDevice *device) const
             device->newPage();
         painter.resetTransform();
         painter.scale(scale, scale);
-        for (const Placed &placed : pages[n]) {
+        for (const Placed &placed : pages[n].placed) {
             painter.setPen(Qt::black);
             placed.piece->paint(painter, placed.y);
+        }
+        if (!pages[n].head.isEmpty()) {
+            painter.setPen(Qt::black);
+            painter.setFont(foot);
+            painter.drawText(QRectF(margin, 22, usableWidth, 14), Qt::AlignLeft, pages[n].head);
         }
         painter.setPen(Qt::black);
         painter.setFont(foot);

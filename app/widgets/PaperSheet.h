@@ -19,6 +19,7 @@ struct PaperGrid {
     std::vector<QColor> tints;      // invalid: white
     std::vector<bool> marked;
     std::vector<bool> shaded;
+    double largestCell = 18; // points: smaller for a tall grid that must leave room beside it on a page
 
     PaperGrid(int rows, int columns);
     int index(int row, int column) const { return row * columns + column; }
@@ -36,25 +37,32 @@ public:
     void symbols(const QString &text); // a fixed-width face, for symbol and cipher texts
     void field(const QString &label, const QString &value);
     void grid(const PaperGrid &grid);
-    void writingLines(int count);
+    void writingLines(int count, double spacing = 26);
     void newPage();
+    // From here on, every page that a block runs over onto starts with this line (empty: none),
+    // so that a loose page still says what it belongs to.
+    void runningHead(const QString &text);
 
     // Paints every page on the device, which is set to A4 portrait here. False: nothing painted.
     bool paint(QPagedPaintDevice *device) const;
     int pageCount() const;
 
 private:
-    enum class Kind { Title, Heading, Text, Symbols, Field, Grid, Lines, PageBreak };
+    enum class Kind { Title, Heading, Text, Symbols, Field, Grid, Lines, PageBreak, RunningHead };
     struct Block {
         Kind kind;
         QString text;
         QString second;
         PaperGrid grid{0, 0};
         int count = 0;
+        double spacing = 0;
     };
     struct Piece;
     struct Placed;
-    using Page = std::vector<Placed>;
+    struct Page {
+        std::vector<Placed> placed;
+        QString head; // the running head, on a page a block ran over onto
+    };
     std::vector<Piece> pieces() const;
     static std::vector<Page> pagesOf(const std::vector<Piece> &pieces);
     std::vector<Block> m_blocks;
