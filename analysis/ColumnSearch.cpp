@@ -105,7 +105,7 @@ void randomMove(std::vector<int> &order, std::vector<int> &board, std::size_t lo
     if (i > j)
         std::swap(i, j);
     const auto at = [](std::vector<int> &v, std::size_t k) { return v.begin() + std::ptrdiff_t(k); };
-    switch (random() % 6) {
+    switch (random() % tuning::orderMoveKinds) {
     case 0:
         std::swap(order[i], order[j]);
         return;
@@ -239,7 +239,7 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
     double bestScore = -1;
     runJobs(search.restarts, [&](int job, const std::function<bool()> &stop) {
         PairCounter counter(messages, method);
-        std::mt19937 random(search.seed * 7919u + std::uint32_t(job));
+        std::mt19937 random(search.seed * tuning::orderSeedPrime + std::uint32_t(job));
         const int steps = search.steps > 0 ? search.steps : stepsFor(search.width, messages.size());
         OrderFound found = anneal(counter, search.width, steps, random, stop);
         if (stop())

@@ -209,8 +209,8 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
             // The cells no crib letter reached: the characters the crib did not use, placed where
             // the rest of the text reads most like German.
             SquareSearchSettings rest;
-            rest.restarts = 2;
-            rest.rounds = 6;
+            rest.restarts = tuning::restOfSquareClimbs;
+            rest.rounds = tuning::restOfSquareRounds;
             rest.fixed = known;
             const SquareFound filled = searchSquare({ciphertext}, best->order, method, rest,
                                                     [&](double) { return !(stopped = stopped || (progress && !progress(double(w + 1) / double(widths.size())))); });

@@ -77,10 +77,14 @@ void Solver::nextWidth()
         m_phase = Phase::SearchOrders;
         return;
     }
-    if (m_best.score >= tuning::foundScore && judgeable())
+    // A reading near the line is taken only when a second round, with new seeds and longer
+    // searches, found nothing more German: a misled order search can leave the true length
+    // without German while a wrong one is fitted to read nearly so.
+    const bool german = readsAsGerman(m_best.score, m_letters);
+    if (german && (m_best.score >= tuning::sureScore || m_round >= 1))
         return finish(Outcome::Found);
     if (m_round + 1 >= m_settings.rounds || !judgeable()) // more rounds cannot make a short text judgeable
-        return finish(Outcome::NotFound);
+        return finish(german ? Outcome::Found : Outcome::NotFound);
     startRound(m_round + 1);
 }
 
@@ -128,10 +132,11 @@ bool Solver::step(const Progress &progress)
             m_best.plaintext = m_square.plaintext;
             m_best.score = m_square.score;
         }
-        if (m_square.score >= tuning::foundScore && judgeable()) {
-            // German does not come out of a wrong key, unless the text is so short that a wrong
-            // length can be fitted to it: then this length is settled and the others are tried too.
-            if (m_letters >= tuning::trustedLetters)
+        if (readsAsGerman(m_square.score, m_letters)) {
+            // German does not come out of a wrong key, unless the text is so short, or the reading so
+            // near the line, that a wrong length could be fitted to it: then this length is settled
+            // and the others of the round are tried too.
+            if (m_letters >= tuning::trustedLetters && m_square.score >= tuning::sureScore)
                 finish(Outcome::Found);
             else
                 nextWidth();

@@ -163,7 +163,7 @@ SquareFound searchSquare(const std::vector<std::string> &messages, const std::ve
                                                            tuning::leastSquareClimbs, tuning::mostSquareClimbs);
     std::vector<std::optional<SquareFound>> runs(static_cast<std::size_t>(restarts));
     runJobs(restarts, [&](int job, const std::function<bool()> &stop) {
-        std::mt19937 random(settings.seed * 104729u + std::uint32_t(job));
+        std::mt19937 random(settings.seed * tuning::squareSeedPrime + std::uint32_t(job));
         Climber climber(pairsOf(messages, order, method), method);
         std::string start = climber.firstGuess(method);
         if (job > 0)

@@ -11,6 +11,12 @@ namespace analysis::tuning {
 // Mean log10 quadgram share: German text scores about -4.2 to -4.6, letters thrown together
 // about -7, German under a nearly right square (two letters swapped) about -5.2 and lower.
 inline constexpr double foundScore = -4.9;
+// A reading at least this German is taken at once. One between foundScore and this is taken only
+// after the other likely lengths of the round, and a second round, found nothing more German:
+// a wrong length can be fitted to read nearly German (seen: -4.88 under 16 columns for two
+// messages of 100 letters under 8, whose order search had been misled). Below trustedLetters it is
+// the line itself: a short text under a wrong key was seen at -4.86.
+inline constexpr double sureScore = -4.6;
 // Below this many letters a wrong key length can be fitted to read almost like German (seen: 62
 // letters under 24 columns at -4.30), so every likely length is tried before one is taken.
 inline constexpr std::size_t trustedLetters = 150;
@@ -36,6 +42,11 @@ inline constexpr int leastSteps = 20000;
 // that shares many pairs with the right one, cold enough at the end to keep the right one.
 inline constexpr double hotPerPair = 0.04;
 inline constexpr double coldPerPair = 0.002;
+// The changes a run tries, each as often: a swap of two columns, a swap of two columns of one
+// height (no other column moves), a column moved along the reading order, a run reversed, and
+// two kinds of board moves (a run of columns moved whole, the board shifted), which together
+// come twice as often, since they keep the pairs the moved columns make with each other.
+inline constexpr unsigned orderMoveKinds = 6;
 // How often a run asks whether to stop (steps, a power of two less one): a few milliseconds even
 // for the largest inputs.
 inline constexpr int stopCheckMask = 255;
@@ -46,6 +57,8 @@ inline constexpr int stopCheckMask = 255;
 inline constexpr std::size_t allArrangementsUpTo = 7;
 inline constexpr int arrangementRestartsBase = 8;
 inline constexpr int arrangementRestartsPerBlock = 4;
+// A shaken start wanders this many moves per block from the order found.
+inline constexpr std::size_t arrangementShakesPerBlock = 4;
 
 // --- The square -----------------------------------------------------------------------------------
 // Climbs per order: a short text leaves more squares nearly as good, so it gets more (2400 /
@@ -78,5 +91,15 @@ inline constexpr int agreeingOrdersKept = 500;
 // Crib symbols per column: with two rows of the crib in every column, one order fits, as the
 // benchmark shows for every width.
 inline constexpr std::size_t cribRowsNeeded = 2;
+// The cells no crib letter reached are filled by a short square search with the crib's cells fixed:
+// few cells are left, so a few climbs of a few rounds settle them.
+inline constexpr int restOfSquareClimbs = 2;
+inline constexpr int restOfSquareRounds = 6;
+
+// --- Seeds ------------------------------------------------------------------------------------------
+// Each job of a search gets its own stream: the seed times a prime, plus the job, so that no two
+// seeds of a search share a stream and the same seed always gives the same result.
+inline constexpr std::uint32_t orderSeedPrime = 7919;
+inline constexpr std::uint32_t squareSeedPrime = 104729;
 
 } // namespace analysis::tuning

@@ -1,7 +1,8 @@
-// How well and how fast the analysis breaks ciphertexts it was not made from: German texts from
-// the fortunes the statistics held back (every fifth), enciphered by the workbench's own steps
-// under random keys, broken without the keys and without the key length. Run by
-// scripts/bench-analysis.sh; prints a table in the README's form.
+// How well and how fast the analysis breaks ciphertexts it was not made from, in German texts of
+// two kinds: the fortunes the statistics held back (every fifth), and the German Debian Reference,
+// a manual the statistics never saw. Enciphered by the workbench's own steps under random keys,
+// broken without the keys and without the key length. Run by scripts/bench-analysis.sh; prints
+// the tables in the README's form.
 #include "analysis/Analysis.h"
 #include "analysis/KnownPlaintext.h"
 #include "board/Boards.h"
@@ -12,6 +13,7 @@
 #include "cipher/Transposition.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -63,16 +66,56 @@ std::vector<std::string> heldBack()
     return texts;
 }
 
+// Text of another kind: the prose paragraphs of the German Debian Reference (tables, commands and
+// listings left out), cleaned as the workbench cleans.
+std::vector<std::string> referenceTexts()
+{
+    std::vector<std::string> texts;
+    FILE *pipe = popen("gzip -dc /usr/share/debian-reference/debian-reference.de.txt.gz", "r");
+    if (!pipe)
+        return texts;
+    std::string all;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        all.append(buffer, n);
+    pclose(pipe);
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find("\n\n", start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string paragraph = all.substr(start, end - start);
+        start = end + 2;
+        std::size_t letters = 0, others = 0;
+        for (unsigned char c : paragraph)
+            (std::isalpha(c) || c >= 0x80 || c == ' ' || c == '\n' || c == ',' || c == '.') ? ++letters : ++others;
+        if (paragraph.size() < 200 || others * 50 > paragraph.size() || paragraph.find('|') != std::string::npos)
+            continue;
+        std::string latin;
+        for (std::size_t i = 0; i < paragraph.size(); ++i) {
+            const auto c = static_cast<unsigned char>(paragraph[i]);
+            if ((c == 0xC2 || c == 0xC3) && i + 1 < paragraph.size())
+                latin += char(((c & 0x03) << 6) | (static_cast<unsigned char>(paragraph[++i]) & 0x3F));
+            else if (c < 0x80)
+                latin += char(c);
+        }
+        const std::string cleaned = cleanInput(latin, Method::Adfgvx);
+        if (cleaned.size() >= 150)
+            texts.push_back(cleaned);
+    }
+    return texts;
+}
+
 struct Case {
     std::vector<std::string> plaintexts;
     std::vector<std::string> ciphertexts;
     std::vector<int> order; // the true reading order
 };
 
-// The same case for the same cell and trial, whichever cells are measured.
-Case makeCase(const std::vector<std::string> &texts, int width, int messages, int trial)
+// The same case for the same cell and trial, whichever cells are measured. letters 0: each message
+// fills the board (all but up to two letters).
+Case makeCase(const std::vector<std::string> &texts, int width, int messages, int trial, std::size_t letters = 0)
 {
-    std::mt19937 random(std::uint32_t(1918 + 10000 * width + 1000 * messages + trial));
+    std::mt19937 random(std::uint32_t(1918 + 10000 * width + 1000 * messages + trial + 7 * letters));
     std::string squareKey = square::plainAlphabet(Method::Adfgvx, FillDirection::AtoZ);
     std::shuffle(squareKey.begin(), squareKey.end(), random);
     std::string boardKey;
@@ -80,11 +123,12 @@ Case makeCase(const std::vector<std::string> &texts, int width, int messages, in
         boardKey += char('A' + random() % 26);
     Case c;
     for (int m = 0; m < messages; ++m) {
-        const std::size_t letters = std::size_t(std::min(312, 25 * width / 2)) - random() % 3;
+        const std::size_t length = letters > 0 ? letters : std::size_t(std::min(312, 25 * width / 2)) - random() % 3;
+        // A run of the corpus from a random paragraph on, as a message would be one text.
         std::string text;
-        while (text.size() < letters)
-            text += texts[random() % texts.size()];
-        text.resize(letters);
+        for (std::size_t t = random() % texts.size(); text.size() < length; t = (t + 1) % texts.size())
+            text += texts[t];
+        text.resize(length);
         char fill = 0;
         Boards boards = Boards::create(fill, [](int) { return 0; });
         square::plainFill(boards.SquareCells, Method::Adfgvx, FillDirection::AtoZ, fill);
@@ -116,135 +160,192 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The key lengths measured: BENCH_WIDTHS, or the table's six.
-std::vector<int> widths()
+std::vector<int> numbers(const char *setting, const char *otherwise)
 {
-    std::istringstream chosen(std::getenv("BENCH_WIDTHS") ? std::getenv("BENCH_WIDTHS") : "5 8 12 16 20 25");
+    std::istringstream chosen(std::getenv(setting) ? std::getenv(setting) : otherwise);
     std::vector<int> all;
     for (int w; chosen >> w;)
         all.push_back(w);
     return all;
 }
 
-// The whole attack, key length unknown: the share of cases whose plaintext came out right.
-// One attack on a case with the cores given (0: all): the seconds it took and whether it solved it.
 struct Run {
     double seconds = 0;
     bool solved = false;
+    bool found = false; // the program said found
+    double right = 0;   // the share of letters right
 };
 
-Run attack(const Case &c, int trial, int cores, double limit)
+// The whole attack, key length unknown, on every core, stopped after limit seconds.
+Run attack(const Case &c, int trial, double limit)
 {
-    analysis::limitThreads(cores);
     analysis::SolveSettings settings;
     settings.seed = std::uint32_t(trial + 1);
+    analysis::Stopping stopping;
+    stopping.setTimeLimit(limit);
     const auto start = Clock::now();
-    const analysis::Solution s = analysis::solve(c.ciphertexts, Method::Adfgvx, settings, [&](double) {
-        return std::chrono::duration<double>(Clock::now() - start).count() < limit;
-    });
-    Run run{std::chrono::duration<double>(Clock::now() - start).count(), rightShare(s.plaintext, c.plaintexts) >= 0.95};
+    const analysis::Solution s = analysis::solve(c.ciphertexts, Method::Adfgvx, settings, [&](double) { return !stopping.due(); });
+    const double right = rightShare(s.plaintext, c.plaintexts);
+    Run run{std::chrono::duration<double>(Clock::now() - start).count(), right >= 0.95, s.found, right};
     if (std::getenv("BENCH_DIAG"))
-        std::fprintf(stderr, "width %zu found %d score %.2f right %.2f  %.1f s on %d core(s)\n", c.order.size(), s.width,
-                     s.score, rightShare(s.plaintext, c.plaintexts), run.seconds, analysis::threadCount());
-    analysis::limitThreads(0);
+        std::fprintf(stderr, "width %zu found %d score %.2f right %.2f said %d %.1f s\n", c.order.size(), s.width, s.score,
+                     rightShare(s.plaintext, c.plaintexts), int(s.found), run.seconds);
     return run;
 }
 
-// The whole attack, key length unknown, each case on one core and on all: the share of cases
-// whose plaintext came out right (the same either way: the runs are seeded per job), and the times.
-void solveTable(const std::vector<std::string> &texts, int trials, double limit)
+struct Corpus {
+    const char *name;
+    std::vector<std::string> texts;
+};
+
+// One row: the solved share (at least 95 % of the letters right), the wrongly found (the program
+// said found and not half the letters are right), median and slowest seconds.
+void solveRow(const Corpus &corpus, const char *what, int width, int messages, std::size_t letters, int trials, double limit)
 {
-    std::printf("| key length | messages | symbols each | solved (≥ 95 %% right) | median s, 1 core | max s, 1 core "
-                "| median s, %d cores | max s, %d cores |\n", analysis::threadCount(), analysis::threadCount());
-    std::printf("|---|---|---|---|---|---|---|---|\n");
-    for (int width : widths())
-        for (int messages : {1, 2, 3, 4}) {
-            if (messages == 3 && width != 12)
-                continue; // three messages only where a goal asks for them
-            int solved = 0;
-            std::vector<double> one, all;
-            std::size_t symbols = 0;
-            for (int t = 0; t < trials; ++t) {
-                const Case c = makeCase(texts, width, messages, t);
-                symbols = c.ciphertexts.front().size();
-                one.push_back(attack(c, t, 1, limit).seconds);
-                const Run run = attack(c, t, 0, limit);
-                all.push_back(run.seconds);
-                solved += run.solved;
-            }
-            std::printf("| %d | %d | %zu | %d of %d | %.1f | %.1f | %.1f | %.1f |\n", width, messages, symbols, solved, trials,
-                        median(one), *std::max_element(one.begin(), one.end()), median(all),
-                        *std::max_element(all.begin(), all.end()));
-            std::fflush(stdout);
-        }
+    int solved = 0, wrong = 0;
+    std::vector<double> seconds;
+    std::size_t symbols = 0;
+    for (int t = 0; t < trials; ++t) {
+        const Case c = makeCase(corpus.texts, width, messages, t, letters);
+        symbols = c.ciphertexts.front().size();
+        const Run run = attack(c, t, limit);
+        seconds.push_back(run.seconds);
+        solved += run.solved;
+        wrong += run.found && run.right < 0.5;
+    }
+    std::printf("| %s | %s | %d | %d | %zu | %d of %d | %d | %.1f | %.1f |\n", corpus.name, what, width, messages, symbols, solved,
+                trials, wrong, median(seconds), *std::max_element(seconds.begin(), seconds.end()));
+    std::fflush(stdout);
+}
+
+void solveTable(const std::vector<Corpus> &corpora, int trials, double limit)
+{
+    std::printf("| texts | goal | key length | messages | symbols each | solved (≥ 95 %% right) | found but wrong | median s "
+                "| slowest s |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (const Corpus &corpus : corpora) {
+        for (int width : numbers("BENCH_WIDTHS", "8 11 12 16 19 20 25"))
+            solveRow(corpus, "two messages", width, 2, 0, trials, limit);
+        solveRow(corpus, "one full message", 25, 1, 0, trials, limit);
+        // One message of 120 to 200 letters: a board of 8 or 9 columns holds at most 100 or 112.
+        for (int width : numbers("BENCH_SHORT_WIDTHS", "10 11 13 15 17 19"))
+            solveRow(corpus, "one short message", width, 1, std::size_t(std::min(200, 25 * width / 2 - 2)), trials, limit);
+    }
 }
 
 // The column order alone with the key length given, as the published attacks do it: reached
 // when the search's best order scores as high as the true one (under an even width the blocks
 // of two columns may still stand in another order); misled when a wrong order scores higher.
-void orderTable(const std::vector<std::string> &texts, int trials)
+void orderTable(const std::vector<Corpus> &corpora, int trials)
 {
-    std::printf("| key length | messages | order reached | score misled | median s | max s |\n");
-    std::printf("|---|---|---|---|---|---|\n");
-    for (int width : widths())
-        for (int messages : {1, 2, 4}) {
-            int reached = 0, misled = 0;
-            std::vector<double> seconds;
-            for (int t = 0; t < trials; ++t) {
-                const Case c = makeCase(texts, width, messages, t);
-                analysis::OrderSearch search;
-                search.width = width;
-                search.seed = std::uint32_t(t + 1);
-                const auto start = Clock::now();
-                const auto found = analysis::searchOrders(c.ciphertexts, Method::Adfgvx, search);
-                seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-                const double truth = analysis::orderScore(c.ciphertexts, c.order, Method::Adfgvx);
-                reached += found.front().score >= truth - 1e-6;
-                misled += found.front().score > truth + 1e-6;
+    std::printf("| texts | key length | messages | order reached | score misled | median s | slowest s |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const Corpus &corpus : corpora)
+        for (int width : numbers("BENCH_WIDTHS", "8 11 12 16 19 20 25"))
+            for (int messages : {1, 2}) {
+                int reached = 0, misled = 0;
+                std::vector<double> seconds;
+                for (int t = 0; t < trials; ++t) {
+                    const Case c = makeCase(corpus.texts, width, messages, t);
+                    analysis::OrderSearch search;
+                    search.width = width;
+                    search.seed = std::uint32_t(t + 1);
+                    const auto start = Clock::now();
+                    const auto found = analysis::searchOrders(c.ciphertexts, Method::Adfgvx, search);
+                    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                    const double truth = analysis::orderScore(c.ciphertexts, c.order, Method::Adfgvx);
+                    reached += found.front().score >= truth - 1e-6;
+                    misled += found.front().score > truth + 1e-6;
+                }
+                std::printf("| %s | %d | %d | %d of %d | %d | %.2f | %.2f |\n", corpus.name, width, messages, reached, trials, misled,
+                            median(seconds), *std::max_element(seconds.begin(), seconds.end()));
+                std::fflush(stdout);
             }
-            std::printf("| %d | %d | %d of %d | %d | %.2f | %.2f |\n", width, messages, reached, trials, misled,
-                        median(seconds), *std::max_element(seconds.begin(), seconds.end()));
-            std::fflush(stdout);
-        }
 }
 
-// Known plaintext: the whole first message given, every width.
-void knownTable(const std::vector<std::string> &texts)
+// Known plaintext: a crib of 60 letters from the start of one message, every width.
+void knownTable(const std::vector<Corpus> &corpora)
 {
-    int known = 0;
-    double slowest = 0;
-    for (int width = 1; width <= 25; ++width) {
-        const Case c = makeCase(texts, width, 1, 0);
-        const auto start = Clock::now();
-        const auto found = analysis::solveKnownPlaintext(c.ciphertexts.front(), c.plaintexts.front(), Method::Adfgvx);
-        slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
-        known += !found.empty() && found.front().plaintext == c.plaintexts.front();
+    for (const Corpus &corpus : corpora) {
+        int known = 0;
+        double slowest = 0;
+        for (int width = 1; width <= 25; ++width) {
+            const Case c = makeCase(corpus.texts, width, 1, 0, std::size_t(std::min(150, 25 * width / 2)));
+            const std::string crib = c.plaintexts.front().substr(0, std::min<std::size_t>(60, c.plaintexts.front().size()));
+            const auto start = Clock::now();
+            const auto found = analysis::solveKnownPlaintext(c.ciphertexts.front(), crib, Method::Adfgvx);
+            slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+            // Right as a solution is elsewhere: 95 % of the letters (a letter the crib never had, a
+            // digit, may stand in another cell of the square).
+            const double share = found.empty() ? 0 : rightShare(found.front().plaintext, c.plaintexts);
+            const bool right = share >= 0.95;
+            known += right && found.front().score >= analysis::foundScore;
+            if (std::getenv("BENCH_DIAG"))
+                std::fprintf(stderr, "known, width %d: %zu letters, found width %d, right %.2f, score %.2f\n", width,
+                             c.plaintexts.front().size(), found.empty() ? 0 : found.front().width, share,
+                             found.empty() ? 0.0 : found.front().score);
+        }
+        std::printf("Known plaintext (%s), crib of 60 letters, widths 1 to 25: %d of 25 found and right (≥ 95 %% of the letters), slowest %.3f s\n",
+                    corpus.name, known, slowest);
     }
-    std::printf("\nKnown plaintext, widths 1 to 25 (one message each): %d of 25 right, slowest %.3f s\n", known, slowest);
+}
+
+// How long a stop takes: the whole attack stopped at a moment of its run (from 0.3 s on), the
+// time from the stop to its return; three messages and twenty under 24 columns.
+void stopTable(const std::vector<Corpus> &corpora)
+{
+    std::printf("\n| messages under 24 columns | stops | median s to stop | slowest s to stop |\n|---|---|---|---|\n");
+    for (int messages : {3, 20}) {
+        std::vector<double> delays;
+        for (int t = 0; t < 10; ++t) {
+            const Case c = makeCase(corpora.front().texts, 24, messages, t);
+            analysis::Stopping stopping;
+            Clock::time_point returned;
+            std::thread search([&] {
+                analysis::solve(c.ciphertexts, Method::Adfgvx, {}, [&](double) { return !stopping.due(); });
+                returned = Clock::now();
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300 + 350 * t));
+            const auto stopped = Clock::now();
+            stopping.stopByUser();
+            search.join();
+            if (returned > stopped) // else it had ended before the stop
+                delays.push_back(std::chrono::duration<double>(returned - stopped).count());
+        }
+        if (!delays.empty())
+            std::printf("| %d | %zu | %.3f | %.3f |\n", messages, delays.size(), median(delays),
+                        *std::max_element(delays.begin(), delays.end()));
+    }
 }
 
 } // namespace
 
-// BENCH_TRIALS cases per cell (5), BENCH_SECONDS per case (60), BENCH_PARTS any of
-// "solve order known" (all), BENCH_WIDTHS key lengths (5 8 12 16 20 25), BENCH_DIAG set: every
-// case on standard error.
+// BENCH_TRIALS cases per cell (10), BENCH_SECONDS per case (60), BENCH_PARTS any of
+// "solve order known stop" (all), BENCH_WIDTHS and BENCH_SHORT_WIDTHS key lengths, BENCH_DIAG set:
+// every case on standard error.
 int main()
 {
     const auto setting = [](const char *name, const char *otherwise) {
         const char *value = std::getenv(name);
         return std::string(value ? value : otherwise);
     };
-    const int trials = std::stoi(setting("BENCH_TRIALS", "5"));
+    const int trials = std::stoi(setting("BENCH_TRIALS", "10"));
     const double limit = std::stod(setting("BENCH_SECONDS", "60"));
-    const std::string parts = setting("BENCH_PARTS", "solve order known");
-    const std::vector<std::string> texts = heldBack();
+    const std::string parts = setting("BENCH_PARTS", "solve order known stop");
+    const std::vector<Corpus> corpora{{"fortunes", heldBack()}, {"Debian-Referenz", referenceTexts()}};
+    for (const Corpus &corpus : corpora)
+        std::fprintf(stderr, "%s: %zu texts\n", corpus.name, corpus.texts.size());
     if (parts.find("solve") != std::string::npos)
-        solveTable(texts, trials, limit);
+        solveTable(corpora, trials, limit);
     if (parts.find("order") != std::string::npos) {
         std::printf("\n");
-        orderTable(texts, trials);
+        orderTable(corpora, trials);
     }
-    if (parts.find("known") != std::string::npos)
-        knownTable(texts);
+    if (parts.find("known") != std::string::npos) {
+        std::printf("\n");
+        knownTable(corpora);
+    }
+    if (parts.find("stop") != std::string::npos)
+        stopTable(corpora);
     return 0;
 }

@@ -41,6 +41,8 @@ private slots:
     void widthsTheMessagesAllow_data();
     void widthsTheMessagesAllow();
     void foundScoreSeparatesGerman();
+    void shorterTextsMustReadMoreGerman_data();
+    void shorterTextsMustReadMoreGerman();
     void stopLeavesNothingHalfDone_data();
     void stopLeavesNothingHalfDone();
     void solverStopsAndGoesOn();
@@ -270,6 +272,26 @@ void tst_Analysis::foundScoreSeparatesGerman()
         c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
     QVERIFY2(germanScore(german) >= foundScore, qPrintable(QString::number(germanScore(german))));
     QVERIFY2(germanScore(swapped) < foundScore, qPrintable(QString::number(germanScore(swapped))));
+}
+
+void tst_Analysis::shorterTextsMustReadMoreGerman_data()
+{
+    QTest::addColumn<double>("score");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("long, near the line") << -4.85 << 200 << true;
+    QTest::newRow("long, below the line") << -4.95 << 200 << false;
+    QTest::newRow("short, near the line: a wrong key can do that") << -4.85 << 120 << false;
+    QTest::newRow("short, well inside") << -4.4 << 120 << true;
+    QTest::newRow("too short to tell, however German") << -3.5 << 30 << false;
+}
+
+void tst_Analysis::shorterTextsMustReadMoreGerman()
+{
+    QFETCH(double, score);
+    QFETCH(int, letters);
+    QFETCH(bool, german);
+    QCOMPARE(readsAsGerman(score, std::size_t(letters)), german);
 }
 
 void tst_Analysis::stopLeavesNothingHalfDone_data()

@@ -8,7 +8,9 @@ namespace analysisTexts {
 QString germanNumber(double value, int decimals)
 {
     // A true minus sign, as in the sentences around it.
-    return QLocale(QLocale::German).toString(value, 'f', decimals).replace(QLatin1Char('-'), QChar(0x2212));
+    QLocale german(QLocale::German);
+    german.setNumberOptions(QLocale::OmitGroupSeparator); // 1300, not 1.300, which reads like a decimal
+    return german.toString(value, 'f', decimals).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 QString start()
@@ -118,8 +120,8 @@ QString tooShort(std::size_t letters)
 
 QString squareFound(bool german, std::size_t letters)
 {
-    if (german && letters < analysis::tuning::leastLettersToJudge)
-        return QStringLiteral("Der Text liest sich wie Deutsch.") + tooShort(letters);
+    if (letters < analysis::tuning::leastLettersToJudge)
+        return QStringLiteral("Ob der Text Deutsch ist, lässt sich nicht sagen.") + tooShort(letters);
     return german ? QStringLiteral("Gelöst: der Klartext liest sich als Deutsch. Das Quadrat und die Spaltenfolge können an "
                                    "den Decodierer übergeben werden.")
                   : QStringLiteral("Noch kein deutscher Text. Eine andere Spaltenfolge aus der Liste, eine andere "
@@ -193,10 +195,10 @@ QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::s
     return {};
 }
 
-QString germanSentence(double score)
+QString germanSentence(double score, bool german)
 {
     const QString value = germanNumber(score, 2);
-    if (score >= analysis::foundScore)
+    if (german)
         return QStringLiteral("%1: liest sich wie deutscher Text (Deutsch um −4,2, Buchstabensalat um −7)").arg(value);
     return QStringLiteral("%1: noch kein Deutsch (Deutsch um −4,2, Buchstabensalat um −7)").arg(value);
 }

@@ -29,8 +29,9 @@ QString columnMoved(int place, int to, double before, double after);
 // The four ends of a search.
 QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::size_t letters);
 
-// "−4,48: liest sich wie deutscher Text …", and the pair score beside chance.
-QString germanSentence(double score);
+// "−4,48: liest sich wie deutscher Text …" (german: as readsAsGerman judges it for the text's
+// length), and the pair score beside chance.
+QString germanSentence(double score, bool german);
 QString pairSentence(double score, double chance);
 QString orderNumbers(const std::vector<int> &order);
 QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, double follow);

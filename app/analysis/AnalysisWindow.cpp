@@ -93,7 +93,6 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     });
     clearResults();
     setBusy(false);
-    explain(texts::start());
     // Fits a 1366 x 768 screen, and opens inside any other.
     const QRect available = screen()->availableGeometry();
     resize(QSize(1340, 700).boundedTo(available.size() - QSize(16, 40)));
@@ -174,13 +173,27 @@ void AnalysisWindow::clearResults()
     PlaintextMemo->clear();
     m_showing = false;
     setChart(nullptr);
-    for (int column = 0; column < Boards::GridSide; ++column)
-        m_boards.KeyLetterLabels.setCaption(std::size_t(column), "");
-    for (std::size_t cell = 0; cell < m_boards.GridCells.size(); ++cell)
-        m_boards.GridCells.setCaption(cell, "");
+    clearBoard();
     m_board->setMovableColumns(0);
     ProgressBar->setValue(0);
     HandOverButton->setEnabled(false);
+    explain(texts::start());
+}
+
+// The whole board empty, as before any order was shown.
+void AnalysisWindow::clearBoard()
+{
+    for (std::size_t column = 0; column < std::size_t(Boards::GridSide); ++column) {
+        m_boards.KeyLetterLabels.setCaption(column, "");
+        m_boards.KeyLetterLabels.setVisible(column, true);
+        m_boards.ColumnNumberLabels.setCaption(column, std::to_string(column + 1));
+        m_boards.ColumnNumberLabels.setVisible(column, true);
+        m_boards.RowNumberLabels.setVisible(column, true);
+    }
+    for (std::size_t cell = 0; cell < m_boards.GridCells.size(); ++cell) {
+        m_boards.GridCells.setCaption(cell, "");
+        m_boards.GridCells.setVisible(cell, true);
+    }
 }
 
 // The input as it stands, read anew before every step; what the user typed stays as typed.
@@ -278,18 +291,25 @@ QString AnalysisWindow::stopText() const
 void AnalysisWindow::endRun(const QString &text)
 {
     const bool complete = !stopped();
-    if (!complete) {
-        // A search stopped half-way leaves the board as the last finished step had it.
-        if (!m_order.empty())
-            showOrder(m_order);
-        else
-            clearResults();
-    }
+    if (!complete)
+        showFinishedOrder();
     m_auto = false;
     setBusy(false);
     if (complete)
         ProgressBar->setValue(ProgressBar->maximum());
     explain(text);
+}
+
+// A search stopped half-way leaves the board as the last finished step had it, or empty.
+void AnalysisWindow::showFinishedOrder()
+{
+    if (!m_order.empty())
+        return showOrder(m_order);
+    clearBoard();
+    m_board->setMovableColumns(0);
+    OrderEdit->clear();
+    KeywordEdit->clear();
+    setFieldText(ScoreEdit, QString());
 }
 
 void AnalysisWindow::cancel()
@@ -468,7 +488,7 @@ bool AnalysisWindow::searchSquare()
             fillPairs();
             showSquare(m_square);
             m_resultReady = true;
-            endRun(texts::squareFound(found->score >= analysis::foundScore, letters()));
+            endRun(texts::squareFound(analysis::readsAsGerman(found->score, letters()), letters()));
         });
     });
     return true;
@@ -516,9 +536,14 @@ void AnalysisWindow::runAll()
 {
     if (m_running)
         return;
+    // A new run replaces every result; only the letters the user set for pairs stay.
+    const std::vector<std::string> messages = m_read.messages;
+    const std::string fixed = m_fixed;
     clearResults();
     if (!countSymbols())
         return;
+    if (m_read.messages == messages && fixed.size() == m_fixed.size())
+        m_fixed = fixed;
     const std::string crib = cleanInput(toWindows1252(CribMemo->toPlainText()), m_read.method);
     if (!crib.empty())
         return solveWithCrib(crib);
@@ -581,7 +606,7 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
         showOrder(m_order);
         fillPairs();
         showSquare(m_square);
-        explain(texts::squareFound(solver.square().score >= analysis::foundScore, letters()));
+        explain(texts::squareFound(analysis::readsAsGerman(solver.square().score, letters()), letters()));
     }
     m_showing = false;
     HandOverButton->setEnabled(false);
@@ -605,6 +630,8 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
         fillPairs();
         showSquare(m_square);
         m_showing = false;
+    } else {
+        showFinishedOrder();
     }
     m_resultReady = outcome == analysis::Outcome::Found;
     const QString text = texts::ended(outcome, shown && outcome != analysis::Outcome::Found, TimeSpin->value(), letters());
@@ -680,7 +707,8 @@ void AnalysisWindow::showSquare(const std::string &square)
     SquareEdit->setText(QString::fromLatin1(square.c_str()));
     const std::string text = analysis::decipherWith(m_read.messages, m_order, square, m_read.method);
     PlaintextMemo->setPlainText(QString::fromLatin1(text.c_str()));
-    setFieldText(ScoreEdit, texts::germanSentence(analysis::germanScore(text)));
+    const double score = analysis::germanScore(text);
+    setFieldText(ScoreEdit, texts::germanSentence(score, analysis::readsAsGerman(score, letters())));
 }
 
 bool AnalysisWindow::handOverToDecoder()

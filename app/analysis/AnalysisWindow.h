@@ -60,6 +60,8 @@ private:
     void explain(const QString &text);
     void setChart(QChart *chart);
     void clearResults();
+    void clearBoard();
+    void showFinishedOrder();
     void showOrder(const std::vector<int> &order);
     void showSquare(const std::string &square);
     void fillPairs();

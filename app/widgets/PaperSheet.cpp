@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -123,12 +124,21 @@ PaperGrid::PaperGrid(int rows, int columns)
 // One unit of the layout: a line of text, a grid, a heading. It is painted at the left margin
 // with its top at y.
 struct PaperSheet::Piece {
-    double height = 0;
-    bool keepWithNext = false;
-    bool pageBreak = false;
+    Piece(double height, bool keepWithNext, bool pageBreak, std::function<void(QPainter &, double y)> paint,
+          std::optional<QString> head = {})
+        : height(height)
+        , keepWithNext(keepWithNext)
+        , pageBreak(pageBreak)
+        , paint(std::move(paint))
+        , head(std::move(head))
+    {
+    }
+
+    double height;
+    bool keepWithNext;
+    bool pageBreak;
     std::function<void(QPainter &, double y)> paint;
-    bool setsHead = false;
-    QString head;
+    std::optional<QString> head; // the running head from here on
 };
 
 struct PaperSheet::Placed {
@@ -260,13 +270,9 @@ std::vector<PaperSheet::Piece> PaperSheet::pieces() const
         case Kind::PageBreak:
             out.push_back({0, false, true, {}});
             break;
-        case Kind::RunningHead: {
-            Piece head{0, false, false, {}};
-            head.setsHead = true;
-            head.head = block.text;
-            out.push_back(head);
+        case Kind::RunningHead:
+            out.push_back({0, false, false, {}, block.text});
             break;
-        }
         }
     }
     return out;
@@ -279,8 +285,8 @@ std::vector<PaperSheet::Page> PaperSheet::pagesOf(const std::vector<Piece> &piec
     QString head;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece &piece = pieces[i];
-        if (piece.setsHead) {
-            head = piece.head;
+        if (piece.head) {
+            head = *piece.head;
             continue;
         }
         if (piece.pageBreak) {
