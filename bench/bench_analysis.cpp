@@ -11,6 +11,7 @@
 #include "cipher/SquareLayout.h"
 #include "cipher/Substitution.h"
 #include "cipher/Transposition.h"
+#include "exercise/TaskTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The held-back fortunes, cleaned as the workbench cleans (UTF-8 umlauts spelled out first).
+// The held-back fortunes, cleaned as the workbench cleans.
 std::vector<std::string> heldBack()
 {
     std::vector<std::filesystem::path> files;
@@ -50,15 +51,7 @@ std::vector<std::string> heldBack()
             start = end + 3;
             if (entry.find_first_not_of(" \t\n") == std::string::npos || index++ % 5 != 0)
                 continue;
-            std::string latin;
-            for (std::size_t i = 0; i < entry.size(); ++i) {
-                const auto c = static_cast<unsigned char>(entry[i]);
-                if ((c == 0xC2 || c == 0xC3) && i + 1 < entry.size())
-                    latin += char(((c & 0x03) << 6) | (static_cast<unsigned char>(entry[++i]) & 0x3F));
-                else if (c < 0x80)
-                    latin += char(c);
-            }
-            const std::string cleaned = cleanInput(latin, Method::Adfgvx);
+            const std::string cleaned = cleanInput(exercise::windows1252FromUtf8(entry), Method::Adfgvx);
             if (!cleaned.empty())
                 texts.push_back(cleaned);
         }
@@ -90,15 +83,7 @@ std::vector<std::string> referenceTexts()
             (std::isalpha(c) || c >= 0x80 || c == ' ' || c == '\n' || c == ',' || c == '.') ? ++letters : ++others;
         if (paragraph.size() < 200 || others * 50 > paragraph.size() || paragraph.find('|') != std::string::npos)
             continue;
-        std::string latin;
-        for (std::size_t i = 0; i < paragraph.size(); ++i) {
-            const auto c = static_cast<unsigned char>(paragraph[i]);
-            if ((c == 0xC2 || c == 0xC3) && i + 1 < paragraph.size())
-                latin += char(((c & 0x03) << 6) | (static_cast<unsigned char>(paragraph[++i]) & 0x3F));
-            else if (c < 0x80)
-                latin += char(c);
-        }
-        const std::string cleaned = cleanInput(latin, Method::Adfgvx);
+        const std::string cleaned = cleanInput(exercise::windows1252FromUtf8(paragraph), Method::Adfgvx);
         if (cleaned.size() >= 150)
             texts.push_back(cleaned);
     }
