@@ -114,6 +114,8 @@ bool Solver::step(const Progress &progress)
         m_searched = std::move(searched);
         m_candidate = 0;
         m_phase = Phase::SearchSquare;
+        if (m_searched.candidates.empty())
+            nextWidth();
         return true;
     }
     case Phase::SearchSquare: {
