@@ -178,14 +178,14 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
     if (crib.empty() || 2 * crib.size() > ciphertext.size() || crib.find_first_not_of(alphabet) != std::string::npos)
         return {};
     const std::vector<int> widths = possibleWidths({ciphertext});
-    bool stopped = false;
-    for (std::size_t w = 0; w < widths.size() && !stopped; ++w) {
+    WatchedProgress watched(progress);
+    for (std::size_t w = 0; w < widths.size(); ++w) {
         const int width = widths[w];
+        const double done = double(w + 1) / double(widths.size());
         // Of the orders that agree with the crib, the one whose whole text reads most like German.
         std::size_t checks = 0;
         Placer placer(ciphertext, crib, width, method, [&] {
-            stopped = stopped || (progress && !progress((double(w) + std::min(1.0, double(++checks) / 400)) / double(widths.size())));
-            return stopped;
+            return !watched((double(w) + std::min(1.0, double(++checks) / 400)) / double(widths.size()));
         });
         std::optional<KnownSolution> best;
         int agreeing = 0;
@@ -203,7 +203,7 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
             }
             return ++agreeing < tuning::agreeingOrdersKept;
         });
-        if (stopped || (progress && !progress(double(w + 1) / double(widths.size()))))
+        if (!watched(done))
             return {};
         if (best && known.find('\0') != std::string::npos) {
             // The cells no crib letter reached: the characters the crib did not use, placed where
@@ -212,9 +212,8 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
             rest.restarts = tuning::restOfSquareClimbs;
             rest.rounds = tuning::restOfSquareRounds;
             rest.fixed = known;
-            const SquareFound filled = searchSquare({ciphertext}, best->order, method, rest,
-                                                    [&](double) { return !(stopped = stopped || (progress && !progress(double(w + 1) / double(widths.size())))); });
-            if (stopped)
+            const SquareFound filled = searchSquare({ciphertext}, best->order, method, rest, [&](double) { return watched(done); });
+            if (watched.stopped())
                 return {};
             if (filled.score > best->score && filled.order == best->order) {
                 best->score = filled.score;
@@ -225,8 +224,6 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
         if (best)
             solutions.push_back(std::move(*best));
     }
-    if (stopped)
-        return {};
     std::stable_sort(solutions.begin(), solutions.end(), [](const auto &a, const auto &b) { return a.score > b.score; });
     if (solutions.size() > most)
         solutions.resize(most);

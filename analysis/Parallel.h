@@ -15,6 +15,32 @@ using Progress = std::function<bool(double share)>;
 // The part [from, to] of a progress: a share s of the part is reported as from + s * (to - from).
 Progress partOf(const Progress &progress, double from, double to);
 
+// A progress that remembers that it said stop, so that the caller of a search can tell a stopped
+// search from one that ended with nothing.
+class WatchedProgress {
+public:
+    explicit WatchedProgress(Progress progress)
+        : m_progress(std::move(progress))
+    {
+    }
+    // As the progress it watches; false from its first stop on.
+    bool operator()(double share)
+    {
+        if (!m_stopped && m_progress && !m_progress(share))
+            m_stopped = true;
+        return !m_stopped;
+    }
+    Progress part(double from, double to)
+    {
+        return partOf([this](double share) { return (*this)(share); }, from, to);
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    Progress m_progress;
+    std::atomic<bool> m_stopped{false};
+};
+
 // Why a run ended before its end: the user stopped it, or its time ran out. Safe from any thread.
 class Stopping {
 public:

@@ -1,6 +1,5 @@
 #include "analysis/Solver.h"
 
-#include "analysis/BlockOrder.h"
 #include "analysis/Tuning.h"
 
 #include <algorithm>
@@ -24,16 +23,15 @@ WidthSearched searchWidth(const std::vector<std::string> &messages, Method metho
     search.width = width;
     search.seed = seedOf(settings, round);
     search.steps = (search.steps > 0 ? search.steps : stepsFor(width, messages.size())) * (1 + round);
-    bool stopped = false;
-    const Progress watched = [&](double share) { return !(stopped = stopped || (progress && !progress(share))); };
+    WatchedProgress watched(progress);
     WidthSearched searched;
-    searched.orders = searchOrders(messages, method, search, partOf(watched, 0, 0.85));
-    if (stopped || searched.orders.empty())
+    searched.orders = searchOrders(messages, method, search, watched.part(0, 0.85));
+    if (watched.stopped() || searched.orders.empty())
         return {};
     SolveSettings candidates = settings;
     candidates.seed = search.seed;
-    searched.candidates = candidateOrders(messages, method, searched.orders, candidates, partOf(watched, 0.85, 1));
-    if (stopped)
+    searched.candidates = candidateOrders(messages, method, searched.orders, candidates, watched.part(0.85, 1));
+    if (watched.stopped())
         return {};
     return searched;
 }
@@ -90,14 +88,13 @@ void Solver::nextWidth()
 
 bool Solver::step(const Progress &progress)
 {
-    const auto stepProgress = [&](double from, double to) {
-        return Progress([=, this](double s) { return !progress || progress(share(from + (to - from) * s)); });
-    };
+    // The phase's share reported as a share of the whole run.
+    const Progress overall = [&](double s) { return !progress || progress(share(s)); };
     switch (m_phase) {
     case Phase::Finished:
         return true;
     case Phase::RateWidths: {
-        std::vector<WidthRating> ratings = rateWidths(m_messages, m_method, m_settings.seed, stepProgress(0, 1));
+        std::vector<WidthRating> ratings = rateWidths(m_messages, m_method, m_settings.seed, overall);
         if (ratings.empty())
             return false;
         m_ratings = std::move(ratings);
@@ -107,7 +104,7 @@ bool Solver::step(const Progress &progress)
     }
     case Phase::SearchOrders: {
         const int width = m_widths[m_widthIndex];
-        WidthSearched searched = searchWidth(m_messages, m_method, width, m_settings, m_round, stepProgress(0, 1));
+        WidthSearched searched = searchWidth(m_messages, m_method, width, m_settings, m_round, overall);
         if (searched.orders.empty())
             return false;
         m_width = width;
@@ -122,7 +119,7 @@ bool Solver::step(const Progress &progress)
         const std::size_t count = m_searched.candidates.size();
         SquareSearchSettings settings = m_settings.squares;
         settings.seed = seedOf(m_settings, m_round);
-        SquareFound found = searchSquare(m_messages, m_searched.candidates[m_candidate], m_method, settings, stepProgress(0, 1));
+        SquareFound found = searchSquare(m_messages, m_searched.candidates[m_candidate], m_method, settings, overall);
         if (found.square.empty())
             return false;
         m_square = std::move(found);

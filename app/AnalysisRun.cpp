@@ -171,7 +171,6 @@ int runAnalysis(const AnalysisRequest &request)
         settings.seed = seed;
         settings.width = width;
         analysis::Solver solver(read.messages, read.method, settings);
-        solution.outcome = analysis::Outcome::Found;
         while (solver.phase() != analysis::Solver::Phase::Finished) {
             lines.step(stepName(solver));
             if (!solver.step(lines.progress())) {

@@ -22,6 +22,21 @@ Q_DECLARE_METATYPE(InputRefusal)
 Q_DECLARE_METATYPE(Method)
 Q_DECLARE_METATYPE(Outcome)
 
+namespace {
+
+// A whole attack small enough for a test: four runs of each search, short annealing.
+SolveSettings quickSettings(std::uint32_t seed, int steps)
+{
+    SolveSettings settings;
+    settings.seed = seed;
+    settings.orders.restarts = 4;
+    settings.orders.steps = steps;
+    settings.squares.restarts = 4;
+    return settings;
+}
+
+} // namespace
+
 class tst_Analysis : public QObject {
     Q_OBJECT
 
@@ -230,11 +245,7 @@ void tst_Analysis::searchFindsTheSquare()
 void tst_Analysis::solvesWithoutTheKeys()
 {
     const std::vector<std::string> cipher = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
-    SolveSettings settings;
-    settings.seed = 11;
-    settings.orders.restarts = 4;
-    settings.orders.steps = 8000;
-    settings.squares.restarts = 4;
+    const SolveSettings settings = quickSettings(11, 8000);
     const Solution solution = solve(cipher, Method::Adfgvx, settings);
     QCOMPARE(solution.width, 9);
     QVERIFY(solution.found);
@@ -334,11 +345,7 @@ void tst_Analysis::stopLeavesNothingHalfDone()
 void tst_Analysis::solverStopsAndGoesOn()
 {
     const std::vector<std::string> cipher = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
-    SolveSettings settings;
-    settings.seed = 11;
-    settings.orders.restarts = 4;
-    settings.orders.steps = 8000;
-    settings.squares.restarts = 4;
+    const SolveSettings settings = quickSettings(11, 8000);
     Solver solver(cipher, Method::Adfgvx, settings);
     // A stop keeps nothing of the step, and the same step is due again.
     QVERIFY(!solver.step([](double) { return false; }));
@@ -387,11 +394,7 @@ void tst_Analysis::solverEndsNotFound()
 void tst_Analysis::oneProgressForTheWholeRun()
 {
     const std::vector<std::string> cipher = enciphered(plaintexts(2, 110), "FUNKSPRUCH", "WESTFRONT", Method::Adfgvx);
-    SolveSettings settings;
-    settings.seed = 3;
-    settings.orders.restarts = 4;
-    settings.orders.steps = 6000;
-    settings.squares.restarts = 4;
+    const SolveSettings settings = quickSettings(3, 6000);
     std::vector<double> shares;
     std::mutex lock;
     const Solution solution = solve(cipher, Method::Adfgvx, settings, [&](double share) {

@@ -84,7 +84,7 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
                 clearResults();
         });
     connect(OrdersList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && std::size_t(row) < m_orders.size() && !m_running && !m_showing) {
+        if (row >= 0 && std::size_t(row) < m_orders.size() && !m_running) {
             m_order = m_orders[std::size_t(row)].order;
             showOrder(m_order);
             if (!m_square.empty())
@@ -148,7 +148,6 @@ void AnalysisWindow::setChart(QChart *chart)
 
 void AnalysisWindow::refuse(const QString &why)
 {
-    m_auto = false;
     messages::show(this, why);
 }
 
@@ -163,7 +162,6 @@ void AnalysisWindow::clearResults()
     m_read = {};
     m_solver.reset();
     m_resultReady = false;
-    m_showing = true;
     OrdersList->clear();
     PairsTable->setRowCount(0);
     OrderEdit->clear();
@@ -171,7 +169,6 @@ void AnalysisWindow::clearResults()
     SquareEdit->clear();
     setFieldText(ScoreEdit, QString());
     PlaintextMemo->clear();
-    m_showing = false;
     setChart(nullptr);
     clearBoard();
     m_board->setMovableColumns(0);
@@ -293,7 +290,6 @@ void AnalysisWindow::endRun(const QString &text)
     const bool complete = !stopped();
     if (!complete)
         showFinishedOrder();
-    m_auto = false;
     setBusy(false);
     if (complete)
         ProgressBar->setValue(ProgressBar->maximum());
@@ -482,11 +478,7 @@ bool AnalysisWindow::searchSquare()
         return std::function<void()>([this, found] {
             if (stopped() || found->square.empty())
                 return endRun(stopText());
-            m_order = found->order;
-            m_square = found->square;
-            showOrder(m_order);
-            fillPairs();
-            showSquare(m_square);
+            showResult(found->order, found->square);
             m_resultReady = true;
             endRun(texts::squareFound(analysis::readsAsGerman(found->score, letters()), letters()));
         });
@@ -503,14 +495,12 @@ void AnalysisWindow::listOrders(const analysis::WidthSearched &searched)
     for (const analysis::OrderFound &f : searched.orders)
         if (std::none_of(m_orders.begin(), m_orders.end(), [&](const analysis::OrderFound &o) { return o.order == f.order; }))
             m_orders.push_back(f);
-    m_showing = true;
     OrdersList->clear();
     const bool blocks = !m_orders.empty() && m_orders.front().order.size() % 2 == 0;
     for (const analysis::OrderFound &o : m_orders)
         OrdersList->addItem(texts::orderListItem(o.order, o.score, blocks,
                                                  blocks ? analysis::followScore(m_read.messages, o.order, m_read.method) : 0));
     OrdersList->setCurrentRow(0);
-    m_showing = false;
 }
 
 // A column of the board moved by hand: the order follows the board, and the scores show at once.
@@ -523,9 +513,7 @@ void AnalysisWindow::columnMoved(int from, int to)
     const double before = analysis::orderScore(m_read.messages, m_order, m_read.method);
     m_order = analysis::withColumnMoved(m_order, from, to);
     const double after = analysis::orderScore(m_read.messages, m_order, m_read.method);
-    m_showing = true;
     OrdersList->setCurrentRow(-1);
-    m_showing = false;
     showOrder(m_order);
     if (!m_square.empty())
         showSquare(m_square);
@@ -552,7 +540,6 @@ void AnalysisWindow::runAll()
         QMetaObject::invokeMethod(this, [this, order = found.order] { if (m_running) showOrder(order); }, Qt::QueuedConnection);
     };
     m_solver = std::make_unique<analysis::Solver>(m_read.messages, m_read.method, settings);
-    m_auto = true;
     beginRun();
     autoStep();
 }
@@ -587,7 +574,6 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
 {
     using Phase = analysis::Solver::Phase;
     const analysis::Solver &solver = *m_solver;
-    m_showing = true;
     if (phase == Phase::RateWidths) {
         m_ratings = solver.ratings();
         const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
@@ -601,14 +587,9 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
         showOrder(m_order);
         explain(texts::orderFound(solver.width()));
     } else if (phase == Phase::SearchSquare) {
-        m_order = solver.square().order;
-        m_square = solver.square().square;
-        showOrder(m_order);
-        fillPairs();
-        showSquare(m_square);
+        showResult(solver.square().order, solver.square().square);
         explain(texts::squareFound(analysis::readsAsGerman(solver.square().score, letters()), letters()));
     }
-    m_showing = false;
     HandOverButton->setEnabled(false);
 }
 
@@ -618,26 +599,19 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     const analysis::Solution best = m_solver->best();
     const bool shown = !best.order.empty();
     if (shown) {
-        m_showing = true;
         if (!m_orders.empty() && m_orders.front().order.size() != best.order.size()) { // the list holds another length's orders
             m_orders.clear();
             OrdersList->clear();
         }
         WidthSpin->setValue(best.width);
-        m_order = best.order;
-        m_square = best.square;
-        showOrder(m_order);
-        fillPairs();
-        showSquare(m_square);
-        m_showing = false;
+        showResult(best.order, best.square);
     } else {
         showFinishedOrder();
     }
     m_resultReady = outcome == analysis::Outcome::Found;
     const QString text = texts::ended(outcome, shown && outcome != analysis::Outcome::Found, TimeSpin->value(), letters());
     if (outcome == analysis::Outcome::Stopped || outcome == analysis::Outcome::TimeUp) {
-        m_auto = false;
-        setBusy(false);
+        setBusy(false); // the best attempt stays on the board, the bar where the run stopped
         explain(text);
         return;
     }
@@ -669,14 +643,8 @@ void AnalysisWindow::solveWithCrib(const std::string &crib)
             if (match == known->end())
                 return endRun(texts::noOrderFitsCrib());
             const bool german = match->score >= analysis::foundScore;
-            m_showing = true;
             WidthSpin->setValue(match->width);
-            m_showing = false;
-            m_order = match->order;
-            m_square = match->square;
-            showOrder(m_order);
-            fillPairs();
-            showSquare(m_square);
+            showResult(match->order, match->square);
             m_resultReady = german;
             endRun(texts::cribSolved(match->width, german));
         });
@@ -700,6 +668,16 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
             PlaintextMemo->clear();
         }
     }
+}
+
+// An order and a square as a finished step left them: board, fields, pairs and plaintext.
+void AnalysisWindow::showResult(const std::vector<int> &order, const std::string &square)
+{
+    m_order = order;
+    m_square = square;
+    showOrder(m_order);
+    fillPairs();
+    showSquare(m_square);
 }
 
 void AnalysisWindow::showSquare(const std::string &square)

@@ -64,6 +64,7 @@ private:
     void showFinishedOrder();
     void showOrder(const std::vector<int> &order);
     void showSquare(const std::string &square);
+    void showResult(const std::vector<int> &order, const std::string &square);
     void fillPairs();
     void pairEdited(int row, int column);
     void columnMoved(int from, int to);
@@ -94,8 +95,6 @@ private:
     std::shared_ptr<analysis::Stopping> m_stopping; // the run's, shared with its threads
     std::shared_ptr<std::atomic<int>> m_percent;    // the bar's value, never going back within a run
     bool m_running = false;
-    bool m_auto = false;
-    bool m_showing = false; // the window itself changes a field: no input changed
     std::unique_ptr<analysis::Solver> m_solver; // "Alles automatisch": the strategy it runs step by step
     bool m_fillingPairs = false;
 };
