@@ -25,6 +25,11 @@ void Board::setEnabled(std::size_t index, bool enabled)
     assign(index, m_cells.at(index).Enabled, enabled);
 }
 
+void Board::setKeywordCell(std::size_t index, bool keyword)
+{
+    assign(index, m_cells.at(index).Keyword, keyword);
+}
+
 void Board::setColor(std::size_t index, Colour color)
 {
     assign(index, m_cells.at(index).Color, color);

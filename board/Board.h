@@ -22,10 +22,12 @@ public:
     bool visible(std::size_t index) const { return cell(index).Visible; }
     bool enabled(std::size_t index) const { return cell(index).Enabled; }
     Colour color(std::size_t index) const { return cell(index).Color; }
+    bool keywordCell(std::size_t index) const { return cell(index).Keyword; }
 
     void setCaption(std::size_t index, std::string caption);
     void setVisible(std::size_t index, bool visible);
     void setEnabled(std::size_t index, bool enabled);
+    void setKeywordCell(std::size_t index, bool keyword);
     void setColor(std::size_t index, Colour color);
     void setFontColor(std::size_t index, Colour color);
     void setFontSize(std::size_t index, int points);

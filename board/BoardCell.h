@@ -19,6 +19,7 @@ struct BoardCell {
     std::string Caption; // Windows-1252
     bool Visible = true;
     bool Enabled = true; // a mark for the transposition board; it does not change the look
+    bool Keyword = false; // a square cell that holds a symbol of the keyword; painted navy on screen
     Colour Color = clBtnFace;
     CellFont Font;
     int Left = 0;

@@ -36,7 +36,7 @@ std::string SquareTable::columnHeader(int column) const
 
 std::string SquareTable::cellDescription(int row, int column) const
 {
-    return cell(row, column).Color == clNavy ? "Keyword-Zelle" : "Restzelle";
+    return cell(row, column).Keyword ? "Keyword-Zelle" : "Restzelle";
 }
 
 std::optional<std::pair<int, int>> SquareTable::position(const Board &board, std::size_t index) const

@@ -1,6 +1,6 @@
 #include "board/Boards.h"
 
-#include "cipher/SquareLayout.h"
+#include "board/Symbols.h"
 
 #include <string>
 
@@ -40,7 +40,7 @@ Board squareHeads(bool columns)
     for (int k = 0; k < Boards::SquareSide; ++k) {
         const int along = 70 + 45 * k;
         cells.push_back(panelCell(columns ? along : 10, columns ? 20 : 80 + 45 * k, 40, 40, clRed,
-                                  clNavy, 30, std::string(1, square::symbolLetters(Method::Adfgvx)[std::size_t(k)])));
+                                  clNavy, 30, std::string(1, symbols::Adfgvx[std::size_t(k)])));
     }
     return Board(std::move(cells));
 }

@@ -67,6 +67,7 @@ void writeKeyedSquare(Board &cells, const KeyedAlphabet &keyed, Method method)
         const int cell = square::cellOf(method, int(k));
         cells.setCaption(cell, std::string(1, keyed.alphabet[k]));
         if (k < keyed.keywordLength) {
+            cells.setKeywordCell(cell, true);
             cells.setColor(cell, clNavy);
             cells.setFontColor(cell, clYellow);
         }
@@ -77,7 +78,7 @@ std::string restOnSquare(const Board &cells, Method method)
 {
     std::string rest;
     for (int cell = 0; cell < int(cells.size()); ++cell)
-        if (square::inUse(method, cell) && cells.color(cell) == clGreen)
+        if (square::inUse(method, cell) && !cells.keywordCell(cell))
             rest += cells.caption(cell);
     return rest;
 }

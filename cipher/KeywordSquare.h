@@ -38,7 +38,7 @@ KeyedAlphabet keyedAlphabet(std::string_view cleanedKeyword, Method method, Fill
 // keyword cells (yellow on navy), the rest keeping the plain colours the cells already have.
 void writeKeyedSquare(Board &cells, const KeyedAlphabet &keyed, Method method);
 
-// The rest as the square shows it: the cells in use that are still green, in index order.
+// The rest as the square shows it: the cells in use that are not keyword cells, in index order.
 std::string restOnSquare(const Board &cells, Method method);
 
 // The square's alphabet field: the keyword part, followed under ADFGVX from A to Z by the

@@ -1,6 +1,7 @@
 #include "cipher/SquareLayout.h"
 
 #include "board/Board.h"
+#include "board/Symbols.h"
 
 namespace square {
 
@@ -11,7 +12,7 @@ int symbolCount(Method method)
 
 std::string_view symbolLetters(Method method)
 {
-    return method == Method::Adfgvx ? "ADFGVX" : "ADFGX";
+    return method == Method::Adfgvx ? symbols::Adfgvx : symbols::Adfgx;
 }
 
 int cellOf(Method method, int k)
@@ -91,6 +92,7 @@ void plainFill(Board &cells, Method method, FillDirection direction, char &fillS
         cells.setCaption(cell, std::string(1, fillSymbol));
         cells.setColor(cell, clGreen);
         cells.setFontColor(cell, clWhite);
+        cells.setKeywordCell(cell, false);
         advance(fillSymbol, method, direction);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/widgets/TextCodec.h"
 #include "board/Board.h"
-#include "board/Colours.h"
 #include "cipher/Grouping.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
@@ -41,7 +40,7 @@ PaperGrid squareGrid(Method method, const Board &squareCells)
     for (int i = 0; i < int(squareCells.size()); ++i)
         if (square::inUse(method, i)) {
             letters += fromWindows1252(squareCells.caption(std::size_t(i)));
-            keywordCells.push_back(squareCells.color(std::size_t(i)) == clNavy);
+            keywordCells.push_back(squareCells.keywordCell(std::size_t(i)));
         }
     return squareGrid(method, letters, keywordCells);
 }
