@@ -5,11 +5,9 @@
 // the tables in the README's form.
 #include "analysis/Analysis.h"
 #include "analysis/KnownPlaintext.h"
-#include "board/Boards.h"
 #include "cipher/Cleaning.h"
-#include "cipher/KeywordSquare.h"
+#include "cipher/Encipherment.h"
 #include "cipher/SquareLayout.h"
-#include "cipher/Substitution.h"
 #include "cipher/Transposition.h"
 #include "exercise/TaskTexts.h"
 
@@ -22,39 +20,32 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The held-back fortunes, cleaned as the workbench cleans.
-std::vector<std::string> heldBack()
+// The fortunes the statistics held back, as scripts/make-german-stats.py --held-back writes them
+// (separated by "%" lines), cleaned as the workbench cleans.
+std::vector<std::string> heldBack(const char *path)
 {
-    std::vector<std::filesystem::path> files;
-    for (const auto &entry : std::filesystem::directory_iterator("/usr/share/games/fortunes/de"))
-        if (entry.path().extension() == ".u8")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error(std::string("cannot read the held-back fortunes: ") + path);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
     std::vector<std::string> texts;
-    for (const auto &path : files) {
-        std::ifstream in(path);
-        std::stringstream all;
-        all << in.rdbuf();
-        const std::string text = all.str();
-        int index = 0;
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find("\n%\n", start);
-            if (end == std::string::npos)
-                end = text.size();
-            const std::string entry = text.substr(start, end - start);
-            start = end + 3;
-            if (entry.find_first_not_of(" \t\n") == std::string::npos || index++ % 5 != 0)
-                continue;
-            const std::string cleaned = cleanInput(exercise::windows1252FromUtf8(entry), Method::Adfgvx);
-            if (!cleaned.empty())
-                texts.push_back(cleaned);
-        }
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find("\n%\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string cleaned = cleanInput(exercise::windows1252FromUtf8(text.substr(start, end - start)), Method::Adfgvx);
+        if (!cleaned.empty())
+            texts.push_back(cleaned);
+        start = end + 3;
     }
     return texts;
 }
@@ -114,16 +105,9 @@ Case makeCase(const std::vector<std::string> &texts, int width, int messages, in
         for (std::size_t t = random() % texts.size(); text.size() < length; t = (t + 1) % texts.size())
             text += texts[t];
         text.resize(length);
-        char fill = 0;
-        Boards boards = Boards::create(fill, [](int) { return 0; });
-        square::plainFill(boards.SquareCells, Method::Adfgvx, FillDirection::AtoZ, fill);
-        writeKeyedSquare(boards.SquareCells, keyedAlphabet(squareKey, Method::Adfgvx, FillDirection::AtoZ), Method::Adfgvx);
-        transposition::setKeyword(boards, boardKey);
-        transposition::insertSymbols(boards, substitute(text, boards.SquareCells, Method::Adfgvx).symbols);
-        transposition::cutRest(boards);
         c.order = transposition::readingOrder(boardKey);
         c.plaintexts.push_back(text);
-        c.ciphertexts.push_back(transposition::readOut(boards).text);
+        c.ciphertexts.push_back(encipherment::encipherCleaned(text, {squareKey, boardKey}).ciphertext);
     }
     return c;
 }
@@ -308,8 +292,12 @@ void stopTable(const std::vector<Corpus> &corpora)
 // BENCH_TRIALS cases per cell (10), BENCH_SECONDS per case (60), BENCH_PARTS any of
 // "solve order known stop" (all), BENCH_WIDTHS and BENCH_SHORT_WIDTHS key lengths, BENCH_DIAG set:
 // every case on standard error.
-int main()
+int main(int argc, char *argv[])
 {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_analysis HELD-BACK-FORTUNES (see scripts/bench-analysis.sh)\n");
+        return 2;
+    }
     const auto setting = [](const char *name, const char *otherwise) {
         const char *value = std::getenv(name);
         return std::string(value ? value : otherwise);
@@ -317,7 +305,7 @@ int main()
     const int trials = std::stoi(setting("BENCH_TRIALS", "10"));
     const double limit = std::stod(setting("BENCH_SECONDS", "60"));
     const std::string parts = setting("BENCH_PARTS", "solve order known stop");
-    const std::vector<Corpus> corpora{{"fortunes", heldBack()}, {"Debian-Referenz", referenceTexts()}};
+    const std::vector<Corpus> corpora{{"fortunes", heldBack(argv[1])}, {"Debian-Referenz", referenceTexts()}};
     for (const Corpus &corpus : corpora)
         std::fprintf(stderr, "%s: %zu texts\n", corpus.name, corpus.texts.size());
     if (parts.find("solve") != std::string::npos)

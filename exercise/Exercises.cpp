@@ -2,9 +2,7 @@
 
 #include "board/Boards.h"
 #include "cipher/Cleaning.h"
-#include "cipher/KeywordSquare.h"
-#include "cipher/SquareLayout.h"
-#include "cipher/Substitution.h"
+#include "cipher/Encipherment.h"
 #include "cipher/Transposition.h"
 #include "exercise/TaskTexts.h"
 #include "workbench/PresetKeywords.h"
@@ -106,25 +104,13 @@ std::string drawSquareKeyword(Draw &draw)
 // The task enciphered on boards of its own, by the same steps as the workbench's.
 void solve(Task &task)
 {
-    char fill = 0;
-    Boards boards = Boards::create(fill, [](int) { return 0; });
-    square::showLayout(boards.SquareCells, boards.SquareRowHeads, boards.SquareColumnHeads, task.method);
-    square::plainFill(boards.SquareCells, task.method, task.direction, fill);
-    const KeyedAlphabet keyed =
-        keyedAlphabet(cleanKeyword(task.squareKeyword, task.method).text, task.method, task.direction);
-    writeKeyedSquare(boards.SquareCells, keyed, task.method);
-    task.square.clear();
-    for (int i = 0; i < int(boards.SquareCells.size()); ++i)
-        if (square::inUse(task.method, i))
-            task.square += boards.SquareCells.caption(std::size_t(i));
-    task.keywordCells = keyed.keywordLength;
-
-    task.cleanText = cleanInput(task.plaintext, task.method);
-    task.symbols = substitute(task.cleanText, boards.SquareCells, task.method).symbols;
-    transposition::setKeyword(boards, task.transpositionKeyword);
-    transposition::insertSymbols(boards, task.symbols);
-    transposition::cutRest(boards);
-    task.ciphertext = transposition::readOut(boards).text;
+    const encipherment::Pass pass = encipherment::encipherText(
+        task.plaintext, {task.squareKeyword, task.transpositionKeyword, task.method, task.direction});
+    task.square = pass.square;
+    task.keywordCells = pass.keywordCells;
+    task.cleanText = pass.cleanText;
+    task.symbols = pass.symbols;
+    task.ciphertext = pass.ciphertext;
     task.readingOrder = transposition::readingOrder(task.transpositionKeyword);
 }
 

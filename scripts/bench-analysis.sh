@@ -10,4 +10,5 @@ if ! dpkg-query -W -f='${Status}' debian-reference-de 2>/dev/null | grep -q 'ins
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debian-reference-de
 fi
 BUILD_DIR=build-bench BUILD_TYPE=Release bash scripts/build.sh -DBUILD_TESTING=OFF
-build-bench/bench_analysis
+python3 scripts/make-german-stats.py --held-back > build-bench/held-back-fortunes.txt
+build-bench/bench_analysis build-bench/held-back-fortunes.txt

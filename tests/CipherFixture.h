@@ -1,11 +1,7 @@
 #pragma once
 
-#include "BoardFixture.h"
 #include "cipher/Cleaning.h"
-#include "cipher/KeywordSquare.h"
-#include "cipher/SquareLayout.h"
-#include "cipher/Substitution.h"
-#include "cipher/Transposition.h"
+#include "cipher/Encipherment.h"
 
 #include <QtGlobal>
 
@@ -26,27 +22,16 @@ inline const char *const messagesOf1918[] = {
 // Messages enciphered by the workbench's own steps under one square keyword and one
 // transposition keyword.
 inline std::vector<std::string> enciphered(const std::vector<std::string> &plaintexts, const std::string &squareKey,
-                                    const std::string &boardKey, Method method, std::string *square = nullptr)
+                                           const std::string &boardKey, Method method, std::string *square = nullptr)
 {
     std::vector<std::string> out;
     for (const std::string &text : plaintexts) {
-        Boards boards = freshBoards();
-        char fill = 0;
-        square::plainFill(boards.SquareCells, method, FillDirection::AtoZ, fill);
-        writeKeyedSquare(boards.SquareCells, keyedAlphabet(cleanKeyword(squareKey, method).text, method, FillDirection::AtoZ), method);
-        if (square) {
-            square->clear();
-            for (int i = 0; i < 36; ++i)
-                if (square::inUse(method, i))
-                    *square += boards.SquareCells.caption(std::size_t(i));
-        }
-        const std::string symbols = substitute(cleanInput(text, method), boards.SquareCells, method).symbols;
-        if (symbols.size() > 25 * boardKey.size())
-            qFatal("%zu symbols do not fit under %zu columns", symbols.size(), boardKey.size());
-        transposition::setKeyword(boards, boardKey);
-        transposition::insertSymbols(boards, symbols);
-        transposition::cutRest(boards);
-        out.push_back(transposition::readOut(boards).text);
+        const encipherment::Pass pass = encipherment::encipherText(text, {squareKey, boardKey, method});
+        if (pass.refusal != transposition::Refusal::None)
+            qFatal("%zu symbols do not fit under %zu columns", pass.symbols.size(), boardKey.size());
+        if (square)
+            *square = pass.square;
+        out.push_back(pass.ciphertext);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "app/encipher/Unit1.h"
 #include "app/widgets/Application.h"
+#include "app/widgets/Faces.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Deciphering.h"
+#include "cipher/Encipherment.h"
 #include "cipher/KeywordSquare.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Substitution.h"
@@ -27,14 +28,11 @@ Boards keyedSquare(const std::string &keyword, Method method, FillDirection dire
     return boards;
 }
 
-// A whole encipherment through the core: what the window's seven steps do.
-std::string encipher(Boards &boards, const std::string &cleaned, Method method, const std::string &transpositionKey)
+// A whole encipherment through the core, from a text already cleaned: what the window's steps do.
+std::string encipher(const std::string &cleaned, const std::string &squareKeyword, Method method,
+                     FillDirection direction, const std::string &transpositionKey)
 {
-    const SubstitutionResult sub = substitute(cleaned, boards.SquareCells, method);
-    transposition::setKeyword(boards, transpositionKey);
-    transposition::insertSymbols(boards, sub.symbols);
-    transposition::cutRest(boards);
-    return transposition::readOut(boards).text;
+    return encipherment::encipherCleaned(cleaned, {squareKeyword, transpositionKey, method, direction}).ciphertext;
 }
 
 std::string decipherAll(const Boards &square, const std::string &ciphertext, Method method, const std::string &key)
@@ -99,7 +97,8 @@ void tst_Decipher::publishedExamples()
     QFETCH(QString, ciphertext);
     Boards boards = keyedSquare(squareKeyword.toStdString(), method, FillDirection::AtoZ);
     const std::string published = withoutBlanks(ciphertext.toStdString());
-    QCOMPARE(encipher(boards, plaintext.toStdString(), method, transpositionKey.toStdString()), published);
+    QCOMPARE(encipher(plaintext.toStdString(), squareKeyword.toStdString(), method, FillDirection::AtoZ,
+                      transpositionKey.toStdString()), published);
     QCOMPARE(decipherAll(boards, ciphertext.toStdString(), method, transpositionKey.toStdString()),
              plaintext.toStdString());
 }
@@ -241,7 +240,7 @@ void tst_Decipher::roundTrip()
             Boards boards = keyedSquare(squareKeyword, method, direction);
             const SubstitutionResult sub = substitute(cleaned, boards.SquareCells, method);
             QVERIFY(sub.symbols.size() <= std::size_t(width) * 25);
-            const std::string ciphertext = encipher(boards, cleaned, method, key);
+            const std::string ciphertext = encipher(cleaned, squareKeyword, method, direction, key);
             QCOMPARE(undoTransposition(ciphertext, key), sub.symbols);
             QCOMPARE(decipherAll(boards, ciphertext, method, key), squareText(cleaned, method));
             ++ran;
@@ -274,7 +273,7 @@ void tst_Decipher::boardsAtTheirEdges()
     for (int i = 0; i < width; ++i)
         key += char('Z' - i % 26);
     Boards boards = keyedSquare("FESTUNG", Method::Adfgvx, FillDirection::AtoZ);
-    const std::string ciphertext = encipher(boards, cleaned, Method::Adfgvx, key);
+    const std::string ciphertext = encipher(cleaned, "FESTUNG", Method::Adfgvx, FillDirection::AtoZ, key);
     QCOMPARE(ciphertext.size(), std::size_t(characters) * 2);
     QCOMPARE(decipherAll(boards, ciphertext, Method::Adfgvx, key), cleaned);
 }
@@ -285,7 +284,7 @@ void tst_Decipher::mixedMethodsDecipherToTheSquaresSpelling()
     const std::string cleaned = cleanInput("Jagd 1918", Method::Adfgvx);
     QCOMPARE(cleaned, std::string("JAGD1918"));
     Boards boards = keyedSquare("KRIEG", Method::Adfgx, FillDirection::AtoZ);
-    const std::string ciphertext = encipher(boards, cleaned, Method::Adfgx, "FUNK");
+    const std::string ciphertext = encipher(cleaned, "KRIEG", Method::Adfgx, FillDirection::AtoZ, "FUNK");
     QCOMPARE(decipherAll(boards, ciphertext, Method::Adfgx, "FUNK"), std::string("IAGDEINSNEUNEINSACHT"));
 }
 
@@ -321,8 +320,9 @@ void tst_Decipher::oddPairCountIsIncomplete()
 
 void tst_Decipher::wrongKeyGivesWrongTextNotACrash()
 {
-    Boards boards = keyedSquare("GEHEIM", Method::Adfgvx, FillDirection::AtoZ);
-    const std::string ciphertext = encipher(boards, "TREFFPUNKTUMACHT", Method::Adfgvx, "LUFTSCHIFF");
+    const std::string ciphertext = encipher("TREFFPUNKTUMACHT", "GEHEIM", Method::Adfgvx, FillDirection::AtoZ, "LUFTSCHIFF");
+    const Boards right = keyedSquare("GEHEIM", Method::Adfgvx, FillDirection::AtoZ);
+    QCOMPARE(decipherAll(right, ciphertext, Method::Adfgvx, "LUFTSCHIFF"), std::string("TREFFPUNKTUMACHT"));
     const Boards other = keyedSquare("ANDERS", Method::Adfgvx, FillDirection::AtoZ);
     const std::string wrong = decipherAll(other, ciphertext, Method::Adfgvx, "LUFTSCHIFF");
     QCOMPARE(wrong.size(), std::size_t(16));

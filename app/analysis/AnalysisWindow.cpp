@@ -5,7 +5,7 @@
 #include "analysis/Scoring.h"
 #include "app/analysis/AnalysisCharts.h"
 #include "app/analysis/AnalysisTexts.h"
-#include "app/decipher/DecipherWindow.h"
+#include "app/decipher/DecipherHandOver.h"
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/Messages.h"
@@ -14,6 +14,7 @@
 #include "cipher/Grouping.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
+#include "app/analysis/AnalysisMessages.h"
 
 #include <QChartView>
 #include <QCloseEvent>

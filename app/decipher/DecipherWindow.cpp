@@ -13,6 +13,7 @@
 #include "cipher/KeywordSquare.h"
 #include "cipher/SquareLayout.h"
 #include "workbench/KeywordKeyFilter.h"
+#include "app/decipher/DecipherMessages.h"
 
 #include <QKeyEvent>
 #include <QScreen>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/decipher/DecipherHandOver.h"
 #include "app/widgets/PaperSheet.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
@@ -12,17 +13,6 @@
 #include <string>
 
 class BoardCanvas;
-
-// What the encipher window hands over when it opens the decipher window.
-struct DecipherHandOver {
-    QString ciphertext;
-    QString substitutionKeyword;
-    QString transpositionKeyword;
-    Method method = Method::Adfgvx;
-    FillDirection direction = FillDirection::AtoZ;
-    // The text the finished pass substituted (Windows-1252), when there was a finished pass.
-    std::optional<std::string> substitutedText;
-};
 
 // The way back, step by step: the ciphertext poured into the transposition board column by
 // column, read out row by row, and turned into letters pair by pair through the keyed square.

@@ -4,6 +4,7 @@
 #include "app/widgets/Messages.h"
 #include "app/widgets/StepFocus.h"
 #include "cipher/Cleaning.h"
+#include "app/encipher/EncipherMessages.h"
 
 void TForm1::Button1Click(QObject *)
 {

@@ -1,12 +1,9 @@
 #include "app/encipher/Unit1.h"
 
-#include "app/analysis/AnalysisWindow.h"
 #include "app/decipher/DecipherWindow.h"
-#include "app/widgets/Messages.h"
+#include "app/encipher/EncipherMessages.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Substitution.h"
-
-#include <QCloseEvent>
 
 void TForm1::openDecoder()
 {
@@ -45,28 +42,4 @@ void TForm1::handToDecoder(const DecipherHandOver &handed)
 DecipherWindow *TForm1::decipherWindow() const
 {
     return m_decipher;
-}
-
-void TForm1::openAnalysis()
-{
-    if (!m_analysis)
-        m_analysis = new AnalysisWindow([this](const DecipherHandOver &handed) { handToDecoder(handed); }, this);
-    m_analysis->show();
-    m_analysis->raise();
-    m_analysis->activateWindow();
-}
-
-AnalysisWindow *TForm1::analysisWindow() const
-{
-    return m_analysis;
-}
-
-// Closing the workbench ends the program, the decoder with it.
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    if (m_decipher)
-        m_decipher->close();
-    if (m_analysis)
-        m_analysis->close();
-    QMainWindow::closeEvent(event);
 }

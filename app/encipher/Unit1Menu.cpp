@@ -1,8 +1,12 @@
 #include "app/encipher/Unit1.h"
 
+#include "app/analysis/AnalysisWindow.h"
+#include "app/decipher/DecipherWindow.h"
 #include "app/exercises/ExerciseDialog.h"
 #include "app/help/AboutBox.h"
 #include "app/help/GuideWindow.h"
+
+#include <QCloseEvent>
 
 // The menu commands that open a window of their own, each made when first asked for.
 
@@ -19,4 +23,28 @@ void TForm1::showGuide()
 void TForm1::showAbout()
 {
     showAboutBox(this);
+}
+
+void TForm1::openAnalysis()
+{
+    if (!m_analysis)
+        m_analysis = new AnalysisWindow([this](const DecipherHandOver &handed) { handToDecoder(handed); }, this);
+    m_analysis->show();
+    m_analysis->raise();
+    m_analysis->activateWindow();
+}
+
+AnalysisWindow *TForm1::analysisWindow() const
+{
+    return m_analysis;
+}
+
+// Closing the workbench ends the program, the decoder with it.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_decipher)
+        m_decipher->close();
+    if (m_analysis)
+        m_analysis->close();
+    QMainWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "app/widgets/TextCodec.h"
 #include "cipher/KeywordSquare.h"
 #include "cipher/SquareLayout.h"
+#include "app/encipher/EncipherMessages.h"
 
 void TForm1::RadioGroup2Click(QObject *)
 {

@@ -5,6 +5,7 @@
 #include "app/widgets/StepFocus.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Substitution.h"
+#include "app/encipher/EncipherMessages.h"
 
 void TForm1::Button2Click(QObject *)
 {

@@ -5,6 +5,7 @@
 #include "app/widgets/StepFocus.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Transposition.h"
+#include "app/encipher/EncipherMessages.h"
 
 using transposition::Refusal;
 

@@ -1,13 +1,13 @@
-#include "app/AnalysisRun.h"
-
-#include "app/BatchRun.h"
+#include "app/program/AnalysisRun.h"
 
 #include "analysis/Analysis.h"
-#include "analysis/Solver.h"
-#include "app/analysis/AnalysisTexts.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/KnownPlaintext.h"
 #include "analysis/Scoring.h"
+#include "analysis/Solver.h"
+#include "app/analysis/AnalysisMessages.h"
+#include "app/analysis/AnalysisTexts.h"
+#include "app/program/CommandLine.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Cleaning.h"

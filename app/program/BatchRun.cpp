@@ -1,7 +1,9 @@
-#include "app/BatchRun.h"
+#include "app/program/BatchRun.h"
 
-#include "app/AnalysisRun.h"
+#include "app/exercises/ExerciseMessages.h"
 #include "app/exercises/ExerciseSheets.h"
+#include "app/program/AnalysisRun.h"
+#include "app/program/CommandLine.h"
 #include "app/widgets/Messages.h"
 
 #include <QCommandLineParser>
@@ -50,12 +52,6 @@ QString badValue(const QString &option, const QString &given, const QString &all
 }
 
 } // namespace
-
-int refuseOnCommandLine(const QString &why)
-{
-    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << why << '\n';
-    return 2;
-}
 
 bool isBatchRun(int argc, char *argv[])
 {

@@ -11,6 +11,3 @@ bool isBatchRun(int argc, char *argv[]);
 // Runs the work the arguments ask for and returns the exit code: 0 done, 2 bad input (with a
 // German message on standard error, and nothing written).
 int runBatch(const QStringList &arguments);
-
-// Prints "adfgvx-workbench: why" on standard error and returns the exit code of bad input, 2.
-int refuseOnCommandLine(const QString &why);

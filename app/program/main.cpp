@@ -1,4 +1,4 @@
-#include "app/BatchRun.h"
+#include "app/program/BatchRun.h"
 #include "app/encipher/Unit1.h"
 #include "app/widgets/Application.h"
 

@@ -1,6 +1,6 @@
 #include "app/widgets/BoardCanvas.h"
 
-#include "app/widgets/Application.h"
+#include "app/widgets/Faces.h"
 #include "app/widgets/TextCodec.h"
 #include "board/Board.h"
 #include "board/BoardTable.h"

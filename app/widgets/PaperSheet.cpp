@@ -1,6 +1,6 @@
 #include "app/widgets/PaperSheet.h"
 
-#include "app/widgets/Application.h"
+#include "app/widgets/Faces.h"
 
 #include <QFile>
 #include <QFontMetricsF>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "analysis/Ciphertexts.h"
+
+#include <QString>
+
+// The analysis: why the ciphertexts cannot be analysed, in the window and on the command line.
+
+namespace messages {
+
+// typed: the text as read, where the character at fault is named from.
+QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typed);
+QString analysisNeedsWidth(int least);
+QString cribTooLong(std::size_t symbols);
+QString analysisNeedsOrder();
+
+} // namespace messages

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cipher/Method.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// What the decipher window is handed: by the encipher window, or by the analysis through it.
+struct DecipherHandOver {
+    QString ciphertext;
+    QString substitutionKeyword;
+    QString transpositionKeyword;
+    Method method = Method::Adfgvx;
+    FillDirection direction = FillDirection::AtoZ;
+    // The text the finished pass substituted (Windows-1252), when there was a finished pass.
+    std::optional<std::string> substitutedText;
+};

@@ -1,0 +1,58 @@
+#include "app/encipher/EncipherMessages.h"
+
+#include "app/widgets/Messages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace messages {
+
+bool askReplaceDecoderInputs(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Eingaben ersetzen?"),
+                    QStringLiteral("Die Eingaben des Decodierers wurden seit der letzten Übergabe geändert. Sollen "
+                                   "sie durch Geheimtext, Keywords, Verfahren und Richtung der Werkbank ersetzt "
+                                   "werden?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *replace = box.addButton(QStringLiteral("&Ersetzen"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(QStringLiteral("&Behalten"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+QString emptyInput()
+{
+    return QStringLiteral("Die Eingabeseite darf nicht leer sein!");
+}
+
+QString emptySubstitutionKeyword(Method method)
+{
+    return method == Method::Adfgvx
+        ? QStringLiteral("Das Keyword ist leer! Bitte ein Keyword mit Buchstaben oder Ziffern eingeben.")
+        : QStringLiteral("Das Keyword ist leer! Bitte ein Keyword mit Buchstaben (außer J) eingeben.");
+}
+
+QString notInSquare(const QString &character)
+{
+    return QStringLiteral("Das Zeichen %1 steht nicht im Quadrat und kann nicht ersetzt werden. Bitte den Text neu "
+                          "bereinigen.")
+        .arg(characterName(character));
+}
+
+QString nothingCleaned()
+{
+    return QStringLiteral("Der bereinigte Eingabetext ist leer: Die Eingabe enthält keinen Buchstaben und keine "
+                          "Ziffer, also gibt es nichts zu ersetzen. Bitte mit \u201EWiederholen\u201C neu beginnen "
+                          "und einen Text mit Buchstaben oder Ziffern eingeben.");
+}
+
+QString noSymbolTextYet(Method method)
+{
+    return QStringLiteral("Es gibt noch keinen %1! Bitte zuerst den Eingabetext bereinigen, die Matrix generieren "
+                          "und den Plaintext umwandeln.")
+        .arg(symbolTextName(method));
+}
+
+} // namespace messages
