@@ -1,13 +1,13 @@
 #include "BoardFixture.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Deciphering.h"
-#include "cipher/KeywordSquare.h"
 #include "cipher/SquareLayout.h"
 #include "exercise/Exercises.h"
 #include "exercise/TaskTexts.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace exercise;
@@ -24,6 +24,9 @@ private slots:
     void solutionsDecipherTheirTasks_data();
     void solutionsDecipherTheirTasks();
     void textsFitTheTightestBoards();
+    void squaresWrittenOut_data();
+    void squaresWrittenOut();
+    void sameSeedSameTasks_data();
     void sameSeedSameTasks();
     void refusals_data();
     void refusals();
@@ -52,6 +55,35 @@ bool sameTasks(const std::vector<Task> &a, const std::vector<Task> &b)
     });
 }
 
+// The plain alphabet in fill direction, as the guide writes it out.
+std::string fillOrder(Method method, FillDirection direction)
+{
+    std::string letters = method == Method::Adfgvx ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "ABCDEFGHIKLMNOPQRSTUVWXYZ";
+    std::string digits = method == Method::Adfgvx ? "0123456789" : "";
+    if (direction == FillDirection::ZtoA) {
+        std::reverse(letters.begin(), letters.end());
+        std::reverse(digits.begin(), digits.end());
+    }
+    return letters + digits;
+}
+
+// Whether a square is laid as a keyword square is: the first cells hold characters of the
+// keyword, each once, and the others the rest of the plain alphabet in fill direction.
+bool keyedFromKeyword(const Task &task)
+{
+    const std::string order = fillOrder(task.method, task.direction);
+    const std::string keywordPart = task.square.substr(0, task.keywordCells);
+    const std::string upper = QByteArray::fromStdString(task.squareKeyword).toUpper().toStdString();
+    for (char c : keywordPart)
+        if (upper.find(c) == std::string::npos || std::count(keywordPart.begin(), keywordPart.end(), c) != 1)
+            return false;
+    std::string rest;
+    for (char c : order)
+        if (keywordPart.find(c) == std::string::npos)
+            rest += c;
+    return task.square == keywordPart + rest;
+}
+
 } // namespace
 
 void tst_Exercises::solutionsDecipherTheirTasks_data()
@@ -63,13 +95,16 @@ void tst_Exercises::solutionsDecipherTheirTasks_data()
     QTest::addColumn<int>("keyLength");
     QTest::addColumn<int>("count");
     QTest::addColumn<uint>("seed");
-    QTest::newRow("short, ADFGVX, the shortest key") << Kind::Encipher << Method::Adfgvx << FillDirection::AtoZ << TextLength::Short << 3 << 12 << 1u;
-    QTest::newRow("short, ADFGX, from Z") << Kind::Decipher << Method::Adfgx << FillDirection::ZtoA << TextLength::Short << 7 << 12 << 2u;
-    QTest::newRow("medium, mixed") << Kind::Mixed << Method::Adfgvx << FillDirection::ZtoA << TextLength::Medium << 7 << 10 << 77u;
-    QTest::newRow("medium, ADFGX, key of two words") << Kind::Mixed << Method::Adfgx << FillDirection::AtoZ << TextLength::Medium << 16 << 10 << 9u;
-    QTest::newRow("long, the shortest key") << Kind::Encipher << Method::Adfgvx << FillDirection::AtoZ << TextLength::Long << 14 << 8 << 4u;
-    QTest::newRow("long, ADFGX, the widest board") << Kind::Decipher << Method::Adfgx << FillDirection::AtoZ << TextLength::Long << 25 << 8 << 123456u;
-    QTest::newRow("forty sheets") << Kind::Mixed << Method::Adfgvx << FillDirection::AtoZ << TextLength::Short << 6 << 40 << uint(MaxSeed);
+    // The lengths the dialog promises: kurz 20 to 40, mittel 60 to 100, lang 150 to 300 characters.
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("most");
+    QTest::newRow("short, ADFGVX, the shortest key") << Kind::Encipher << Method::Adfgvx << FillDirection::AtoZ << TextLength::Short << 3 << 12 << 1u << 20 << 40;
+    QTest::newRow("short, ADFGX, from Z") << Kind::Decipher << Method::Adfgx << FillDirection::ZtoA << TextLength::Short << 7 << 12 << 2u << 20 << 40;
+    QTest::newRow("medium, mixed") << Kind::Mixed << Method::Adfgvx << FillDirection::ZtoA << TextLength::Medium << 7 << 10 << 77u << 60 << 100;
+    QTest::newRow("medium, ADFGX, key of two words") << Kind::Mixed << Method::Adfgx << FillDirection::AtoZ << TextLength::Medium << 16 << 10 << 9u << 60 << 100;
+    QTest::newRow("long, the shortest key") << Kind::Encipher << Method::Adfgvx << FillDirection::AtoZ << TextLength::Long << 14 << 8 << 4u << 150 << 300;
+    QTest::newRow("long, ADFGX, the widest board") << Kind::Decipher << Method::Adfgx << FillDirection::AtoZ << TextLength::Long << 25 << 8 << 123456u << 150 << 300;
+    QTest::newRow("forty sheets") << Kind::Mixed << Method::Adfgvx << FillDirection::AtoZ << TextLength::Short << 6 << 40 << uint(MaxSeed) << 20 << 40;
 }
 
 void tst_Exercises::solutionsDecipherTheirTasks()
@@ -81,21 +116,24 @@ void tst_Exercises::solutionsDecipherTheirTasks()
     QFETCH(int, keyLength);
     QFETCH(int, count);
     QFETCH(uint, seed);
+    QFETCH(int, least);
+    QFETCH(int, most);
     const Settings settings{kind, method, direction, length, keyLength, count, seed};
     const std::vector<Task> tasks = makeTasks(settings);
     QCOMPARE(int(tasks.size()), count);
-    const LengthRange range = lengthRange(length);
+    QCOMPARE(lengthRange(length).least, least);
+    QCOMPARE(lengthRange(length).most, most);
     for (const Task &task : tasks) {
         const QByteArray which = "task " + QByteArray::number(task.number);
         QCOMPARE(task.number, int(&task - tasks.data()) + 1);
         QCOMPARE(task.encipher, kind == Kind::Encipher || (kind == Kind::Mixed && task.number % 2 == 1));
         QCOMPARE(task.cleanText, cleanInput(task.plaintext, method));
-        QVERIFY2(int(task.cleanText.size()) >= range.least && int(task.cleanText.size()) <= range.most, which);
+        QVERIFY2(int(task.cleanText.size()) >= least && int(task.cleanText.size()) <= most, which);
         QCOMPARE(int(task.transpositionKeyword.size()), keyLength);
         QVERIFY2(task.symbols.size() <= std::size_t(25 * keyLength), which);
         // The square: the keyword's distinct symbols first, then the rest in the fill direction.
         QCOMPARE(int(task.square.size()), square::symbolCount(method));
-        QCOMPARE(task.square, keyedAlphabet(cleanKeyword(task.squareKeyword, method).text, method, direction).alphabet);
+        QVERIFY2(keyedFromKeyword(task), which);
         QCOMPARE(std::set<char>(task.square.begin(), task.square.end()).size(), task.square.size());
         // The way back, through the deciphering core, gives the cleaned text again.
         const decipher::CheckedCiphertext checked = decipher::checkCiphertext(task.ciphertext, method);
@@ -111,26 +149,73 @@ void tst_Exercises::solutionsDecipherTheirTasks()
 // Where the board leaves the least room, every seed still finds texts of the length asked for.
 void tst_Exercises::textsFitTheTightestBoards()
 {
-    for (TextLength length : {TextLength::Short, TextLength::Medium, TextLength::Long})
+    const std::pair<TextLength, int> leastOf[] = {{TextLength::Short, 20}, {TextLength::Medium, 60}, {TextLength::Long, 150}};
+    for (const auto &[length, least] : leastOf)
         for (Method method : {Method::Adfgvx, Method::Adfgx})
             for (std::uint32_t seed = 0; seed < 60; ++seed) {
                 const Settings settings{Kind::Encipher, method, FillDirection::AtoZ, length, shortestKeyFor(length), 5, seed};
                 for (const Task &task : makeTasks(settings)) {
                     const auto size = int(task.cleanText.size());
-                    QVERIFY2(size >= lengthRange(length).least && int(task.symbols.size()) <= 25 * settings.keyLength,
+                    QVERIFY2(size >= least && int(task.symbols.size()) <= 25 * settings.keyLength,
                              qPrintable(QStringLiteral("seed %1: %2 characters").arg(seed).arg(size)));
                 }
             }
 }
 
+void tst_Exercises::squaresWrittenOut_data()
+{
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<FillDirection>("direction");
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<QByteArray>("keyword");
+    QTest::addColumn<QByteArray>("square");
+    QTest::addColumn<int>("keywordCells");
+    // Repeated letters: 13 characters of keyword, 10 keyword cells.
+    QTest::newRow("repeats, ADFGVX") << Method::Adfgvx << FillDirection::AtoZ << 3u << QByteArray("GEHEIMSCHRIFT")
+                                     << QByteArray("GEHIMSCRFTABDJKLNOPQUVWXYZ0123456789") << 10;
+    QTest::newRow("repeats, ADFGX from Z") << Method::Adfgx << FillDirection::ZtoA << 3u << QByteArray("GEHEIMSCHRIFT")
+                                           << QByteArray("GEHIMSCRFTZYXWVUQPONLKDBA") << 10;
+    QTest::newRow("two words") << Method::Adfgx << FillDirection::AtoZ << 4u << QByteArray("SCHWARZE KATZE")
+                               << QByteArray("SCHWARZEKTBDFGILMNOPQUVXY") << 10;
+    QTest::newRow("digits dropped under ADFGX") << Method::Adfgx << FillDirection::AtoZ << 1u << QByteArray("FVX9DP7L815NKOGASF")
+                                                << QByteArray("FVXDPLNKOGASBCEHIMQRTUWYZ") << 12;
+    QTest::newRow("digits kept under ADFGVX") << Method::Adfgvx << FillDirection::ZtoA << 1u << QByteArray("FVX9DP7L815NKOGASF")
+                                              << QByteArray("FVX9DP7L815NKOGASZYWUTRQMJIHECB64320") << 17;
+}
+
+// The first sheet's square for a seed, as a pupil would write it out from the keyword.
+void tst_Exercises::squaresWrittenOut()
+{
+    QFETCH(Method, method);
+    QFETCH(FillDirection, direction);
+    QFETCH(uint, seed);
+    QFETCH(QByteArray, keyword);
+    QFETCH(QByteArray, square);
+    QFETCH(int, keywordCells);
+    const std::vector<Task> tasks = makeTasks({Kind::Encipher, method, direction, TextLength::Short, 6, 1, seed});
+    QCOMPARE(QByteArray::fromStdString(tasks.at(0).squareKeyword), keyword);
+    QCOMPARE(QByteArray::fromStdString(tasks.at(0).square), square);
+    QCOMPARE(int(tasks.at(0).keywordCells), keywordCells);
+}
+
+void tst_Exercises::sameSeedSameTasks_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<uint>("other");
+    QTest::newRow("neighbours") << 2026u << 2027u;
+    QTest::newRow("2^16 apart") << 1u << 65537u;
+    QTest::newRow("the highest seed") << uint(MaxSeed) << uint(MaxSeed) - 65536u;
+}
+
 void tst_Exercises::sameSeedSameTasks()
 {
-    const Settings settings{Kind::Mixed, Method::Adfgvx, FillDirection::AtoZ, TextLength::Medium, 8, 15, 2026};
+    QFETCH(uint, seed);
+    QFETCH(uint, other);
+    Settings settings{Kind::Mixed, Method::Adfgvx, FillDirection::AtoZ, TextLength::Medium, 8, 15, seed};
     const std::vector<Task> first = makeTasks(settings);
     QVERIFY(sameTasks(first, makeTasks(settings)));
-    Settings other = settings;
-    other.seed = 2027;
-    QVERIFY(!sameTasks(first, makeTasks(other)));
+    settings.seed = other;
+    QVERIFY(!sameTasks(first, makeTasks(settings)));
     // A set does not repeat itself: every task of it has its own text or keys.
     std::set<std::string> distinct;
     for (const Task &task : first)

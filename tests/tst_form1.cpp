@@ -66,8 +66,6 @@ private slots:
     void transpositionPresets();
     void sampleText();
 
-    void keyFilter_data();
-    void keyFilter();
     void pastingIsNotFiltered();
     void mirrors();
     void pickingAPresetEnablesTheKeywordStep();
@@ -308,39 +306,6 @@ void tst_Form1::sampleText()
         if (!c.isLetterOrNumber() && c != u' ' && c != u'\n')
             punctuation.insert(c);
     QCOMPARE(punctuation, (QSet<QChar>{u'(', u')', u',', u'-', u'.'}));
-}
-
-void tst_Form1::keyFilter_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("expected");
-
-    for (const char *box : {"ComboBox1", "ComboBox2"}) {
-        const QString b = QString::fromLatin1(box);
-        QTest::newRow(qPrintable(b + ": small letter, j, J, blank, umlaut, digit")) << b << QStringLiteral("qjJ ä7") << "Q7";
-        QTest::newRow(qPrintable(b + ": capitals and digits")) << b << "ABC123XYZ" << "ABC123XYZ";
-        QTest::newRow(qPrintable(b + ": punctuation and signs")) << b << ".,;:-+*/()?!&" << "";
-        QTest::newRow(qPrintable(b + ": euro sign and a character outside the code page")) << b << QStringLiteral("€Ω") << "";
-    }
-}
-
-void tst_Form1::keyFilter()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
-    QFETCH(QString, expected);
-    ShownForm shown;
-    auto *combo = control<QComboBox>(shown.form, box);
-    combo->setFocus();
-    combo->setEditText(QString());
-    typeText(combo, typed);
-    QCOMPARE(combo->currentText(), expected);
-    // Backspace deletes; Enter and Escape never reach the text.
-    QTest::keyClick(combo, Qt::Key_Backspace);
-    QTest::keyClick(combo, Qt::Key_Return);
-    QTest::keyClick(combo, Qt::Key_Escape);
-    QCOMPARE(combo->currentText(), expected.left(expected.size() - 1));
 }
 
 void tst_Form1::pastingIsNotFiltered()

@@ -19,6 +19,15 @@ void tst_KeyFilter::typedKeys_data()
     QTest::newRow("a small letter is raised") << 'k' << 'K';
     QTest::newRow("z, the last small letter") << 'z' << 'Z';
     QTest::newRow("a digit stays") << '7' << '7';
+    QTest::newRow("0, the first digit") << '0' << '0';
+    QTest::newRow("9, the last digit") << '9' << '9';
+    QTest::newRow("the character before 0") << '/' << '\0';
+    QTest::newRow("the character after 9") << ':' << '\0';
+    QTest::newRow("A, the first capital") << 'A' << 'A';
+    QTest::newRow("Z, the last capital") << 'Z' << 'Z';
+    QTest::newRow("the character before A") << '@' << '\0';
+    QTest::newRow("the character after Z") << '[' << '\0';
+    QTest::newRow("I and K beside J stay") << 'i' << 'I';
     QTest::newRow("backspace stays") << '\b' << '\b';
     QTest::newRow("J is refused") << 'J' << '\0';
     QTest::newRow("j is refused") << 'j' << '\0';

@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 // Working the window with the keyboard: where the focus goes after a step, what a keyword box
-// reports as a change, editing inside a keyword, and characters typed with AltGr or composed.
+// reports as a change, editing inside a keyword, and what the keyword boxes let through, typed,
+// typed with AltGr or composed.
 class tst_Keyboard : public QObject {
     Q_OBJECT
 
@@ -21,10 +22,8 @@ private slots:
     void typingInTheMiddleOfAKeyword();
     void undoInTheKeywordBox();
 
-    void altGrAndAltCharactersAreFiltered_data();
-    void altGrAndAltCharactersAreFiltered();
-    void composedCharactersAreFiltered_data();
-    void composedCharactersAreFiltered();
+    void keywordBoxesFilterWhatArrives_data();
+    void keywordBoxesFilterWhatArrives();
     void shortcutsStillWork();
 };
 
@@ -153,57 +152,73 @@ void tst_Keyboard::undoInTheKeywordBox()
     QCOMPARE(text(form, "Edit6"), QStringLiteral("KEY")); // undoing is editing: the mirror follows
 }
 
-void tst_Keyboard::altGrAndAltCharactersAreFiltered_data()
+// How a character reaches a keyword box: typed, typed with a modifier held, or committed by an
+// input method (a dead key, a compose sequence).
+enum class Arrives { Typed, WithModifiers, Committed };
+Q_DECLARE_METATYPE(Arrives)
+
+void tst_Keyboard::keywordBoxesFilterWhatArrives_data()
 {
     QTest::addColumn<QString>("box");
+    QTest::addColumn<Arrives>("arrives");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    const int none = int(Qt::NoModifier);
+    for (const char *box : {"ComboBox1", "ComboBox2"}) {
+        const QString b = QString::fromLatin1(box);
+        const auto row = [&b](const char *name) -> QTestData & { return QTest::newRow(qPrintable(b + ": " + QLatin1String(name))) << b; };
+        row("small letter, j, J, blank, umlaut, digit") << Arrives::Typed << none << QStringLiteral("qjJ ä7") << "Q7";
+        row("capitals and digits") << Arrives::Typed << none << "ABC123XYZ" << "ABC123XYZ";
+        row("every digit, 0 and 9 too") << Arrives::Typed << none << "0123456789" << "0123456789";
+        row("the ends of the letters, and I and K beside J") << Arrives::Typed << none << "AZazIKik" << "AZAZIKIK";
+        row("the characters next to digits and letters") << Arrives::Typed << none << "/:@[`{" << "";
+        row("punctuation and signs") << Arrives::Typed << none << ".,;:-+*/()?!&" << "";
+        row("euro sign and a character outside the code page") << Arrives::Typed << none << QStringLiteral("€Ω") << "";
+    }
     const int altGr = int(Qt::ControlModifier | Qt::AltModifier);
-    QTest::newRow("AltGr+Q gives @, discarded") << "ComboBox1" << altGr << "@" << "";
-    QTest::newRow("AltGr+E gives the euro sign, discarded") << "ComboBox2" << altGr << QStringLiteral("€") << "";
-    QTest::newRow("Alt held with a small letter, raised") << "ComboBox2" << int(Qt::AltModifier) << "q" << "Q";
-    QTest::newRow("Alt held with j, discarded") << "ComboBox1" << int(Qt::AltModifier) << "j" << "";
+    QTest::newRow("AltGr+Q gives @, discarded") << "ComboBox1" << Arrives::WithModifiers << altGr << "@" << "";
+    QTest::newRow("AltGr+E gives the euro sign, discarded") << "ComboBox2" << Arrives::WithModifiers << altGr << QStringLiteral("€") << "";
+    QTest::newRow("Alt held with a small letter, raised") << "ComboBox2" << Arrives::WithModifiers << int(Qt::AltModifier) << "q" << "Q";
+    QTest::newRow("Alt held with j, discarded") << "ComboBox1" << Arrives::WithModifiers << int(Qt::AltModifier) << "j" << "";
+    QTest::newRow("dead key then e") << "ComboBox1" << Arrives::Committed << none << QStringLiteral("é") << "";
+    QTest::newRow("input method umlaut") << "ComboBox2" << Arrives::Committed << none << QStringLiteral("ö") << "";
+    QTest::newRow("input method small letters") << "ComboBox2" << Arrives::Committed << none << "ab" << "AB";
+    QTest::newRow("input method mixed") << "ComboBox1" << Arrives::Committed << none << QStringLiteral("a-j7ü") << "A7";
 }
 
-void tst_Keyboard::altGrAndAltCharactersAreFiltered()
+// Both keyword boxes keep the capitals but J, and the digits, however a character arrives.
+void tst_Keyboard::keywordBoxesFilterWhatArrives()
 {
     QFETCH(QString, box);
+    QFETCH(Arrives, arrives);
     QFETCH(int, modifiers);
-    QFETCH(QString, typed);
+    QFETCH(QString, text);
     QFETCH(QString, expected);
     ShownForm shown;
     auto *combo = control<QComboBox>(shown.form, box);
     combo->setFocus();
     combo->setEditText(QString());
-    QTest::sendKeyEvent(QTest::Click, combo, Qt::Key_Q, typed, Qt::KeyboardModifiers(modifiers));
+    switch (arrives) {
+    case Arrives::Typed:
+        typeText(combo, text);
+        break;
+    case Arrives::WithModifiers:
+        QTest::sendKeyEvent(QTest::Click, combo, Qt::Key_Q, text, Qt::KeyboardModifiers(modifiers));
+        break;
+    case Arrives::Committed: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(combo, &event);
+        break;
+    }
+    }
     QCOMPARE(combo->currentText(), expected);
-}
-
-void tst_Keyboard::composedCharactersAreFiltered_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("committed");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("dead key then e") << "ComboBox1" << QStringLiteral("é") << "";
-    QTest::newRow("input method umlaut") << "ComboBox2" << QStringLiteral("ö") << "";
-    QTest::newRow("input method small letters") << "ComboBox2" << "ab" << "AB";
-    QTest::newRow("input method mixed") << "ComboBox1" << QStringLiteral("a-j7ü") << "A7";
-}
-
-void tst_Keyboard::composedCharactersAreFiltered()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, committed);
-    QFETCH(QString, expected);
-    ShownForm shown;
-    auto *combo = control<QComboBox>(shown.form, box);
-    combo->setFocus();
-    combo->setEditText(QString());
-    QInputMethodEvent event;
-    event.setCommitString(committed);
-    QApplication::sendEvent(combo, &event);
-    QCOMPARE(combo->currentText(), expected);
+    // Backspace deletes; Enter and Escape never reach the text.
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCOMPARE(combo->currentText(), expected.left(expected.size() - 1));
 }
 
 void tst_Keyboard::shortcutsStillWork()

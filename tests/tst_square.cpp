@@ -174,6 +174,13 @@ void tst_Square::substitution_data()
     QTest::newRow("ADFGX uses X for coordinate 4") << Method::Adfgx << plainX << QByteArray("AZV") << QByteArray("AAXXXA");
     QTest::newRow("ADFGX takes J as I") << Method::Adfgx << plainX << QByteArray("IJ") << QByteArray("DGDG");
     QTest::newRow("ADFGX spells a digit") << Method::Adfgx << plainX << QByteArray("2") << QByteArray("XXXDAXDG");
+    QTest::newRow("ADFGX spells the lowest and highest digits") << Method::Adfgx << plainX << QByteArray("09")
+        << QByteArray("FFGXFAFA" "FFAXGXFF"); // NULL NEUN
+    // Cleaned while ADFGVX was chosen (J and digits stay), substituted after switching to ADFGX.
+    QTest::newRow("ADFGX after cleaning under ADFGVX") << Method::Adfgx << plainX << QByteArray("J90Z")
+        << QByteArray("DG" "FFAXGXFF" "FFGXFAFA" "XX"); // I NEUN NULL Z
+    QTest::newRow("ADFGX keyed, after cleaning under ADFGVX") << Method::Adfgx << QByteArray("KRIEGABCDFHLMNOPQSTUVWXYZ")
+        << QByteArray("JAGD1") << QByteArray("AF" "DA" "AX" "DG" "AG" "AF" "FG" "GF"); // I A G D E I N S
     QTest::newRow("empty text") << Method::Adfgvx << plainVx << QByteArray() << QByteArray();
 }
 
