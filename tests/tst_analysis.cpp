@@ -250,6 +250,12 @@ void tst_Analysis::solvesWithoutTheKeys()
     QCOMPARE(solution.width, 9);
     QVERIFY(solution.found);
     QCOMPARE(solution.plaintext, plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2]);
+    QVERIFY(readsAsGerman(solution.score, solution.plaintext.size()));
+    // The same reading under a nearly right square, two pairs of letters swapped, is not taken.
+    std::string nearly = solution.plaintext;
+    for (char &c : nearly)
+        c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
+    QVERIFY(!readsAsGerman(germanScore(nearly), nearly.size()));
     // The keyword found gives the order found, as the decoder will read it.
     QCOMPARE(orderOfKeyword(solution.keyword), solution.order);
 }

@@ -119,20 +119,35 @@ void tst_Boards::everyCellStartsVisibleAndEnabled()
     QCOMPARE(total, std::size_t(748));
 }
 
+// The listener is told after the change, so that what it draws or announces (a screen reader
+// reads the cell's name) is the new value, never the old one.
 void tst_Boards::changesAreReported()
 {
     char fill = 0;
     Boards b = create(fill);
-    int changes = 0;
-    b.GridCells.setChangeListener([&](const Board &, std::size_t) { ++changes; });
+    QStringList seen;
+    const auto listen = [&seen](const Board &board, std::size_t i) {
+        const BoardCell &cell = board.cell(i);
+        seen << QStringLiteral("%1: %2 %3 %4 %5 %6")
+                    .arg(i)
+                    .arg(QString::fromStdString(cell.Caption))
+                    .arg(cell.Visible ? "shown" : "hidden")
+                    .arg(cell.Font.Size)
+                    .arg(cell.Keyword ? "keyword" : "rest")
+                    .arg(cell.Color, 6, 16, QLatin1Char('0'));
+    };
+    b.GridCells.setChangeListener(listen);
+    b.SquareCells.setChangeListener(listen);
     b.GridCells.setCaption(0, "1"); // unchanged: nothing to repaint
-    QCOMPARE(changes, 0);
+    QVERIFY(seen.isEmpty());
     b.GridCells.setCaption(0, "A");
     b.GridCells.setVisible(1, false);
     b.GridCells.setFontSize(2, 14);
-    QCOMPARE(changes, 3);
-    QCOMPARE(b.GridCells.caption(0), std::string("A"));
-    QVERIFY(!b.GridCells.visible(1));
+    b.SquareCells.setKeywordCell(3, true);
+    b.SquareCells.setColor(3, clNavy);
+    QCOMPARE(seen, QStringList({QStringLiteral("0: A shown 8 rest ff00000f"), QStringLiteral("1: 2 hidden 8 rest ff00000f"),
+                                QStringLiteral("2: 3 shown 14 rest ff00000f"), QStringLiteral("3: D shown 30 keyword 008000"),
+                                QStringLiteral("3: D shown 30 keyword 000080")}));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, b.GridCells.setCaption(625, "X"));
 }
 

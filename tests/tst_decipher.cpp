@@ -306,7 +306,7 @@ void tst_Decipher::readingOrderTies()
     QCOMPARE(QList<int>(read.begin(), read.end()), order);
     // Deciphering refills the columns in that same order.
     const ColumnPlan plan = planColumns(key.toStdString(), 8);
-    QCOMPARE(plan.order, read);
+    QCOMPARE(QList<int>(plan.order.begin(), plan.order.end()), order);
 }
 
 void tst_Decipher::oddPairCountIsIncomplete()
