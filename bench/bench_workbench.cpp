@@ -6,6 +6,7 @@
 #include "app/exercises/ExerciseSheets.h"
 #include "app/widgets/Application.h"
 #include "cipher/Cleaning.h"
+#include "ControlText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,13 +116,7 @@ QByteArray plainControls(const TForm1 &form)
         if (!kind)
             continue;
         const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
-        QString text;
-        if (auto *b = qobject_cast<QAbstractButton *>(w)) text = b->text();
-        else if (auto *g = qobject_cast<QGroupBox *>(w)) text = g->title();
-        else if (auto *c = qobject_cast<QComboBox *>(w)) text = c->currentText();
-        else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) text = m->toPlainText();
-        else if (auto *e = qobject_cast<QLineEdit *>(w)) text = e->text();
-        else if (auto *l = qobject_cast<QLabel *>(w)) text = l->text();
+        QString text = controlText(*w).value_or(QString());
         const QFont f = w->font();
         list += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\n")
                     .arg(QLatin1String(kind)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())

@@ -3,6 +3,7 @@
 #include "app/encipher/Unit1.h"
 #include "app/widgets/Application.h"
 #include "app/widgets/Faces.h"
+#include "ControlText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -117,12 +118,8 @@ struct ShownForm {
 
 inline QString text(const QWidget &form, const QString &name)
 {
-    QWidget *w = control(form, name);
-    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
-    if (auto *m = qobject_cast<QPlainTextEdit *>(w)) return m->toPlainText();
-    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
-    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
+    if (const std::optional<QString> shown = controlText(*control(form, name)))
+        return *shown;
     qFatal("%s has no text", qPrintable(name));
 }
 

@@ -61,6 +61,20 @@ AnalysisWindow *openAnalysis(TForm1 &form)
     return window;
 }
 
+// The workbench shown with its analysis window opened from the menu, the ciphertexts typed in
+// and, where given, the key length set.
+struct OpenAnalysis {
+    explicit OpenAnalysis(const QString &ciphertexts = threeMessages(), int width = 0)
+        : window(openAnalysis(shown.form))
+    {
+        named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(ciphertexts);
+        if (width > 0)
+            named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(width);
+    }
+    ShownForm shown;
+    AnalysisWindow *window;
+};
+
 void pressAndWait(AnalysisWindow *window, const QString &step)
 {
     QTest::mouseClick(named<QPushButton>(window, step), Qt::LeftButton);
@@ -116,9 +130,8 @@ void tst_AnalysisWindow::madeOnFirstUseFromTheMenu()
 
 void tst_AnalysisWindow::stepByStepToThePlaintext()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
     pressAndWait(window, QStringLiteral("Symbole zählen"));
     QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().startsWith(QStringLiteral("3 Nachricht")));
     QVERIFY(window->findChild<QChartView *>()->chart()->title().contains(QStringLiteral("Symbole")));
@@ -143,7 +156,7 @@ void tst_AnalysisWindow::stepByStepToThePlaintext()
 
     // The decoder takes the first message and the keys found, and deciphers it.
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben")), Qt::LeftButton);
-    DecipherWindow *decoder = shown.form.decipherWindow();
+    DecipherWindow *decoder = open.shown.form.decipherWindow();
     QVERIFY(decoder && decoder->isVisible());
     decoder->decipherAll();
     QCOMPARE(valueOf(decoder, QStringLiteral("Klartext")), QString::fromStdString(texts[0]));
@@ -151,9 +164,8 @@ void tst_AnalysisWindow::stepByStepToThePlaintext()
 
 void tst_AnalysisWindow::knownPlaintextAllAtOnce()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
     named<QPlainTextEdit>(window, QStringLiteral("Bekannter Klartext"))
         ->setPlainText(QString::fromStdString(plaintexts(1, 70).front()).toLower());
     pressAndWait(window, QStringLiteral("Alles automatisch"));
@@ -164,10 +176,9 @@ void tst_AnalysisWindow::knownPlaintextAllAtOnce()
 
 void tst_AnalysisWindow::refusalKeepsTheInput()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
     const QString typed = QStringLiteral("ADFGX\n\nADFGV XAB");
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(typed);
+    OpenAnalysis open(typed);
+    AnalysisWindow *window = open.window;
     const auto message = answeringMessageBoxes([&] {
         QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Symbole zählen")), Qt::LeftButton);
     });
@@ -178,9 +189,8 @@ void tst_AnalysisWindow::refusalKeepsTheInput()
 
 void tst_AnalysisWindow::cancelStopsTheSearch()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Schlüssellängen prüfen")), Qt::LeftButton);
     QVERIFY(window->busy());
     QVERIFY(named<QPushButton>(window, QStringLiteral("Abbrechen"))->isEnabled());
@@ -194,10 +204,8 @@ void tst_AnalysisWindow::cancelStopsTheSearch()
 
 void tst_AnalysisWindow::pairLettersByHand()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
-    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    OpenAnalysis open(threeMessages(), 9);
+    AnalysisWindow *window = open.window;
     pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
     pressAndWait(window, QStringLiteral("Paare zählen"));
     auto *table = named<QTableWidget>(window, QStringLiteral("Paare"));
@@ -217,10 +225,8 @@ void tst_AnalysisWindow::pairLettersByHand()
 
 void tst_AnalysisWindow::columnsMovedByHand()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
-    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    OpenAnalysis open(threeMessages(), 9);
+    AnalysisWindow *window = open.window;
     pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
     pressAndWait(window, QStringLiteral("Quadrat suchen"));
     const QString keyword = valueOf(window, QStringLiteral("Transpositions-Schlüssel"));
@@ -262,9 +268,8 @@ void tst_AnalysisWindow::evenWidthAllAtOnce()
     QStringList groups;
     for (const std::string &m : enciphered(texts, "MORGENROT", "KAVALLERIE", Method::Adfgvx))
         groups << QString::fromStdString(groupedForm(m, 5));
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(groups.join(QStringLiteral("\n\n")));
+    OpenAnalysis open(groups.join(QStringLiteral("\n\n")));
+    AnalysisWindow *window = open.window;
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 120000);
     QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
@@ -282,8 +287,8 @@ void tst_AnalysisWindow::resultsBelongToTheInput_data()
 void tst_AnalysisWindow::resultsBelongToTheInput()
 {
     QFETCH(QString, then);
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
     solveWithCrib(window);
     auto *ciphertexts = named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"));
     auto *crib = named<QPlainTextEdit>(window, QStringLiteral("Bekannter Klartext"));
@@ -322,9 +327,8 @@ void tst_AnalysisWindow::everyStepStops_data()
 void tst_AnalysisWindow::everyStepStops()
 {
     QFETCH(QString, step);
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
     if (step == QStringLiteral("Spaltenfolge suchen") || step == QStringLiteral("Quadrat suchen"))
         named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
     if (step == QStringLiteral("Quadrat suchen"))
@@ -349,9 +353,8 @@ void tst_AnalysisWindow::everyStepStops()
 
 void tst_AnalysisWindow::closingStopsTheSearch()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
     QVERIFY(window->busy());
     window->close();
@@ -376,9 +379,8 @@ void tst_AnalysisWindow::deletingARunningWindow()
 void tst_AnalysisWindow::endsNotFound()
 {
     // Twelve letters of symbols thrown together, one column: every try is made, none reads as German.
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(QStringLiteral("XVXV AAGD FXGA DDVF FAXG AVVX"));
+    OpenAnalysis open(QStringLiteral("XVXV AAGD FXGA DDVF FAXG AVVX"));
+    AnalysisWindow *window = open.window;
     named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(1);
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
@@ -392,13 +394,12 @@ void tst_AnalysisWindow::endsNotFound()
 
 void tst_AnalysisWindow::endsWhenTimeIsUp()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
     std::mt19937 random(3);
     QString noise;
     for (int i = 0; i < 400; ++i)
         noise += QLatin1Char("ADFGVX"[random() % 6]);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(noise);
+    OpenAnalysis open(noise);
+    AnalysisWindow *window = open.window;
     auto *time = named<QSpinBox>(window, QStringLiteral("Rechenzeit"));
     time->setValue(time->minimum());
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
@@ -410,9 +411,8 @@ void tst_AnalysisWindow::endsWhenTimeIsUp()
 
 void tst_AnalysisWindow::shortCribRefused()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
     named<QPlainTextEdit>(window, QStringLiteral("Bekannter Klartext"))->setPlainText(QStringLiteral("MUNITIONDRINGEND"));
     const auto message = answeringMessageBoxes([&] {
         QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
@@ -426,11 +426,10 @@ void tst_AnalysisWindow::shortCribRefused()
 
 void tst_AnalysisWindow::pastedInvisiblesAreBlanks()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
     QString pasted = threeMessages();
     pasted.insert(3, QChar(0x200B)).insert(9, QChar(0x00A0)).insert(0, QChar(0xFEFF)).insert(20, QChar(0x202F));
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(pasted);
+    OpenAnalysis open(pasted);
+    AnalysisWindow *window = open.window;
     pressAndWait(window, QStringLiteral("Symbole zählen"));
     QVERIFY2(explained(window).startsWith(QStringLiteral("3 Nachricht")), qPrintable(explained(window)));
     // A character that is no symbol is named as typed.
@@ -444,10 +443,8 @@ void tst_AnalysisWindow::pastedInvisiblesAreBlanks()
 
 void tst_AnalysisWindow::pairLetterMoves()
 {
-    ShownForm shown;
-    AnalysisWindow *window = openAnalysis(shown.form);
-    named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
-    named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(9);
+    OpenAnalysis open(threeMessages(), 9);
+    AnalysisWindow *window = open.window;
     pressAndWait(window, QStringLiteral("Spaltenfolge suchen"));
     pressAndWait(window, QStringLiteral("Paare zählen"));
     auto *table = named<QTableWidget>(window, QStringLiteral("Paare"));

@@ -152,15 +152,8 @@ void tst_Form1::storedLayout()
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(), geometry);
     QCOMPARE(w->isEnabled(), enabled);
-    if (!text.isEmpty()) {
-        QString shown;
-        if (auto *b = qobject_cast<QAbstractButton *>(w)) shown = b->text();
-        else if (auto *l = qobject_cast<QLabel *>(w)) shown = l->text();
-        else if (auto *e = qobject_cast<QLineEdit *>(w)) shown = e->text();
-        else if (auto *g = qobject_cast<QGroupBox *>(w)) shown = g->title();
-        else if (auto *c = qobject_cast<QComboBox *>(w)) shown = c->currentText();
-        QCOMPARE(shown, text);
-    }
+    if (!text.isEmpty())
+        QCOMPARE(controlText(*w).value_or(QString()), text);
     const QStringList f = (font.isEmpty() ? QStringLiteral("MS Sans Serif/11/0/0") : font).split(QLatin1Char('/'));
     QCOMPARE(w->font().family(), installedFace(f[0])); // the stored face, or its metric twin where it is missing
     QCOMPARE(w->font().pixelSize(), f[1].toInt());
