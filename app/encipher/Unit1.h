@@ -16,6 +16,28 @@ struct DecipherHandOver;
 
 // The workbench window, where a text is enciphered step by step. Each handler reads its controls, calls the cipher core
 // and writes its controls; the boards hold the square and the transposition matrix.
+//
+// The handlers keep the names of the stored form's controls. Which caption runs which, and where:
+//
+//   "Eingabetext bereinigen"              Button1Click        Unit1Cleaning.cpp
+//   "ADFGVX-Matrix generieren"            Button3Click        Unit1Square.cpp
+//   "Verfahren", "fortlaufendes Alphabet" RadioGroup2Click,   Unit1Square.cpp
+//                                         RadioGroup3Click
+//   "Plaintext zu ADFGVX-Code"            Button2Click        Unit1Substitution.cpp
+//   "Transpositions-Keyword einsetzen"    Button4Click        Unit1Transposition.cpp
+//   "ADFGVX-Text einsetzen"               Button5Click        Unit1Transposition.cpp
+//   "Rerstmatrix abschneiden"             Button6Click        Unit1Transposition.cpp
+//   "ADFGVX-Transposition"                Button7Click        Unit1Transposition.cpp
+//   "Fünfer-Gruppen", "2-er Gruppen …",   BitBtn5Click, BitBtn7Click,
+//   "Fünfer-/Zweier-Gruppen" (output)     BitBtn6Click, BitBtn8Click  Unit1Views.cpp
+//   "Wiederholen"                         BitBtn1Click        Unit1Reset.cpp
+//   "Eingabetext löschen"                 BitBtn4Click        Unit1.cpp
+//   the keyword boxes and their mirrors   ComboBox1KeyPress, ComboBox2KeyPress, ComboBox2Change,
+//                                         Edit5Change, Edit6Change, Edit10Change   Unit1.cpp
+//   "Datei", "Extras", "Hilfe" menus      printWorksheet, saveWorksheetPdf, makeExerciseSheets,
+//                                         openAnalysis, showGuide, showAbout       Unit1Menu.cpp
+//   "Extras → Entschlüsseln …"            openDecoder, the hand-over               Unit1Decipher.cpp
+//   the pass on paper                     worksheet           Unit1Worksheet.cpp
 class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
 

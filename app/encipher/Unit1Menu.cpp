@@ -5,10 +5,21 @@
 #include "app/exercises/ExerciseDialog.h"
 #include "app/help/AboutBox.h"
 #include "app/help/GuideWindow.h"
+#include "app/widgets/PaperOutput.h"
 
 #include <QCloseEvent>
 
-// The menu commands that open a window of their own, each made when first asked for.
+// The menu commands: paper, and the windows of their own, each made when first asked for.
+
+void TForm1::printWorksheet()
+{
+    showPrintPreview(this, worksheet(), worksheetTitle());
+}
+
+void TForm1::saveWorksheetPdf()
+{
+    savePdfAs(this, worksheet(), QStringLiteral("ADFGVX"), worksheetTitle());
+}
 
 void TForm1::makeExerciseSheets()
 {

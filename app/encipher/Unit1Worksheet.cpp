@@ -2,7 +2,6 @@
 
 #include "app/widgets/CipherPaper.h"
 #include "app/widgets/Messages.h"
-#include "app/widgets/PaperOutput.h"
 #include "app/widgets/TextCodec.h"
 
 namespace {
@@ -67,16 +66,6 @@ PaperSheet TForm1::worksheet() const
     sheet.field(QStringLiteral("Sortierfolge alphabetisch"), Edit11->text());
     sheet.field(QStringLiteral("Sortierfolge numerisch"), Edit12->text());
     return sheet;
-}
-
-void TForm1::printWorksheet()
-{
-    showPrintPreview(this, worksheet(), worksheetTitle());
-}
-
-void TForm1::saveWorksheetPdf()
-{
-    savePdfAs(this, worksheet(), QStringLiteral("ADFGVX"), worksheetTitle());
 }
 
 QString TForm1::worksheetTitle() const
