@@ -174,8 +174,9 @@ QWidget *plainWindow(const QString &listFile)
     return window;
 }
 
-// mode: "form", "bare" (an empty main window of the workbench's size) or "plain" (the
-// workbench's controls as plain widgets, from the list in argv[2]).
+// mode: "form", "bare" (an empty main window of the workbench's size), "plain" (the
+// workbench's controls as plain widgets, from the list in argv[2]) or "prepared" (the same
+// after the program's set-up: Qt's German texts and the boards' screen-reader interface).
 int startupChild(int argc, char **argv, const std::string &mode)
 {
     QApplication app(argc, argv);
@@ -183,7 +184,9 @@ int startupChild(int argc, char **argv, const std::string &mode)
     if (mode == "form") {
         prepareApplication();
         window = std::make_unique<TForm1>();
-    } else if (mode == "plain") {
+    } else if (mode == "plain" || mode == "prepared") {
+        if (mode == "prepared")
+            prepareApplication();
         window.reset(plainWindow(QString::fromLocal8Bit(argv[2])));
     } else {
         QFile file(QString::fromLocal8Bit(argv[2]));
@@ -238,12 +241,14 @@ void startupRows(int runs)
         controls.close();
     }
     const QString earlier = qEnvironmentVariable("BENCH_EARLIER");
-    std::vector<double> formMs, bareMs, plainMs, earlierMs, formKb, bareKb;
+    std::vector<double> formMs, bareMs, plainMs, preparedMs, earlierMs, formKb, bareKb;
     for (int i = 0; i < runs; ++i) { // alternate, so that all see the same machine
         const Child f = runChild("--startup-form");
         const Child b = runChild("--startup-bare", QCoreApplication::applicationFilePath(), {controls.fileName()});
         const Child p = runChild("--startup-plain", QCoreApplication::applicationFilePath(), {controls.fileName()});
+        const Child s = runChild("--startup-prepared", QCoreApplication::applicationFilePath(), {controls.fileName()});
         formMs.push_back(f.ms);
+        preparedMs.push_back(s.ms);
         bareMs.push_back(b.ms);
         plainMs.push_back(p.ms);
         formKb.push_back(f.rssKb / 1024.0);
@@ -253,8 +258,10 @@ void startupRows(int runs)
     }
     row("start-up to first frame, workbench", formMs, "ms", "≤ 1.10 × plain");
     row("start-up to first frame, plain controls", plainMs, "ms", "");
+    row("start-up to first frame, plain controls after set-up", preparedMs, "ms", "");
     row("start-up to first frame, bare main window", bareMs, "ms", "");
     row("start-up ratio workbench / plain controls", ratios(formMs, plainMs), "×", "≤ 1.10");
+    row("start-up ratio plain after set-up / plain", ratios(preparedMs, plainMs), "×", "");
     row("start-up ratio workbench / bare", ratios(formMs, bareMs), "×", "");
     if (!earlierMs.empty()) {
         row("start-up to first frame, earlier workbench", earlierMs, "ms", "");
