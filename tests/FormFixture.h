@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QStandardPaths>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,12 @@
 #include <optional>
 
 // The program prepares its application object before any window; so does every window test.
+// The tests keep their settings (recent files, last folders) in a folder of their own, never the user's.
+inline void useTestSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+Q_COREAPP_STARTUP_FUNCTION(useTestSettings)
 Q_COREAPP_STARTUP_FUNCTION(prepareApplication)
 
 // Finds a control of the window by its object name, as a user finds it by sight.

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <random>
@@ -39,6 +40,7 @@ private slots:
     void shortCribRefused();
     void pastedInvisiblesAreBlanks();
     void pairLetterMoves();
+    void ciphertextsFromAFileResultToOne();
 };
 
 namespace {
@@ -461,6 +463,37 @@ void tst_AnalysisWindow::pairLetterMoves()
     const QString square = valueOf(window, QStringLiteral("Substitutions-Quadrat"));
     for (int r = 0; r < table->rowCount(); ++r)
         QCOMPARE(table->item(r, 3)->text(), square.mid(r, 1));
+}
+
+// "Datei": the messages of a text file become the input; the finished result is written as the
+// command line prints it, and refused before there is one.
+void tst_AnalysisWindow::ciphertextsFromAFileResultToOne()
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("funksprueche.txt"));
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(threeMessages().toUtf8());
+    file.close();
+    OpenAnalysis open(QString{});
+    AnalysisWindow *window = open.window;
+    QVERIFY(window->openCiphertexts(input));
+    QCOMPARE(valueOf(window, QStringLiteral("Geheimtexte")), threeMessages());
+    const QString result = dir.filePath(QStringLiteral("ergebnis.txt"));
+    const auto refused = answeringMessageBoxes([&] { QVERIFY(!window->saveResult(result)); });
+    QVERIFY(refused && !QFile::exists(result));
+    solveWithCrib(window);
+    QVERIFY(window->saveResult(result));
+    QFile saved(result);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    // What the window shows, in the command line's words.
+    QVERIFY2(text.startsWith(QStringLiteral("Schlüssellänge: 9\nSpaltenfolge: ") + valueOf(window, QStringLiteral("Spaltenfolge"))),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Transpositions-Keyword: ") + valueOf(window, QStringLiteral("Transpositions-Schlüssel"))));
+    QVERIFY(text.contains(QStringLiteral("Quadrat: ") + valueOf(window, QStringLiteral("Substitutions-Quadrat"))));
+    QVERIFY(text.contains(QStringLiteral("Klartext: ") + valueOf(window, QStringLiteral("Klartext")) + QLatin1Char('\n')));
+    QVERIFY(text.contains(QStringLiteral("Bewertung: \u2212")));
 }
 
 QTEST_MAIN(tst_AnalysisWindow)

@@ -202,7 +202,8 @@ void tst_Paper::decoderOnPaper()
     for (int i = 0; i < menu->childCount(); ++i)
         if (menu->child(i)->role() != QAccessible::Separator)
             names << menu->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList{QStringLiteral("Drucken …"), QStringLiteral("Als PDF speichern …"), QStringLiteral("Schließen")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("Geheimtext öffnen …"), QStringLiteral("Drucken …"),
+                                 QStringLiteral("Als PDF exportieren …"), QStringLiteral("Schließen")}));
     menuItem(*decoder, QStringLiteral("Schließen"))->trigger();
     QVERIFY(!decoder->isVisible());
 }
@@ -231,9 +232,11 @@ void tst_Paper::menuItems_data()
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("shortcuts");
     QTest::newRow("Datei") << "Datei"
-                           << QStringList{QStringLiteral("Drucken …"), QStringLiteral("Als PDF speichern …"),
-                                          QStringLiteral("Übungsblätter erstellen …"), QStringLiteral("Beenden")}
-                           << QStringList{"Ctrl+P", "Ctrl+Shift+S", "", "Ctrl+Q"};
+                           << QStringList{QStringLiteral("Öffnen …"), QStringLiteral("Zuletzt geöffnet"), QStringLiteral("Speichern"),
+                                          QStringLiteral("Speichern unter …"), QStringLiteral("Drucken …"),
+                                          QStringLiteral("Als PDF exportieren …"), QStringLiteral("Übungsblätter erstellen …"),
+                                          QStringLiteral("Beenden")}
+                           << QStringList{"Ctrl+O", "", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+Shift+E", "", "Ctrl+Q"};
     QTest::newRow("Extras") << "Extras" << QStringList{QStringLiteral("Entschlüsseln …"), QStringLiteral("Kryptoanalyse …")}
                             << QStringList{"Ctrl+E", "Ctrl+K"};
     QTest::newRow("Hilfe") << "Hilfe" << QStringList{"Kurzanleitung", QStringLiteral("Über …")} << QStringList{"F1", ""};
@@ -339,7 +342,7 @@ void tst_Paper::pdfThroughTheFileDialog()
         suggested = dialog->selectedFiles().value(0);
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept();
-    }, [&] { QTest::keyClick(shown.form.focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
+    }, [&] { QTest::keyClick(shown.form.focusWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier); });
     QVERIFY(asked);
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("ADFGVX-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
     // The dialog adds the suffix the user left out.

@@ -225,4 +225,18 @@ QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, 
     return item + QLatin1Char(')');
 }
 
+QString solutionText(const analysis::Solution &solution)
+{
+    QString text;
+    if (!solution.found)
+        text += QStringLiteral("Bester Versuch (nicht gefunden, liest sich nicht als Deutsch)\n");
+    text += QStringLiteral("Schlüssellänge: %1\n").arg(solution.width)
+        + QStringLiteral("Spaltenfolge: %1\n").arg(orderNumbers(solution.order))
+        + QStringLiteral("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
+        + QStringLiteral("Quadrat: %1\n").arg(QString::fromLatin1(solution.square.c_str()))
+        + QStringLiteral("Klartext: %1\n").arg(QString::fromLatin1(solution.plaintext.c_str()))
+        + QStringLiteral("Bewertung: %1\n").arg(germanNumber(solution.score, 2));
+    return text;
+}
+
 } // namespace analysisTexts

@@ -37,4 +37,9 @@ QString orderNumbers(const std::vector<int> &order);
 QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, double follow);
 QString germanNumber(double value, int decimals);
 
+// A solution as the command line prints it and the window saves it: key length, column order,
+// transposition keyword, square (as substitution keyword it gives the same square), plaintext
+// and score, with a first line when it does not read as German.
+QString solutionText(const analysis::Solution &solution);
+
 } // namespace analysisTexts

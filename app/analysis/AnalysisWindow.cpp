@@ -68,6 +68,9 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     PairsTable->verticalHeader()->setVisible(false);
     PairsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
+    connect(ActionOpenCiphertexts, &QAction::triggered, this, &AnalysisWindow::openCiphertextsFromDialog);
+    connect(ActionSaveResult, &QAction::triggered, this, &AnalysisWindow::saveResultFromDialog);
+    connect(ActionClose, &QAction::triggered, this, &QWidget::close);
     connect(CountButton, &QPushButton::clicked, this, &AnalysisWindow::countSymbols);
     connect(WidthsButton, &QPushButton::clicked, this, &AnalysisWindow::rateWidths);
     connect(OrderButton, &QPushButton::clicked, this, &AnalysisWindow::searchOrder);

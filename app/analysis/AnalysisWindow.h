@@ -39,6 +39,9 @@ public:
     void runAll();
     void cancel();
     bool handOverToDecoder();
+    // The "Datei" menu: ciphertexts from a text file, the finished result to one.
+    bool openCiphertexts(const QString &path);
+    bool saveResult(const QString &path);
 
     bool busy() const { return m_running; }
     // Waits until the running step has ended (for tests and the end of the program).
@@ -78,6 +81,8 @@ private:
     int chosenWidth() const;
     void refuse(const QString &why);
     analysis::SolveSettings solveSettings() const;
+    void openCiphertextsFromDialog();
+    void saveResultFromDialog();
 
     HandOver m_handOver;
     analysis::Ciphertexts m_read;

@@ -5,6 +5,8 @@
 #include "app/widgets/TextCodec.h"
 #include "cipher/SquareLayout.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace messages {
@@ -63,6 +65,21 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
             .arg(transposition::Capacity);
     }
     return {};
+}
+
+bool askReplaceDecoderInputs(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Eingaben ersetzen?"),
+                    QStringLiteral("Die Eingaben des Decodierers wurden seit der letzten Übergabe geändert. Sollen "
+                                   "sie durch Geheimtext, Keywords, Verfahren und Richtung der Werkbank ersetzt "
+                                   "werden?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *replace = box.addButton(QStringLiteral("&Ersetzen"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(QStringLiteral("&Behalten"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 } // namespace messages

@@ -104,6 +104,7 @@ void DecipherWindow::connectControls()
     connect(RestartButton, &QPushButton::clicked, this, &DecipherWindow::restart);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ActionClose, &QAction::triggered, this, &QWidget::close);
+    connect(ActionOpen, &QAction::triggered, this, &DecipherWindow::openCiphertextFromDialog);
     connect(ActionPrint, &QAction::triggered, this, &DecipherWindow::printWorksheet);
     connect(ActionSavePdf, &QAction::triggered, this, &DecipherWindow::saveWorksheetPdf);
     // Results always follow from the inputs on screen: a changed input starts over.

@@ -50,6 +50,9 @@ public:
 
     // The way back on paper, as far as it has gone.
     PaperSheet worksheet() const;
+    // "Geheimtext öffnen …": a text file as the ciphertext, or a workbench file handed over.
+    bool openCiphertextFile(const QString &path);
+    void openCiphertextFromDialog();
     void printWorksheet();
     void saveWorksheetPdf();
 

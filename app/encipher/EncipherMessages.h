@@ -4,15 +4,9 @@
 
 #include <QString>
 
-class QWidget;
-
-// The workbench's refusals and questions.
+// The workbench's refusals.
 
 namespace messages {
-
-// Asks whether the decoder's own inputs give way to the workbench's; "Behalten" unless the user
-// chooses "Ersetzen".
-bool askReplaceDecoderInputs(QWidget *parent);
 
 QString emptyInput();
 QString emptySubstitutionKeyword(Method method);

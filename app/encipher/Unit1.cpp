@@ -5,6 +5,7 @@
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FormSetup.h"
+#include "app/widgets/RecentFiles.h"
 #include "app/widgets/ModeSwitch.h"
 #include "app/widgets/StepFocus.h"
 #include "app/widgets/TextCodec.h"
@@ -29,6 +30,8 @@ TForm1::TForm1(QWidget *parent)
     prepareMenuBar(MenuBar);
     scrollClientArea(this);
     fitIntoScreen(this, screen()->availableGeometry());
+    setAcceptDrops(true);
+    MenuRecent->setEnabled(!RecentFiles::list().isEmpty());
     RadioGroup2Items->setId(RadioGroup2Item0, 0);
     RadioGroup2Items->setId(RadioGroup2Item1, 1);
     RadioGroup3Items->setId(RadioGroup3Item0, 0);
@@ -40,6 +43,7 @@ TForm1::TForm1(QWidget *parent)
     connectHandlers();
     FormCreate(this);
     Button1->setFocus();
+    m_changed = false; // what the start set up is no change of the user's
 }
 
 TForm1::~TForm1() = default;
@@ -69,6 +73,10 @@ void TForm1::connectHandlers()
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(BitBtn7); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(BitBtn6); });
     connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(BitBtn8); });
+    connect(ActionOpen, &QAction::triggered, this, &TForm1::openFileFromDialog);
+    connect(ActionSave, &QAction::triggered, this, &TForm1::save);
+    connect(ActionSaveAs, &QAction::triggered, this, &TForm1::saveAs);
+    connect(MenuRecent, &QMenu::aboutToShow, this, &TForm1::fillRecentMenu);
     connect(ActionPrint, &QAction::triggered, this, &TForm1::printWorksheet);
     connect(ActionSavePdf, &QAction::triggered, this, &TForm1::saveWorksheetPdf);
     connect(ActionExercises, &QAction::triggered, this, &TForm1::makeExerciseSheets);
@@ -90,6 +98,15 @@ void TForm1::connectHandlers()
     connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(Edit5); });
     connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(Edit6); });
     connect(Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(Edit10); });
+    // Whatever changes the pass or what the window shows makes a saved file out of date.
+    for (QPushButton *step : findChildren<QPushButton *>())
+        connect(step, &QPushButton::clicked, this, &TForm1::passChanged);
+    for (QPlainTextEdit *memo : {Memo1, Memo2, Memo3})
+        connect(memo, &QPlainTextEdit::textChanged, this, &TForm1::passChanged);
+    for (QComboBox *box : {ComboBox1, ComboBox2})
+        connect(box, &QComboBox::editTextChanged, this, &TForm1::passChanged);
+    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, &TForm1::passChanged);
+    connect(RadioGroup3Items, &QButtonGroup::idToggled, this, &TForm1::passChanged);
     TypedKeyFilter::install(ComboBox1, [this](QObject *box, char &key) { ComboBox1KeyPress(box, key); });
     TypedKeyFilter::install(ComboBox2, [this](QObject *box, char &key) { ComboBox2KeyPress(box, key); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/PassFile.h"
 #include "app/widgets/PaperSheet.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
@@ -36,6 +37,8 @@ struct DecipherHandOver;
 //                                         Edit5Change, Edit6Change, Edit10Change   Unit1.cpp
 //   "Datei", "Extras", "Hilfe" menus      printWorksheet, saveWorksheetPdf, makeExerciseSheets,
 //                                         openAnalysis, showGuide, showAbout       Unit1Menu.cpp
+//   "Öffnen …", "Speichern", "Speichern unter …", "Zuletzt geöffnet", a dropped file
+//                                         openFile, save, saveAs                   Unit1File.cpp
 //   "Extras → Entschlüsseln …"            openDecoder, the hand-over               Unit1Decipher.cpp
 //   the pass on paper                     worksheet           Unit1Worksheet.cpp
 class TForm1 : public QMainWindow, private Ui::TForm1 {
@@ -97,12 +100,33 @@ public:
     // The pass on paper, as far as it has run.
     PaperSheet worksheet() const;
 
+    // The pass in a workbench file, and back. A text file becomes the input.
+    SavedPass savedPass() const;
+    bool openFile(const QString &path);
+    bool saveToFile(const QString &path);
+    bool save();
+    bool saveAs();
+    QString filePath() const { return m_filePath; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void connectHandlers();
+    void openFileFromDialog();
+    void fillRecentMenu();
+    QString openPass(const QString &path);
+    QString openText(const QString &path);
+    QString passRefusal(const SavedPass &pass) const;
+    void replay(const SavedPass &pass);
+    void showPass(const SavedPass &pass, const QString &path);
+    bool isUntouched() const;
+    bool askToKeepChanges();
+    void setFilePath(const QString &path);
+    void passChanged();
     bool acceptLoading(transposition::Refusal refusal, std::size_t width);
     void pressDefaultButton();
     bool pressAcceleratorOf(QChar letter);
@@ -118,4 +142,14 @@ private:
     QPointer<DecipherWindow> m_decipher;
     QPointer<AnalysisWindow> m_analysis;
     std::string m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
+    // How far the pass has gone (0 to 7 steps) and what its steps took, for its file.
+    int m_stepsDone = 0;
+    bool m_afterReset = false;
+    Method m_cleaningMethod = Method::Adfgvx;
+    QString m_squareKeyword;
+    QString m_boardKeyword;
+    QString m_filePath;        // the workbench file shown, if any
+    bool m_changed = false;    // changed since start, or since the file was opened or saved
+    bool m_replaying = false;  // a file's steps are running: no change of the user's
+    bool m_closingForNext = false; // a file opened in a new window replaces this one
 };

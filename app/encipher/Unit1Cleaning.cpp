@@ -21,11 +21,14 @@ void TForm1::Button1Click(QObject *)
     if (wb.CleanCount < 1) {
         // Nothing of an earlier pass may be enciphered in place of the empty input.
         wb.CleanText.clear();
+        m_stepsDone = 0;
         messages::show(this, messages::emptyInput());
         return;
     }
 
     wb.CleanText = cleanInput(input, method());
+    m_stepsDone = 1;
+    m_cleaningMethod = method();
     setMemoText(Memo1, wb.CleanText);
     wb.CleanCount = static_cast<int>(wb.CleanText.size());
     setLabelCaption(Label2, QString::number(wb.CleanCount));

@@ -1,8 +1,10 @@
 #include "app/encipher/Unit1.h"
 
+#include "app/decipher/DecipherMessages.h"
 #include "app/decipher/DecipherWindow.h"
 #include "app/encipher/EncipherMessages.h"
 #include "app/widgets/TextCodec.h"
+#include "app/widgets/WindowPlaces.h"
 #include "cipher/Substitution.h"
 
 void TForm1::openDecoder()
@@ -30,6 +32,7 @@ void TForm1::handToDecoder(const DecipherHandOver &handed)
     if (firstTime) {
         m_decipher = new DecipherWindow(this);
         m_decipher->placeOnScreen();
+        keepPlaceOf(m_decipher, QStringLiteral("decoder"));
     }
     m_decipher->show();
     m_decipher->raise();

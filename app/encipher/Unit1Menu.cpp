@@ -6,6 +6,7 @@
 #include "app/help/AboutBox.h"
 #include "app/help/GuideWindow.h"
 #include "app/widgets/PaperOutput.h"
+#include "app/widgets/WindowPlaces.h"
 
 #include <QCloseEvent>
 
@@ -38,8 +39,10 @@ void TForm1::showAbout()
 
 void TForm1::openAnalysis()
 {
-    if (!m_analysis)
+    if (!m_analysis) {
         m_analysis = new AnalysisWindow([this](const DecipherHandOver &handed) { handToDecoder(handed); }, this);
+        keepPlaceOf(m_analysis, QStringLiteral("analysis"));
+    }
     m_analysis->show();
     m_analysis->raise();
     m_analysis->activateWindow();
@@ -53,6 +56,10 @@ AnalysisWindow *TForm1::analysisWindow() const
 // Closing the workbench ends the program, the decoder with it.
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (!m_closingForNext && !askToKeepChanges()) {
+        event->ignore();
+        return;
+    }
     if (m_decipher)
         m_decipher->close();
     if (m_analysis)

@@ -9,6 +9,8 @@ void TForm1::BitBtn1Click(QObject *)
 {
     const StepFocus focus(Button1, BitBtn1);
     wb.SubstText.clear();
+    m_stepsDone = 0;
+    m_afterReset = true;
     for (QLineEdit *field : {Edit1, Edit3, Edit5, Edit7, Edit8, Edit9})
         field->clear();
 

@@ -64,6 +64,8 @@ void TForm1::Button3Click(QObject *)
     const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
     wb.SquareAlphabet = keyed.alphabet;
     wb.SquareKeyword = toWindows1252(ComboBox1->currentText());
+    m_squareKeyword = ComboBox1->currentText();
+    m_stepsDone = 2;
     writeKeyedSquare(m_boards.SquareCells, keyed, m);
     setFieldText(Edit1, fromWindows1252(squareAlphabetField(keyed, m, direction)));
     if (m == Method::Adfgvx) {

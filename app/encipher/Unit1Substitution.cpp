@@ -22,6 +22,7 @@ void TForm1::Button2Click(QObject *)
     const SubstitutionResult result = substitute(wb.CleanText, m_boards.SquareCells, method());
     if (result.complete) {
         wb.SubstText = result.symbols;
+        m_stepsDone = 3;
         setMemoText(Memo3, wb.SubstText);
     }
     setPanel(5, QString::number(wb.SubstText.size()));

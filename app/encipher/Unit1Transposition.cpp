@@ -41,6 +41,8 @@ void TForm1::Button4Click(QObject *)
 
     transposition::setKeyword(m_boards, keyword);
     wb.BoardKeyword = keyword;
+    m_boardKeyword = ComboBox2->currentText();
+    m_stepsDone = 4;
     setFieldText(Edit7, QString::number(keyword.size()));
 }
 
@@ -54,6 +56,7 @@ void TForm1::Button5Click(QObject *)
     Button5->setEnabled(false);
     Button6->setEnabled(true);
     transposition::insertSymbols(m_boards, wb.SubstText);
+    m_stepsDone = 5;
 }
 
 void TForm1::Button6Click(QObject *)
@@ -64,6 +67,7 @@ void TForm1::Button6Click(QObject *)
     setFieldText(Edit4, QString::number(wb.SubstText.size()));
 
     const transposition::Depth depth = transposition::cutRest(m_boards);
+    m_stepsDone = 6;
     if (depth.usedRows > 0) {
         setFieldText(Edit8, QString::number(depth.usedRows));
         setFieldText(Edit9, QString::number(depth.lastRowStart));
@@ -86,6 +90,7 @@ void TForm1::Button7Click(QObject *)
 
     const transposition::ReadOut out = transposition::readOut(m_boards);
     wb.TransText = out.text;
+    m_stepsDone = 7;
     setFieldText(Edit11, fromWindows1252(out.letters));
     setFieldText(Edit12, QString::fromStdString(out.numbers));
     setMemoText(Memo2, wb.TransText);

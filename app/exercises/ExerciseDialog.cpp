@@ -4,6 +4,7 @@
 #include "app/widgets/PaperOutput.h"
 
 #include <QPushButton>
+#include <QSettings>
 #include <QRandomGenerator>
 
 ExerciseDialog::ExerciseDialog(QWidget *parent)
@@ -16,7 +17,57 @@ ExerciseDialog::ExerciseDialog(QWidget *parent)
     connect(NewSeedButton, &QPushButton::clicked, this,
             [this] { SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000))); });
     connect(LengthBox, &QComboBox::currentIndexChanged, this, &ExerciseDialog::keepKeyLongEnough);
+    restoreChoices();
     keepKeyLongEnough();
+}
+
+namespace {
+
+const QString Group = QStringLiteral("exercises/");
+
+// A remembered index that the box has, or the box's own.
+void restoreIndex(QComboBox *box, const QString &key)
+{
+    bool ok = false;
+    const int index = QSettings().value(Group + key).toInt(&ok);
+    if (ok && index >= 0 && index < box->count())
+        box->setCurrentIndex(index);
+}
+
+void restoreValue(QSpinBox *spin, const QString &key)
+{
+    bool ok = false;
+    const int value = QSettings().value(Group + key).toInt(&ok);
+    if (ok)
+        spin->setValue(value); // the spin box keeps it within its range
+}
+
+} // namespace
+
+// The choices of the last set made, but a new seed: each set differs unless the user asks.
+void ExerciseDialog::restoreChoices()
+{
+    restoreIndex(KindBox, QStringLiteral("kind"));
+    restoreIndex(MethodBox, QStringLiteral("method"));
+    restoreIndex(DirectionBox, QStringLiteral("direction"));
+    restoreIndex(LengthBox, QStringLiteral("length"));
+    restoreValue(KeyLengthSpin, QStringLiteral("keyLength"));
+    restoreValue(CountSpin, QStringLiteral("count"));
+    const QVariant solutions = QSettings().value(Group + QStringLiteral("withSolutions"));
+    if (solutions.isValid())
+        SolutionsCheck->setChecked(solutions.toBool());
+}
+
+void ExerciseDialog::rememberChoices() const
+{
+    QSettings settings;
+    settings.setValue(Group + QStringLiteral("kind"), KindBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("method"), MethodBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("direction"), DirectionBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("length"), LengthBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("keyLength"), KeyLengthSpin->value());
+    settings.setValue(Group + QStringLiteral("count"), CountSpin->value());
+    settings.setValue(Group + QStringLiteral("withSolutions"), SolutionsCheck->isChecked());
 }
 
 // A longer text needs a longer keyword: the board has 25 rows.
@@ -50,6 +101,7 @@ QString ExerciseDialog::run(QWidget *owner)
         dialog = new ExerciseDialog(owner);
     if (dialog->exec() != QDialog::Accepted)
         return {};
+    dialog->rememberChoices();
     const exercise::Settings settings = dialog->settings();
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), dialog->withSolutions());
     return savePdfAs(owner, sheet, QStringLiteral("ADFGVX-Uebungen"), exerciseDocumentTitle());

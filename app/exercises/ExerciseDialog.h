@@ -20,6 +20,10 @@ public:
     // an empty string when the user cancelled or writing failed (the user has then been told).
     static QString run(QWidget *owner);
 
+    // The choices are remembered between runs when a set is made.
+    void rememberChoices() const;
+
 private:
     void keepKeyLongEnough();
+    void restoreChoices();
 };

@@ -1,5 +1,7 @@
 #include "app/help/GuideWindow.h"
 
+#include "app/widgets/WindowPlaces.h"
+
 namespace {
 
 const char guide[] = R"(<h2>Kurzanleitung</h2>
@@ -33,7 +35,7 @@ bereinigten Text.</p>
 Symbole zählen, Schlüssellänge prüfen, Spaltenfolge suchen, Paare zählen, Quadrat suchen – oder alles
 automatisch – und übergibt das Ergebnis an den Decodierer. In der Matrix verschiebt Strg+Pfeil links
 oder rechts (oder Ziehen mit der Maus) eine Spalte von Hand; die Bewertung ändert sich sofort.</p>
-<p><b>Papier.</b> Datei → Drucken (Strg+P) und Als PDF speichern (Strg+Umschalt+S) geben den Durchgang
+<p><b>Papier.</b> Datei → Drucken (Strg+P) und Als PDF exportieren (Strg+Umschalt+E) geben den Durchgang
 als Arbeitsblatt aus, so weit er gelaufen ist. Datei → Übungsblätter erstellen macht Aufgaben mit
 Lösungen für den Unterricht.</p>
 <p><b>Tastatur.</b> Eingabe drückt die Schaltfläche mit dem Fokus, Escape löscht die Texte,
@@ -51,8 +53,10 @@ GuideWindow::GuideWindow(QWidget *parent)
 GuideWindow *GuideWindow::showFor(QWidget *owner)
 {
     auto *window = owner->findChild<GuideWindow *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window)
+    if (!window) {
         window = new GuideWindow(owner);
+        keepPlaceOf(window, QStringLiteral("guide"));
+    }
     window->show();
     window->raise();
     window->activateWindow();

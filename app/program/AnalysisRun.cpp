@@ -84,15 +84,7 @@ analysis::Outcome stoppedOutcome(const analysis::Stopping &stopping)
 
 void printSolution(const analysis::Solution &solution)
 {
-    QTextStream out(stdout);
-    if (!solution.found)
-        out << QStringLiteral("Bester Versuch (nicht gefunden, liest sich nicht als Deutsch)\n");
-    out << QStringLiteral("Schlüssellänge: %1\n").arg(solution.width)
-        << QStringLiteral("Spaltenfolge: %1\n").arg(analysisTexts::orderNumbers(solution.order))
-        << QStringLiteral("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
-        << QStringLiteral("Quadrat: %1\n").arg(QString::fromLatin1(solution.square.c_str()))
-        << QStringLiteral("Klartext: %1\n").arg(QString::fromLatin1(solution.plaintext.c_str()))
-        << QStringLiteral("Bewertung: %1\n").arg(analysisTexts::germanNumber(solution.score, 2));
+    QTextStream(stdout) << analysisTexts::solutionText(solution);
 }
 
 } // namespace

@@ -25,5 +25,9 @@ int main(int argc, char *argv[])
     prepareApplication();
     TForm1 Form1;
     Form1.show();
+    // A file named on the command line, as the desktop passes one: a workbench file or a text.
+    const QStringList files = QApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        Form1.openFile(files.constFirst());
     return app.exec();
 }

@@ -104,4 +104,9 @@ QString fileNotWritten(const QString &path, const QString &why)
         .arg(QDir::toNativeSeparators(path), why);
 }
 
+QString fileNotOpened(const QString &path, const QString &why)
+{
+    return QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(QDir::toNativeSeparators(path), why);
+}
+
 } // namespace messages

@@ -31,7 +31,8 @@ QString transpositionKeywordRefusal(const QString &keyword, std::size_t length, 
 QString loadingRefusal(transposition::Refusal refusal, std::size_t width, std::size_t length, Method method,
                        Side side = Side::Encipher);
 
-// Paper.
+// Files.
 QString fileNotWritten(const QString &path, const QString &why);
+QString fileNotOpened(const QString &path, const QString &why);
 
 } // namespace messages

@@ -2,6 +2,7 @@
 
 #include "app/widgets/Messages.h"
 #include "app/widgets/PaperSheet.h"
+#include "app/widgets/WindowPlaces.h"
 
 #include <QDate>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QStandardPaths>
 
 void showPrintPreview(QWidget *parent, const PaperSheet &sheet, const QString &documentTitle)
@@ -19,6 +21,7 @@ void showPrintPreview(QWidget *parent, const PaperSheet &sheet, const QString &d
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(QStringLiteral("Druckvorschau – %1").arg(documentTitle));
+    keepPlaceOf(&preview, QStringLiteral("printPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&sheet](QPrinter *target) { sheet.paint(target); });
     preview.exec();
@@ -40,11 +43,14 @@ QString savePdfAs(QWidget *parent, const PaperSheet &sheet, const QString &stem,
     dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf")); // and the dialog asks before it replaces a file
     const QFileInfo suggested(suggestedPdfPath(stem));
-    dialog.setDirectory(suggested.absolutePath());
+    // The folder the user last wrote a PDF to, if it is still there.
+    const QString remembered = QSettings().value(QStringLiteral("lastFolder/pdf")).toString();
+    dialog.setDirectory(!remembered.isEmpty() && QFileInfo(remembered).isDir() ? remembered : suggested.absolutePath());
     dialog.selectFile(suggested.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
+    QSettings().setValue(QStringLiteral("lastFolder/pdf"), QFileInfo(path).absolutePath());
     if (const QString why = writePdf(sheet, path, documentTitle); !why.isEmpty()) {
         messages::show(parent, messages::fileNotWritten(path, why));
         return {};

@@ -1,6 +1,7 @@
 #include "app/widgets/PaperSheet.h"
 
 #include "app/widgets/Faces.h"
+#include "app/widgets/FileWriting.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -351,19 +352,9 @@ bool PaperSheet::paint(QPagedPaintDevice *device) const
 
 QString writePdf(const PaperSheet &sheet, const QString &path, const QString &documentTitle)
 {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
-        return QStringLiteral("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
-    if (!folder.isDir())
-        return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(folder.filePath()));
-    // Written beside the old file and put in its place only when whole: a failure leaves it as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!folder.isWritable() || (target.exists() && !target.isWritable()))
-            return QStringLiteral("Keine Berechtigung, in „%1“ zu schreiben.").arg(QDir::toNativeSeparators(folder.filePath()));
-        return file.errorString();
-    }
+    if (const QString why = openForWriting(file); !why.isEmpty())
+        return why;
     bool painted = false;
     {
         QPdfWriter writer(&file);
@@ -376,7 +367,5 @@ QString writePdf(const PaperSheet &sheet, const QString &path, const QString &do
         file.cancelWriting();
         return QStringLiteral("Die Seiten ließen sich nicht zeichnen.");
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return commitWriting(file);
 }

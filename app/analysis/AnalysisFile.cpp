@@ -1,0 +1,90 @@
+#include "app/analysis/AnalysisWindow.h"
+
+#include "app/analysis/AnalysisMessages.h"
+#include "app/analysis/AnalysisTexts.h"
+#include "app/widgets/FieldText.h"
+#include "app/widgets/FileDialogs.h"
+#include "app/widgets/FileWriting.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/TextCodec.h"
+#include "analysis/Scoring.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 MaxCiphertextsBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+// The messages of a text file become the ciphertexts, as if pasted.
+bool AnalysisWindow::openCiphertexts(const QString &path)
+{
+    QFile file(path);
+    QString why;
+    if (!QFileInfo::exists(path))
+        why = QStringLiteral("Die Datei gibt es nicht (mehr).");
+    else if (file.size() > MaxCiphertextsBytes)
+        why = QStringLiteral("Die Datei ist mit %1 MB zu groß (höchstens %2 MB).")
+                  .arg(file.size() / (1024 * 1024))
+                  .arg(MaxCiphertextsBytes / (1024 * 1024));
+    else if (!file.open(QIODevice::ReadOnly))
+        why = file.errorString();
+    QByteArray bytes;
+    if (why.isEmpty()) {
+        bytes = file.readAll();
+        if (bytes.contains('\0') && !QStringConverter::encodingForData(bytes))
+            why = QStringLiteral("Die Datei ist keine Textdatei.");
+    }
+    if (!why.isEmpty()) {
+        refuse(messages::fileNotOpened(path, why));
+        return false;
+    }
+    if (m_running)
+        cancel();
+    replaceUndoably(CiphertextsMemo, decodedFileText(bytes));
+    return true;
+}
+
+// The finished result, as the command line prints it.
+bool AnalysisWindow::saveResult(const QString &path)
+{
+    if (!m_resultReady || m_running || m_order.empty() || m_square.empty()) {
+        refuse(messages::analysisNeedsOrder());
+        return false;
+    }
+    analysis::Solution solution;
+    solution.width = int(m_order.size());
+    solution.order = m_order;
+    solution.keyword = analysis::keywordOfOrder(m_order);
+    solution.square = m_square;
+    solution.plaintext = analysis::decipherWith(m_read.messages, m_order, m_square, m_read.method);
+    solution.score = analysis::germanScore(solution.plaintext);
+    solution.found = analysis::readsAsGerman(solution.score, letters());
+    if (const QString why = writeWhole(path, analysisTexts::solutionText(solution).toUtf8()); !why.isEmpty()) {
+        refuse(messages::fileNotWritten(path, why));
+        return false;
+    }
+    return true;
+}
+
+void AnalysisWindow::openCiphertextsFromDialog()
+{
+    const QString path = askForFileToOpen(this, QStringLiteral("Geheimtexte öffnen"),
+                                          QStringLiteral("Texte (*.txt);;Alle Dateien (*)"), QStringLiteral("ciphertexts"));
+    if (!path.isEmpty())
+        openCiphertexts(path);
+}
+
+void AnalysisWindow::saveResultFromDialog()
+{
+    if (!m_resultReady || m_running) {
+        refuse(messages::analysisNeedsOrder());
+        return;
+    }
+    const QString path = askForFileToSave(this, QStringLiteral("Ergebnis speichern"), QStringLiteral("Ergebnis.txt"),
+                                          QStringLiteral("Texte (*.txt)"), QStringLiteral("txt"), QStringLiteral("results"));
+    if (!path.isEmpty())
+        saveResult(path);
+}

@@ -1,0 +1,83 @@
+#include "app/decipher/DecipherWindow.h"
+
+#include "app/decipher/DecipherMessages.h"
+#include "app/widgets/FieldText.h"
+#include "app/widgets/FileDialogs.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/PassFile.h"
+#include "app/widgets/TextCodec.h"
+#include "cipher/Cleaning.h"
+#include "cipher/Substitution.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 MaxCiphertextBytes = 1024 * 1024;
+
+// What a saved pass hands over, as the workbench hands it over: a finished pass its ciphertext,
+// the keys that made it and its substituted text; an unfinished one what its fields show.
+DecipherHandOver handOverOf(const SavedPass &pass)
+{
+    DecipherHandOver handed;
+    handed.ciphertext = pass.shownOutput;
+    handed.substitutionKeyword = pass.shownSubstitutionKeyword;
+    handed.transpositionKeyword = pass.shownTranspositionKeyword;
+    handed.method = pass.method;
+    handed.direction = pass.direction;
+    if (pass.steps == 7 && !pass.shownOutput.isEmpty()) {
+        handed.substitutionKeyword = pass.substitutionKeyword;
+        handed.transpositionKeyword = pass.transpositionKeyword;
+        handed.substitutedText = squareText(cleanInput(toWindows1252(pass.text), pass.cleaningMethod), pass.method);
+    }
+    return handed;
+}
+
+} // namespace
+
+// A text file becomes the ciphertext, as if pasted; a workbench file is handed over.
+bool DecipherWindow::openCiphertextFile(const QString &path)
+{
+    QFile file(path);
+    QString why;
+    if (!QFileInfo::exists(path))
+        why = QStringLiteral("Die Datei gibt es nicht (mehr).");
+    else if (file.size() > MaxCiphertextBytes)
+        why = QStringLiteral("Die Datei ist mit %1 KB zu groß für einen Geheimtext (höchstens %2 KB).")
+                  .arg(file.size() / 1024)
+                  .arg(MaxCiphertextBytes / 1024);
+    else if (!file.open(QIODevice::ReadOnly))
+        why = file.errorString();
+    if (!why.isEmpty()) {
+        messages::show(this, messages::fileNotOpened(path, why));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (QFileInfo(path).suffix().compare(QLatin1String(passfile::Suffix), Qt::CaseInsensitive) != 0) {
+        if (bytes.contains('\0') && !QStringConverter::encodingForData(bytes)) {
+            messages::show(this, messages::fileNotOpened(path, QStringLiteral("Die Datei ist keine Textdatei.")));
+            return false;
+        }
+        replaceUndoably(CiphertextMemo, decodedFileText(bytes));
+        return true;
+    }
+    const passfile::Read read = passfile::read(bytes);
+    if (!read.pass) {
+        messages::show(this, messages::fileNotOpened(path, read.fault));
+        return false;
+    }
+    const DecipherHandOver handed = handOverOf(*read.pass);
+    if (!wouldLoseInput(handed) || messages::askReplaceDecoderInputs(this))
+        handOver(handed);
+    return true;
+}
+
+void DecipherWindow::openCiphertextFromDialog()
+{
+    const QString path = askForFileToOpen(this, QStringLiteral("Geheimtext öffnen"),
+                                          QStringLiteral("Texte und Werkbank-Dateien (*.txt *.adfgvx);;Alle Dateien (*)"),
+                                          QStringLiteral("ciphertexts"));
+    if (!path.isEmpty())
+        openCiphertextFile(path);
+}
