@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QApplication>
 #include <QComboBox>
@@ -111,8 +112,15 @@ inline void click(const QWidget &form, const QString &name)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Each test starts as a first run: nothing remembered from another test (a window's place, the
+// recent files). Made before the window, which reads them.
+struct FirstRun {
+    FirstRun() { QSettings().clear(); }
+};
+
 // A shown window with the focus where a user would find it at start.
 struct ShownForm {
+    FirstRun firstRun;
     TForm1 form;
     ShownForm()
     {
