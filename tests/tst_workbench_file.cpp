@@ -110,6 +110,8 @@ void tst_WorkbenchFile::roundTrip_data()
     // Ties in the keyword and columns of uneven height.
     QTest::newRow("ties, uneven columns") << 7 << false << false << QStringLiteral("Nachschub um acht") << QStringLiteral("AABBA")
                                           << false << QStringList();
+    QTest::newRow("umlaut and digit in the keyword") << 7 << false << false << QStringLiteral("Nachschub um acht")
+                                                    << QStringLiteral("FÄHRE7") << false << QStringList();
     QTest::newRow("after Wiederholen") << 5 << false << true << text << QStringLiteral("WESTFRONT") << true << QStringList();
     QTest::newRow("grouped views") << 7 << false << false << text << QStringLiteral("PANZER") << false
                                    << QStringList{"BitBtn5", "BitBtn7", "BitBtn6"};

@@ -137,7 +137,7 @@ void TForm1::replay(const SavedPass &pass)
 
 bool TForm1::isUntouched() const
 {
-    // Every change of a text, a step or a switch marks the window modified.
+    // Every change of a text, a step or a switch counts as a change (passChanged).
     return m_filePath.isEmpty() && !m_changed && m_stepsDone == 0 && !m_afterReset;
 }
 
@@ -159,7 +159,7 @@ QString TForm1::openPass(const QString &path)
     if (!QFileInfo::exists(path))
         return QStringLiteral("Die Datei gibt es nicht (mehr).");
     if (file.size() > passfile::MaxBytes)
-        return passfile::read(QByteArray(passfile::MaxBytes + 1, ' ')).fault;
+        return passfile::tooLarge(file.size());
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     const passfile::Read read = passfile::read(file.readAll());

@@ -4,8 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
-
 namespace passfile {
 
 namespace {
@@ -82,12 +80,17 @@ QByteArray bytesOf(const SavedPass &pass)
     return out;
 }
 
+QString tooLarge(qint64 bytes)
+{
+    return QStringLiteral("Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).")
+        .arg(bytes / 1024)
+        .arg(MaxBytes / 1024);
+}
+
 Read read(const QByteArray &bytes)
 {
     if (bytes.size() > MaxBytes)
-        return {std::nullopt, QStringLiteral("Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).")
-                                  .arg(bytes.size() / 1024)
-                                  .arg(MaxBytes / 1024)};
+        return {std::nullopt, tooLarge(bytes.size())};
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
@@ -129,9 +132,8 @@ Read read(const QByteArray &bytes)
             return {std::nullopt, missing(t.key)};
         *t.field = v.toString();
     }
-    if (!pass.placeholders.isEmpty()
-        && (pass.placeholders.size() != 25
-            || std::any_of(pass.placeholders.begin(), pass.placeholders.end(), [](QChar c) { return c < u'A' || c > u'Z'; })))
+    // One per column of the board's head; those a keyword replaced stand there too.
+    if (!pass.placeholders.isEmpty() && pass.placeholders.size() != 25)
         return {std::nullopt, missing("placeholders")};
     const QJsonValue steps = o.value(QStringLiteral("steps"));
     if (!steps.isDouble() || steps.toDouble() != double(steps.toInt()) || steps.toInt() < 0 || steps.toInt() > 7)

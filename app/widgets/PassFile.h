@@ -20,7 +20,7 @@ struct SavedPass {
     int steps = 0;                // how far the pass had gone: 0 none, 1 cleaned … 7 read out
     bool afterReset = false;      // "Wiederholen" ran before the pass
     QStringList groupedViews;     // the view buttons that showed groups: "input", "symbols", "five", "pairs"
-    QString placeholders;         // the board's placeholder key letters, as long as no keyword heads it
+    QString placeholders;         // the board's 25 key letters: placeholders where no keyword replaced them
     // What the fields and boxes showed, where the user changed them after the steps.
     QString shownInput, shownSymbols, shownOutput, shownSubstitutionKeyword, shownTranspositionKeyword;
 };
@@ -38,5 +38,8 @@ struct Read {
     QString fault; // why the bytes are no pass, in German
 };
 Read read(const QByteArray &bytes);
+
+// Why a file of so many bytes is no pass; read() says the same.
+QString tooLarge(qint64 bytes);
 
 } // namespace passfile
