@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QMimeData>
+#include <QUrl>
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
@@ -34,6 +36,8 @@ private slots:
     void decoderOpensFiles();
     void windowsComeBackWhereLeft();
     void exerciseChoicesRemembered();
+    void droppedFileIsOpened();
+    void damagedSettingsFileIsIgnored();
 };
 
 namespace {
@@ -370,6 +374,39 @@ void tst_WorkbenchFile::exerciseChoicesRemembered()
     QCOMPARE(damaged.settings().method, Method::Adfgvx);
     QCOMPARE(damaged.settings().count, 10);
     QCOMPARE(damaged.settings().length, exercise::TextLength::Long);
+}
+
+void tst_WorkbenchFile::droppedFileIsOpened()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("funkspruch.txt"), "Angriff im Morgengrauen");
+    ShownForm shown;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(200, 200);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&shown.form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&shown.form, &drop);
+    QCOMPARE(control<QPlainTextEdit>(shown.form, "Memo1")->toPlainText(), QStringLiteral("Angriff im Morgengrauen"));
+}
+
+// A settings file that is no settings file is never a reason not to start.
+void tst_WorkbenchFile::damagedSettingsFileIsIgnored()
+{
+    const QString path = QSettings().fileName();
+    QSettings().sync();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\0\0[[[recentFiles=\xFF\xFE\n[windows]\ndecoder=@ByteArray(kaputt)\n");
+    file.close();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(RecentFiles::list().size() <= 1);
+    GuideWindow *guide = GuideWindow::showFor(&form);
+    QVERIFY(guide->isVisible());
 }
 
 QTEST_MAIN(tst_WorkbenchFile)
