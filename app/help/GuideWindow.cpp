@@ -38,6 +38,9 @@ oder rechts (oder Ziehen mit der Maus) eine Spalte von Hand; die Bewertung ände
 <p><b>Papier.</b> Datei → Drucken (Strg+P) und Als PDF exportieren (Strg+Umschalt+E) geben den Durchgang
 als Arbeitsblatt aus, so weit er gelaufen ist. Datei → Übungsblätter erstellen macht Aufgaben mit
 Lösungen für den Unterricht.</p>
+<p><b>Dateien.</b> Datei → Speichern (Strg+S) legt den Durchgang so weit, wie er gelaufen ist, als
+Werkbank-Datei (.adfgvx) ab; Datei → Öffnen (Strg+O) zeigt ihn wieder genau so, oder nimmt eine
+Textdatei als Eingabetext. Eine Datei lässt sich auch auf das Fenster ziehen.</p>
 <p><b>Tastatur.</b> Eingabe drückt die Schaltfläche mit dem Fokus, Escape löscht die Texte,
 Alt+W beginnt von vorn. F10 öffnet das Menü.</p>)";
 

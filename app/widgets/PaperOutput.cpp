@@ -37,7 +37,7 @@ QString suggestedPdfPath(const QString &stem)
 
 QString savePdfAs(QWidget *parent, const PaperSheet &sheet, const QString &stem, const QString &documentTitle)
 {
-    QFileDialog dialog(parent, QStringLiteral("Als PDF speichern"));
+    QFileDialog dialog(parent, QStringLiteral("Als PDF exportieren"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
