@@ -4,13 +4,12 @@
 #include "app/analysis/AnalysisTexts.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FileDialogs.h"
+#include "app/widgets/FileReading.h"
 #include "app/widgets/FileWriting.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
 #include "analysis/Scoring.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -21,29 +20,15 @@ constexpr qint64 MaxCiphertextsBytes = 16 * 1024 * 1024;
 // The messages of a text file become the ciphertexts, as if pasted.
 bool AnalysisWindow::openCiphertexts(const QString &path)
 {
-    QFile file(path);
     QString why;
-    if (!QFileInfo::exists(path))
-        why = QStringLiteral("Die Datei gibt es nicht (mehr).");
-    else if (file.size() > MaxCiphertextsBytes)
-        why = QStringLiteral("Die Datei ist mit %1 MB zu groß (höchstens %2 MB).")
-                  .arg(file.size() / (1024 * 1024))
-                  .arg(MaxCiphertextsBytes / (1024 * 1024));
-    else if (!file.open(QIODevice::ReadOnly))
-        why = file.errorString();
-    QByteArray bytes;
-    if (why.isEmpty()) {
-        bytes = file.readAll();
-        if (bytes.contains('\0') && !QStringConverter::encodingForData(bytes))
-            why = QStringLiteral("Die Datei ist keine Textdatei.");
-    }
+    const QString text = textOfFile(readWholeFile(path, MaxCiphertextsBytes, why), why);
     if (!why.isEmpty()) {
         refuse(messages::fileNotOpened(path, why));
         return false;
     }
     if (m_running)
         cancel();
-    replaceUndoably(CiphertextsMemo, decodedFileText(bytes));
+    replaceUndoably(CiphertextsMemo, text);
     return true;
 }
 

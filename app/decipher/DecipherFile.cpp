@@ -3,13 +3,13 @@
 #include "app/decipher/DecipherMessages.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FileDialogs.h"
+#include "app/widgets/FileReading.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/PassFile.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Substitution.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -39,28 +39,19 @@ DecipherHandOver handOverOf(const SavedPass &pass)
 // A text file becomes the ciphertext, as if pasted; a workbench file is handed over.
 bool DecipherWindow::openCiphertextFile(const QString &path)
 {
-    QFile file(path);
     QString why;
-    if (!QFileInfo::exists(path))
-        why = QStringLiteral("Die Datei gibt es nicht (mehr).");
-    else if (file.size() > MaxCiphertextBytes)
-        why = QStringLiteral("Die Datei ist mit %1 KB zu groß für einen Geheimtext (höchstens %2 KB).")
-                  .arg(file.size() / 1024)
-                  .arg(MaxCiphertextBytes / 1024);
-    else if (!file.open(QIODevice::ReadOnly))
-        why = file.errorString();
+    const QByteArray bytes = readWholeFile(path, MaxCiphertextBytes, why);
+    const bool pass = QFileInfo(path).suffix().compare(QLatin1String(passfile::Suffix), Qt::CaseInsensitive) == 0;
+    if (why.isEmpty() && !pass) {
+        const QString text = textOfFile(bytes, why);
+        if (why.isEmpty()) {
+            replaceUndoably(CiphertextMemo, text);
+            return true;
+        }
+    }
     if (!why.isEmpty()) {
         messages::show(this, messages::fileNotOpened(path, why));
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (QFileInfo(path).suffix().compare(QLatin1String(passfile::Suffix), Qt::CaseInsensitive) != 0) {
-        if (bytes.contains('\0') && !QStringConverter::encodingForData(bytes)) {
-            messages::show(this, messages::fileNotOpened(path, QStringLiteral("Die Datei ist keine Textdatei.")));
-            return false;
-        }
-        replaceUndoably(CiphertextMemo, decodedFileText(bytes));
-        return true;
     }
     const passfile::Read read = passfile::read(bytes);
     if (!read.pass) {

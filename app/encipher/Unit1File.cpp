@@ -3,6 +3,7 @@
 #include "app/widgets/PassFile.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FileDialogs.h"
+#include "app/widgets/FileReading.h"
 #include "app/widgets/FileWriting.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/RecentFiles.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -155,14 +155,11 @@ bool TForm1::openFile(const QString &path)
 
 QString TForm1::openPass(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("Die Datei gibt es nicht (mehr).");
-    if (file.size() > passfile::MaxBytes)
-        return passfile::tooLarge(file.size());
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    const passfile::Read read = passfile::read(file.readAll());
+    QString why;
+    const QByteArray bytes = readWholeFile(path, passfile::MaxBytes, why);
+    if (!why.isEmpty())
+        return why;
+    const passfile::Read read = passfile::read(bytes);
     if (!read.pass)
         return read.fault;
     if (const QString why = passRefusal(*read.pass); !why.isEmpty())
@@ -196,22 +193,14 @@ void TForm1::showPass(const SavedPass &pass, const QString &path)
 
 QString TForm1::openText(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("Die Datei gibt es nicht (mehr).");
-    if (file.size() > MaxTextFileBytes)
-        return QStringLiteral("Die Datei ist mit %1 MB zu groß für einen Eingabetext (höchstens %2 MB).")
-            .arg(file.size() / (1024 * 1024))
-            .arg(MaxTextFileBytes / (1024 * 1024));
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0') && !QStringConverter::encodingForData(bytes))
-        return QStringLiteral("Die Datei ist keine Textdatei.");
+    QString why;
+    const QString text = textOfFile(readWholeFile(path, MaxTextFileBytes, why), why);
+    if (!why.isEmpty())
+        return why;
     // A text from a file starts a pass of its own, as if pasted into an empty input.
     if (!Button1->isEnabled())
         BitBtn1Click(BitBtn1);
-    replaceUndoably(Memo1, decodedFileText(bytes));
+    replaceUndoably(Memo1, text);
     Button1->setFocus();
     RecentFiles::add(path);
     MenuRecent->setEnabled(true);

@@ -38,6 +38,13 @@ QString missing(const char *key)
     return QStringLiteral("Der Eintrag „%1“ fehlt oder hat einen ungültigen Wert.").arg(QLatin1String(key));
 }
 
+QString tooLarge(qint64 bytes)
+{
+    return QStringLiteral("Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).")
+        .arg(bytes / 1024)
+        .arg(MaxBytes / 1024);
+}
+
 // A JSON value written out; the file keeps its keys in this order, the format's name first.
 QByteArray json(const QJsonValue &value)
 {
@@ -78,13 +85,6 @@ QByteArray bytesOf(const SavedPass &pass)
         out += "        \"" + QByteArray(key) + "\": " + json(value) + (key == shown[4].first ? "\n" : ",\n");
     out += "    }\n}\n";
     return out;
-}
-
-QString tooLarge(qint64 bytes)
-{
-    return QStringLiteral("Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).")
-        .arg(bytes / 1024)
-        .arg(MaxBytes / 1024);
 }
 
 Read read(const QByteArray &bytes)

@@ -39,7 +39,4 @@ struct Read {
 };
 Read read(const QByteArray &bytes);
 
-// Why a file of so many bytes is no pass; read() says the same.
-QString tooLarge(qint64 bytes);
-
 } // namespace passfile
