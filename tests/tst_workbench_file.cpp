@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 #include <QScreen>
 #include <QSettings>
@@ -36,6 +37,7 @@ private slots:
     void decoderOpensFiles();
     void windowsComeBackWhereLeft();
     void exerciseChoicesRemembered();
+    void passOpensInAFreshWindow();
     void droppedFileIsOpened();
     void damagedSettingsFileIsIgnored();
 };
@@ -374,6 +376,38 @@ void tst_WorkbenchFile::exerciseChoicesRemembered()
     QCOMPARE(damaged.settings().method, Method::Adfgvx);
     QCOMPARE(damaged.settings().count, 10);
     QCOMPARE(damaged.settings().length, exercise::TextLength::Long);
+}
+
+// A window that holds work gives its place to a fresh one, where the pass is run as at start.
+void tst_WorkbenchFile::passOpensInAFreshWindow()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brief.adfgvx"));
+    QStringList saved;
+    {
+        ShownForm first;
+        startPass(first.form, QStringLiteral("Morgen Angriff"), QStringLiteral("KEY"), QStringLiteral("WALD"));
+        runSteps(first.form, passUpTo("Button4"));
+        QVERIFY(first.form.saveToFile(path));
+        saved = shownState(first.form);
+    }
+    ShownForm shown;
+    startPass(shown.form, QStringLiteral("Andere Arbeit"), QStringLiteral("KEY"));
+    runSteps(shown.form, passUpTo("Button1"));
+    QVERIFY(shown.form.openFile(path));
+    QVERIFY(!shown.form.isVisible());
+    TForm1 *next = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TForm1 *>(w); form && form != &shown.form && form->isVisible())
+            next = form;
+    QVERIFY(next);
+    QCOMPARE(next->filePath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(next->geometry(), shown.form.geometry());
+    QCOMPARE(shownState(*next), saved);
+    const QPointer<TForm1> gone(next);
+    next->close(); // a window made for a file is deleted when closed
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!gone);
 }
 
 void tst_WorkbenchFile::droppedFileIsOpened()

@@ -162,8 +162,8 @@ QString TForm1::openPass(const QString &path)
     const passfile::Read read = passfile::read(bytes);
     if (!read.pass)
         return read.fault;
-    if (const QString why = passRefusal(*read.pass); !why.isEmpty())
-        return QStringLiteral("Die Werkbank nimmt den Durchgang nicht an: %1").arg(why);
+    if (const QString refusal = passRefusal(*read.pass); !refusal.isEmpty())
+        return QStringLiteral("Die Werkbank nimmt den Durchgang nicht an: %1").arg(refusal);
     if (!isUntouched()) {
         // The pass replaces this one in a window of its own, made as the program makes it at start.
         if (!askToKeepChanges())
