@@ -35,10 +35,11 @@ struct DecipherHandOver;
 //   "Eingabetext löschen"                 BitBtn4Click        Unit1.cpp
 //   the keyword boxes and their mirrors   ComboBox1KeyPress, ComboBox2KeyPress, ComboBox2Change,
 //                                         Edit5Change, Edit6Change, Edit10Change   Unit1.cpp
-//   "Datei", "Extras", "Hilfe" menus      printWorksheet, saveWorksheetPdf, makeExerciseSheets,
+//   "Datei", "Extras", "Hilfe" menus      openFileFromDialog, fillRecentMenu, save, saveAs,
+//                                         printWorksheet, saveWorksheetPdf, makeExerciseSheets,
 //                                         openAnalysis, showGuide, showAbout       Unit1Menu.cpp
-//   "Öffnen …", "Speichern", "Speichern unter …", "Zuletzt geöffnet", a dropped file
-//                                         openFile, save, saveAs                   Unit1File.cpp
+//   a pass to and from its file, a text file, a dropped file
+//                                         savedPass, openFile, saveToFile          Unit1File.cpp
 //   "Extras → Entschlüsseln …"            openDecoder, the hand-over               Unit1Decipher.cpp
 //   the pass on paper                     worksheet           Unit1Worksheet.cpp
 class TForm1 : public QMainWindow, private Ui::TForm1 {

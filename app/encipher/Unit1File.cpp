@@ -2,7 +2,6 @@
 
 #include "app/widgets/PassFile.h"
 #include "app/widgets/FieldText.h"
-#include "app/widgets/FileDialogs.h"
 #include "app/widgets/FileReading.h"
 #include "app/widgets/FileWriting.h"
 #include "app/widgets/Messages.h"
@@ -14,11 +13,9 @@
 #include "cipher/Substitution.h"
 #include "app/encipher/EncipherMessages.h"
 
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 
@@ -207,29 +204,6 @@ QString TForm1::openText(const QString &path)
     return {};
 }
 
-void TForm1::openFileFromDialog()
-{
-    const QString path = askForFileToOpen(this, QStringLiteral("Öffnen"),
-                                          QStringLiteral("Werkbank-Dateien und Texte (*.adfgvx *.txt);;Werkbank-Dateien "
-                                                         "(*.adfgvx);;Texte (*.txt);;Alle Dateien (*)"));
-    if (!path.isEmpty())
-        openFile(path);
-}
-
-void TForm1::fillRecentMenu()
-{
-    MenuRecent->clear();
-    const QStringList files = RecentFiles::list();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString &path = files[i];
-        QAction *item = MenuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        item->setToolTip(path);
-        item->setStatusTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { openFile(path); });
-    }
-    MenuRecent->setEnabled(!files.isEmpty());
-}
-
 // ---- saving ----
 
 bool TForm1::saveToFile(const QString &path)
@@ -251,19 +225,6 @@ bool TForm1::saveToFile(const QString &path)
     RecentFiles::add(path);
     MenuRecent->setEnabled(true);
     return true;
-}
-
-bool TForm1::save()
-{
-    return m_filePath.isEmpty() ? saveAs() : saveToFile(m_filePath);
-}
-
-bool TForm1::saveAs()
-{
-    const QString suggested = m_filePath.isEmpty() ? QStringLiteral("Durchgang.adfgvx") : m_filePath;
-    const QString path = askForFileToSave(this, QStringLiteral("Speichern unter"), suggested,
-                                          QStringLiteral("Werkbank-Dateien (*.adfgvx)"), QLatin1String(passfile::Suffix));
-    return !path.isEmpty() && saveToFile(path);
 }
 
 void TForm1::setFilePath(const QString &path)

@@ -5,12 +5,53 @@
 #include "app/exercises/ExerciseDialog.h"
 #include "app/help/AboutBox.h"
 #include "app/help/GuideWindow.h"
+#include "app/widgets/FileDialogs.h"
+#include "app/widgets/PassFile.h"
+#include "app/widgets/RecentFiles.h"
 #include "app/widgets/PaperOutput.h"
 #include "app/widgets/WindowPlaces.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
 
-// The menu commands: paper, and the windows of their own, each made when first asked for.
+// The menu commands: files, paper, and the windows of their own, each made when first asked for.
+
+void TForm1::openFileFromDialog()
+{
+    const QString path = askForFileToOpen(this, QStringLiteral("Öffnen"),
+                                          QStringLiteral("Werkbank-Dateien und Texte (*.adfgvx *.txt);;Werkbank-Dateien "
+                                                         "(*.adfgvx);;Texte (*.txt);;Alle Dateien (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TForm1::fillRecentMenu()
+{
+    MenuRecent->clear();
+    const QStringList files = RecentFiles::list();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &path = files[i];
+        QAction *item = MenuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        item->setToolTip(path);
+        item->setStatusTip(path);
+        connect(item, &QAction::triggered, this, [this, path] { openFile(path); });
+    }
+    MenuRecent->setEnabled(!files.isEmpty());
+}
+
+bool TForm1::save()
+{
+    return m_filePath.isEmpty() ? saveAs() : saveToFile(m_filePath);
+}
+
+bool TForm1::saveAs()
+{
+    const QString suggested = m_filePath.isEmpty() ? QStringLiteral("Durchgang.adfgvx") : m_filePath;
+    const QString path = askForFileToSave(this, QStringLiteral("Speichern unter"), suggested,
+                                          QStringLiteral("Werkbank-Dateien (*.adfgvx)"), QLatin1String(passfile::Suffix));
+    return !path.isEmpty() && saveToFile(path);
+}
 
 void TForm1::printWorksheet()
 {
