@@ -10,7 +10,6 @@
 #include "cipher/Cleaning.h"
 #include "cipher/Substitution.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -41,8 +40,7 @@ bool DecipherWindow::openCiphertextFile(const QString &path)
 {
     QString why;
     const QByteArray bytes = readWholeFile(path, MaxCiphertextBytes, why);
-    const bool pass = QFileInfo(path).suffix().compare(QLatin1String(passfile::Suffix), Qt::CaseInsensitive) == 0;
-    if (why.isEmpty() && !pass) {
+    if (why.isEmpty() && !passfile::isPassFile(path)) {
         const QString text = textOfFile(bytes, why);
         if (why.isEmpty()) {
             replaceUndoably(CiphertextMemo, text);

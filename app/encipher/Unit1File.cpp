@@ -24,11 +24,6 @@ namespace {
 const QString StoredTitle = QStringLiteral("ADFGX/ADFGVX-Encoder");
 constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
 
-bool isPassFile(const QString &path)
-{
-    return QFileInfo(path).suffix().compare(QLatin1String(passfile::Suffix), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 // ---- the pass as a file holds it ----
@@ -140,7 +135,7 @@ bool TForm1::isUntouched() const
 
 bool TForm1::openFile(const QString &path)
 {
-    const QString why = isPassFile(path) ? openPass(path) : openText(path);
+    const QString why = passfile::isPassFile(path) ? openPass(path) : openText(path);
     if (!why.isEmpty()) {
         messages::show(this, messages::fileNotOpened(path, why));
         if (!QFileInfo::exists(path))

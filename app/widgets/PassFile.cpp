@@ -1,5 +1,6 @@
 #include "app/widgets/PassFile.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,6 +54,11 @@ QByteArray json(const QJsonValue &value)
 }
 
 } // namespace
+
+bool isPassFile(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String(Suffix), Qt::CaseInsensitive) == 0;
+}
 
 QByteArray bytesOf(const SavedPass &pass)
 {

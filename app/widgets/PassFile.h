@@ -31,6 +31,9 @@ inline constexpr const char *Suffix = "adfgvx";
 inline constexpr qint64 MaxBytes = 1024 * 1024;
 inline constexpr int Version = 1;
 
+// Whether a path names a workbench file, by its suffix; any other file is taken as text.
+bool isPassFile(const QString &path);
+
 QByteArray bytesOf(const SavedPass &pass);
 
 struct Read {
