@@ -171,7 +171,7 @@ std::size_t cribLettersNeeded(int width, std::size_t symbols)
 }
 
 std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, const std::string &crib, Method method,
-                                               std::size_t most, const Progress &progress)
+                                               Language language, std::size_t most, const Progress &progress)
 {
     std::vector<KnownSolution> solutions;
     const std::string alphabet = square::plainAlphabet(method, FillDirection::AtoZ);
@@ -196,7 +196,7 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
             s.order = placer.order();
             s.square = completedSquare(placer.letters(), method);
             s.plaintext = decipherWith({ciphertext}, s.order, s.square, method);
-            s.score = germanScore(s.plaintext);
+            s.score = textScore(s.plaintext, language);
             if (!best || s.score > best->score) {
                 best = std::move(s);
                 known.assign(placer.letters().begin(), placer.letters().begin() + square::symbolCount(method));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Parallel.h"
+#include "cipher/Language.h"
 #include "cipher/Method.h"
 
 #include <string>
@@ -16,7 +17,7 @@ struct KnownSolution {
     std::vector<int> order;
     std::string square; // the cells row by row; cells no letter of the crib reached get the rest
     std::string plaintext; // the whole message under order and square
-    double score = 0;      // germanScore of the plaintext: found only when it reads as German
+    double score = 0;      // textScore of the plaintext in the crib's language: found only when it reads as that
 };
 
 // How many crib letters it takes to fix one order on a board this wide (at most all the
@@ -25,10 +26,10 @@ std::size_t cribLettersNeeded(int width, std::size_t symbols);
 
 // The column orders that agree with the crib (cleaned letters, the start of the plaintext), one per
 // width the message allows: of the orders that agree, the one whose whole text reads most like
-// German. Best first, at most `most`. A crib of about 60 letters or more leaves one order (and
+// the language. Best first, at most `most`. A crib of about 60 letters or more leaves one order (and
 // under an even width its twin, which gives the same text).
 // Empty when progress said stop.
 std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, const std::string &crib, Method method,
-                                               std::size_t most = 4, const Progress &progress = {});
+                                               Language language, std::size_t most = 4, const Progress &progress = {});
 
 } // namespace analysis

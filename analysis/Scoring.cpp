@@ -1,6 +1,6 @@
 #include "analysis/Scoring.h"
 
-#include "analysis/GermanStats.h"
+#include "analysis/LanguageStats.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
 
@@ -63,27 +63,19 @@ std::string rowsOf(std::string_view ciphertext, const std::vector<int> &order)
     return rows;
 }
 
-const std::vector<float> &quadgramTable()
-{
-    static const std::vector<float> table = [] {
-        std::vector<float> t(26 * 26 * 26 * 26, german::unseenQuadgram);
-        for (std::size_t i = 0; i < german::quadgramsKept; ++i)
-            t[german::quadgrams[i].index] = german::quadgrams[i].logShare;
-        return t;
-    }();
-    return table;
-}
-
-double unseenQuadgram()
-{
-    return german::unseenQuadgram;
-}
-
 namespace {
 
-QuadgramSum quadSum(std::string_view text)
+std::vector<float> denseTable(const LanguageStats &stats)
 {
-    QuadgramSum s;
+    std::vector<float> t(26 * 26 * 26 * 26, stats.unseenQuadgram);
+    for (std::size_t i = 0; i < stats.quadgramsKept; ++i)
+        t[stats.quadgrams[i].index] = stats.quadgrams[i].logShare;
+    return t;
+}
+
+QuadgramSum quadSum(std::string_view text, Language language)
+{
+    QuadgramSum s(language);
     for (char c : text)
         s.add(c);
     return s;
@@ -91,15 +83,30 @@ QuadgramSum quadSum(std::string_view text)
 
 } // namespace
 
-double germanSum(std::string_view text)
+const std::vector<float> &quadgramTable(Language language)
 {
-    return quadSum(text).sum;
+    if (language == Language::English) {
+        static const std::vector<float> english = denseTable(englishStats);
+        return english;
+    }
+    static const std::vector<float> german = denseTable(germanStats);
+    return german;
 }
 
-double germanScore(std::string_view text)
+double unseenQuadgram(Language language)
 {
-    const QuadgramSum s = quadSum(text);
-    return s.count == 0 ? unseenQuadgram() : s.sum / double(s.count);
+    return statsOf(language).unseenQuadgram;
+}
+
+double textSum(std::string_view text, Language language)
+{
+    return quadSum(text, language).sum;
+}
+
+double textScore(std::string_view text, Language language)
+{
+    const QuadgramSum s = quadSum(text, language);
+    return s.count == 0 ? unseenQuadgram(language) : s.sum / double(s.count);
 }
 
 } // namespace analysis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cipher/Language.h"
 #include "cipher/Method.h"
 
 #include <array>
@@ -8,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// What the analysis measures: how the symbols and their pairs are spread, and how German a text
-// reads.
+// What the analysis measures: how the symbols and their pairs are spread, and how well a text
+// reads in a language.
 namespace analysis {
 
 // How many times each symbol letter occurs, in the order A D F G V X (ADFGX: V stays 0).
@@ -30,26 +31,26 @@ double pairScore(const std::vector<int> &counts);
 // symbols, were read out in this order (order[t]: the column read t-th).
 std::string rowsOf(std::string_view ciphertext, const std::vector<int> &order);
 
-// How German a text of letters reads: the mean log10 share of its quadgrams in German text
-// (about -4.2 for German, about -7 for letters thrown together). A quadgram with another
-// character in it counts as unseen.
-double germanScore(std::string_view text);
+// How well a text of letters reads in a language: the mean log10 share of its quadgrams in text
+// of that language (German text about -4.2, English about -4.4, letters thrown together about
+// -7). A quadgram with another character in it counts as unseen.
+double textScore(std::string_view text, Language language);
 // The same summed over every quadgram, for comparing texts of one length.
-double germanSum(std::string_view text);
+double textSum(std::string_view text, Language language);
 
-// The quadgram table as a dense array over A-Z, made on first use.
-const std::vector<float> &quadgramTable();
-// The log10 share given to a quadgram German text never had, or one with a character other than
-// A-Z in it (a digit, a wrong guess).
-double unseenQuadgram();
+// The quadgram table of a language as a dense array over A-Z, made on first use.
+const std::vector<float> &quadgramTable(Language language);
+// The log10 share given to a quadgram the language's text never had, or one with a character
+// other than A-Z in it (a digit, a wrong guess).
+double unseenQuadgram(Language language);
 
-// Adds up the quadgram shares of a text fed one character at a time: the one German score, for
-// whole texts and for the square search alike.
+// Adds up the quadgram shares of a text fed one character at a time: the one score of a
+// language, for whole texts and for the square search alike.
 class QuadgramSum {
 public:
-    QuadgramSum()
-        : m_table(quadgramTable().data())
-        , m_unseen(unseenQuadgram())
+    explicit QuadgramSum(Language language)
+        : m_table(quadgramTable(language).data())
+        , m_unseen(unseenQuadgram(language))
     {
     }
 

@@ -78,11 +78,11 @@ void Solver::nextWidth()
     // A reading near the line is taken only when a second round, with new seeds and longer
     // searches, found nothing more German: a misled order search can leave the true length
     // without German while a wrong one is fitted to read nearly so.
-    const bool german = readsAsGerman(m_best.score, m_letters);
-    if (german && (m_best.score >= tuning::sureScore || m_round >= 1))
+    const bool reads = readsAs(m_best.score, m_letters, m_best.language);
+    if (reads && (m_best.score >= sureScore(m_best.language) || m_round >= 1))
         return finish(Outcome::Found);
     if (m_round + 1 >= m_settings.rounds || !judgeable()) // more rounds cannot make a short text judgeable
-        return finish(german ? Outcome::Found : Outcome::NotFound);
+        return finish(reads ? Outcome::Found : Outcome::NotFound);
     startRound(m_round + 1);
 }
 
@@ -116,30 +116,32 @@ bool Solver::step(const Progress &progress)
         return true;
     }
     case Phase::SearchSquare: {
-        const std::size_t count = m_searched.candidates.size();
         SquareSearchSettings settings = m_settings.squares;
         settings.seed = seedOf(m_settings, m_round);
-        SquareFound found = searchSquare(m_messages, m_searched.candidates[m_candidate], m_method, settings, overall);
+        SquareFound found = searchSquareIn(m_messages, m_searched.candidates[m_candidate], m_method, settings,
+                                           m_settings.language, overall);
         if (found.square.empty())
             return false;
         m_square = std::move(found);
-        if (m_square.score > m_best.score) {
+        const Language language = m_square.language;
+        if (margin(m_square.score, language) > margin(m_best.score, m_best.language)) {
             m_best.width = m_width;
             m_best.order = m_square.order;
             m_best.keyword = keywordOfOrder(m_square.order);
             m_best.square = m_square.square;
             m_best.plaintext = m_square.plaintext;
             m_best.score = m_square.score;
+            m_best.language = language;
         }
-        if (readsAsGerman(m_square.score, m_letters)) {
-            // German does not come out of a wrong key, unless the text is so short, or the reading so
-            // near the line, that a wrong length could be fitted to it: then this length is settled
+        if (readsAs(m_square.score, m_letters, language)) {
+            // A language does not come out of a wrong key, unless the text is so short, or the reading
+            // so near the line, that a wrong length could be fitted to it: then this length is settled
             // and the others of the round are tried too.
-            if (m_letters >= tuning::trustedLetters && m_square.score >= tuning::sureScore)
+            if (m_letters >= tuning::trustedLetters && m_square.score >= sureScore(language))
                 finish(Outcome::Found);
             else
                 nextWidth();
-        } else if (++m_candidate >= count) {
+        } else if (++m_candidate >= m_searched.candidates.size()) {
             nextWidth();
         }
         return true;

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The attack without the keys as one strategy, step by step: the key lengths rated, then per
-// likely length the column order searched and the square searched on its likeliest orders,
-// until a text reads as German. While nothing does, later rounds take more lengths, new seeds
+// likely length the column order searched and the square searched on its likeliest orders (in
+// the language given, or in German and English), until a text reads as its language. While nothing does, later rounds take more lengths, new seeds
 // and longer searches. The command line runs it to the end; the window runs one step at a time
 // and shows what each step left.
 namespace analysis {
@@ -41,9 +41,9 @@ public:
     const WidthSearched &searched() const { return m_searched; } // at that width
     std::size_t candidate() const { return m_candidate; }        // the order the last square search took
     const SquareFound &square() const { return m_square; }       // what it found
-    const Solution &best() const { return m_best; }              // the most German result so far
+    const Solution &best() const { return m_best; }              // the best reading so far
     std::size_t letters() const { return m_letters; }
-    // Whether the messages are long enough for a German reading to be told from chance.
+    // Whether the messages are long enough for a reading to be told from chance.
     bool judgeable() const { return m_letters >= tuning::leastLettersToJudge; }
 
     // The whole run as one share: the first round fills most of it, each later round half of what

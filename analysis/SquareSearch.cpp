@@ -13,8 +13,11 @@ namespace analysis {
 
 namespace {
 
-// German letters by frequency, then the rest: the first guess for the most frequent pairs.
-constexpr std::string_view byFrequency = "ENISRATDHULCGMOBWFKZPVJYXQ0123456789";
+// The language's letters by frequency, then the rest: the first guess for the most frequent pairs.
+std::string_view byFrequency(Language language)
+{
+    return language == Language::English ? "ETAOINSHRDLUCMWFGYPBVKXJQZ0123456789" : "ENISRATDHULCGMOBWFKZPVJYXQ0123456789";
+}
 
 std::vector<std::vector<int>> pairsOf(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
 {
@@ -29,12 +32,13 @@ std::vector<std::vector<int>> pairsOf(const std::vector<std::string> &messages, 
     return all;
 }
 
-// Scores a square on the pairs of every message: the German quadgram sum of their text.
+// Scores a square on the pairs of every message: the language's quadgram sum of their text.
 class Climber {
 public:
-    Climber(std::vector<std::vector<int>> pairs, Method method)
+    Climber(std::vector<std::vector<int>> pairs, Method method, Language language)
         : m_pairs(std::move(pairs))
         , m_cells(std::size_t(square::symbolCount(method)))
+        , m_language(language)
     {
     }
 
@@ -42,7 +46,7 @@ public:
 
     double score(const std::string &square) const
     {
-        QuadgramSum sum;
+        QuadgramSum sum(m_language);
         for (const std::vector<int> &pairs : m_pairs) {
             sum.restart();
             for (int p : pairs)
@@ -63,7 +67,7 @@ public:
             cells[i] = i;
         std::stable_sort(cells.begin(), cells.end(), [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
         std::string letters;
-        for (char c : byFrequency)
+        for (char c : byFrequency(m_language))
             if (method == Method::Adfgvx ? true : (c >= 'A' && c <= 'Z' && c != 'J'))
                 letters += c;
         std::string square(m_cells, ' ');
@@ -77,6 +81,7 @@ public:
 private:
     std::vector<std::vector<int>> m_pairs;
     std::size_t m_cells;
+    Language m_language;
 };
 
 // Puts the user's characters where the user wants them, swapping them out of other cells.
@@ -146,9 +151,10 @@ std::string decipherWith(const std::vector<std::string> &messages, const std::ve
     return text;
 }
 
-std::string frequencyGuess(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
+std::string frequencyGuess(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
+                           Language language)
 {
-    return Climber(pairsOf(messages, order, method), method).firstGuess(method);
+    return Climber(pairsOf(messages, order, method), method, language).firstGuess(method);
 }
 
 SquareFound searchSquare(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
@@ -164,7 +170,7 @@ SquareFound searchSquare(const std::vector<std::string> &messages, const std::ve
     std::vector<std::optional<SquareFound>> runs(static_cast<std::size_t>(restarts));
     runJobs(restarts, [&](int job, const std::function<bool()> &stop) {
         std::mt19937 random(settings.seed * tuning::squareSeedPrime + std::uint32_t(job));
-        Climber climber(pairsOf(messages, order, method), method);
+        Climber climber(pairsOf(messages, order, method), method, settings.language);
         std::string start = climber.firstGuess(method);
         if (job > 0)
             std::shuffle(start.begin(), start.end(), random);
@@ -176,7 +182,7 @@ SquareFound searchSquare(const std::vector<std::string> &messages, const std::ve
             for (const std::vector<int> &next : blockMoves(bestOrder, 1)) {
                 if (stop())
                     break;
-                Climber trial(pairsOf(messages, next, method), method);
+                Climber trial(pairsOf(messages, next, method), method, settings.language);
                 if (const double score = trial.score(best.square); score > best.score + 1e-9) {
                     best.score = score;
                     bestOrder = next;
@@ -193,7 +199,8 @@ SquareFound searchSquare(const std::vector<std::string> &messages, const std::ve
             found.square = best.square;
             found.order = bestOrder;
             found.plaintext = decipherWith(messages, bestOrder, best.square, method);
-            found.score = germanScore(found.plaintext);
+            found.score = textScore(found.plaintext, settings.language);
+            found.language = settings.language;
             runs[std::size_t(job)] = std::move(found);
         }
     }, progress);

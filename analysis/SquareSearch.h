@@ -2,6 +2,7 @@
 
 #include "analysis/Parallel.h"
 #include "analysis/Tuning.h"
+#include "cipher/Language.h"
 #include "cipher/Method.h"
 
 #include <cstdint>
@@ -9,15 +10,16 @@
 #include <vector>
 
 // The square: which character each pair of symbols stands for. With the columns in order, the
-// pairs are a simple substitution of German text, found by climbing towards the assignment whose
-// text reads most like German (quadgrams).
+// pairs are a simple substitution of the plaintext, found by climbing towards the assignment whose
+// text reads most like the language (quadgrams).
 namespace analysis {
 
 struct SquareFound {
     std::string square;    // the character of every cell, row by row (36 or 25)
     std::vector<int> order; // the column order it was found with (block order settled for even widths)
-    double score = 0;      // germanScore of the plaintext
+    double score = 0;      // textScore of the plaintext in its language
     std::string plaintext; // every message, one after the other
+    Language language = Language::German; // the one it was scored in
 };
 
 struct SquareSearchSettings {
@@ -26,18 +28,20 @@ struct SquareSearchSettings {
     int rounds = tuning::squareRounds; // shakes of the best square per climb
     int steps = tuning::squareSteps;   // swaps tried per round
     std::string fixed; // per cell: 0, or a character the user has put there, which stays
+    Language language = Language::German; // the plaintext's
 };
 
 // The plaintext of the messages under an order and a square.
 std::string decipherWith(const std::vector<std::string> &messages, const std::vector<int> &order,
                          const std::string &square, Method method);
 
-// The first guess: the pairs by frequency given German letters by frequency.
-std::string frequencyGuess(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
+// The first guess: the pairs by frequency given the language's letters by frequency.
+std::string frequencyGuess(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
+                           Language language);
 
 // Searches the square for messages whose column order is known. Under an even width, pairs of
 // columns can change places as blocks without changing the pairs, so the order of the blocks is
-// settled here too, by the same German score.
+// settled here too, by the same score.
 SquareFound searchSquare(const std::vector<std::string> &messages, const std::vector<int> &order, Method method,
                          const SquareSearchSettings &settings, const Progress &progress = {});
 

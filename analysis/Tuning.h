@@ -7,7 +7,7 @@
 // how much is broken and how fast: measure with the analysis benchmark before and after.
 namespace analysis::tuning {
 
-// --- When a text counts as German -------------------------------------------------------------
+// --- When a text counts as German (or English) --------------------------------------------------
 // Mean log10 quadgram share: German text scores about -4.2 to -4.6, letters thrown together
 // about -7, German under a nearly right square (two letters swapped) about -5.2 and lower.
 inline constexpr double foundScore = -4.9;
@@ -17,6 +17,15 @@ inline constexpr double foundScore = -4.9;
 // messages of 100 letters under 8, whose order search had been misled). Below trustedLetters it is
 // the line itself: a short text under a wrong key was seen at -4.86.
 inline constexpr double sureScore = -4.6;
+// English text reads lower under its statistics than German under its own: over the held-back
+// fortunes, 150 letters at a time, the median -4.34 against -4.15 and the lowest twentieth -4.72
+// against -4.63, while English under two swapped letter pairs stays below -5.0 as German does
+// below -4.9. Both lines sit this much lower for English.
+inline constexpr double englishShift = -0.1;
+// The index of coincidence above which the pairs are tried as German first: over the held-back
+// fortunes, 150 letters at a time, German letters (umlauts spelled) coincide at 0.073 (median),
+// English ones at 0.064. Only the order of the two square searches depends on it.
+inline constexpr double germanCoincidence = 0.0685;
 // Below this many letters a wrong key length can be fitted to read almost like German (seen: 62
 // letters under 24 columns at -4.30), so every likely length is tried before one is taken.
 inline constexpr std::size_t trustedLetters = 150;

@@ -1,7 +1,7 @@
-// How well and how fast the analysis breaks ciphertexts it was not made from, in German texts of
-// two kinds: the fortunes the statistics held back (every fifth), and the German Debian Reference,
-// a manual the statistics never saw. Enciphered by the workbench's own steps under random keys,
-// broken without the keys and without the key length. Run by scripts/bench-analysis.sh; prints
+// How well and how fast the analysis breaks ciphertexts it was not made from, in German and in
+// English texts of two kinds each: the fortunes the statistics held back (every fifth), and the
+// Debian Reference in that language, a manual the statistics never saw. Enciphered by the
+// workbench's own steps under random keys, broken without the keys, the key length or the language. Run by scripts/bench-analysis.sh; prints
 // the tables in the README's form.
 #include "analysis/Analysis.h"
 #include "analysis/KnownPlaintext.h"
@@ -27,7 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The fortunes the statistics held back, as scripts/make-german-stats.py --held-back writes them
+// The fortunes the statistics held back, as scripts/make-stats.py --held-back writes them
 // (separated by "%" lines), cleaned as the workbench cleans.
 std::vector<std::string> heldBack(const char *path)
 {
@@ -50,12 +50,14 @@ std::vector<std::string> heldBack(const char *path)
     return texts;
 }
 
-// Text of another kind: the prose paragraphs of the German Debian Reference (tables, commands and
-// listings left out), cleaned as the workbench cleans.
-std::vector<std::string> referenceTexts()
+// Text of another kind: the prose paragraphs of the Debian Reference in a language (tables,
+// commands and listings left out), cleaned as the workbench cleans.
+std::vector<std::string> referenceTexts(Language language)
 {
     std::vector<std::string> texts;
-    FILE *pipe = popen("gzip -dc /usr/share/debian-reference/debian-reference.de.txt.gz", "r");
+    FILE *pipe = popen(language == Language::English ? "gzip -dc /usr/share/debian-reference/debian-reference.en.txt.gz"
+                                                     : "gzip -dc /usr/share/debian-reference/debian-reference.de.txt.gz",
+                       "r");
     if (!pipe)
         return texts;
     std::string all;
@@ -164,6 +166,7 @@ Run attack(const Case &c, int trial, double limit)
 
 struct Corpus {
     const char *name;
+    Language language;
     std::vector<std::string> texts;
 };
 
@@ -242,13 +245,13 @@ void knownTable(const std::vector<Corpus> &corpora)
             const Case c = makeCase(corpus.texts, width, 1, 0, std::size_t(std::min(150, 25 * width / 2)));
             const std::string crib = c.plaintexts.front().substr(0, std::min<std::size_t>(60, c.plaintexts.front().size()));
             const auto start = Clock::now();
-            const auto found = analysis::solveKnownPlaintext(c.ciphertexts.front(), crib, Method::Adfgvx);
+            const auto found = analysis::solveKnownPlaintext(c.ciphertexts.front(), crib, Method::Adfgvx, corpus.language);
             slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
             // Right as a solution is elsewhere: 95 % of the letters (a letter the crib never had, a
             // digit, may stand in another cell of the square).
             const double share = found.empty() ? 0 : rightShare(found.front().plaintext, c.plaintexts);
             const bool right = share >= 0.95;
-            known += right && found.front().score >= analysis::foundScore;
+            known += right && found.front().score >= analysis::foundScore(corpus.language);
             if (std::getenv("BENCH_DIAG"))
                 std::fprintf(stderr, "known, width %d: %zu letters, found width %d, right %.2f, score %.2f\n", width,
                              c.plaintexts.front().size(), found.empty() ? 0 : found.front().width, share,
@@ -289,13 +292,13 @@ void stopTable(const std::vector<Corpus> &corpora)
 
 } // namespace
 
-// BENCH_TRIALS cases per cell (10), BENCH_SECONDS per case (60), BENCH_PARTS any of
+// BENCH_TRIALS cases per cell (10), BENCH_SECONDS per case (60), BENCH_LANGUAGES (de en), BENCH_PARTS any of
 // "solve order known stop" (all), BENCH_WIDTHS and BENCH_SHORT_WIDTHS key lengths, BENCH_DIAG set:
 // every case on standard error.
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_analysis HELD-BACK-FORTUNES (see scripts/bench-analysis.sh)\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_analysis HELD-BACK-GERMAN HELD-BACK-ENGLISH (see scripts/bench-analysis.sh)\n");
         return 2;
     }
     const auto setting = [](const char *name, const char *otherwise) {
@@ -305,7 +308,17 @@ int main(int argc, char *argv[])
     const int trials = std::stoi(setting("BENCH_TRIALS", "10"));
     const double limit = std::stod(setting("BENCH_SECONDS", "60"));
     const std::string parts = setting("BENCH_PARTS", "solve order known stop");
-    const std::vector<Corpus> corpora{{"fortunes", heldBack(argv[1])}, {"Debian-Referenz", referenceTexts()}};
+    // BENCH_LANGUAGES: de, en or both (the default).
+    const std::string languages = setting("BENCH_LANGUAGES", "de en");
+    std::vector<Corpus> corpora;
+    if (languages.find("de") != std::string::npos) {
+        corpora.push_back({"fortunes-de", Language::German, heldBack(argv[1])});
+        corpora.push_back({"Debian-Referenz", Language::German, referenceTexts(Language::German)});
+    }
+    if (languages.find("en") != std::string::npos) {
+        corpora.push_back({"fortunes (en)", Language::English, heldBack(argv[2])});
+        corpora.push_back({"Debian Reference (en)", Language::English, referenceTexts(Language::English)});
+    }
     for (const Corpus &corpus : corpora)
         std::fprintf(stderr, "%s: %zu texts\n", corpus.name, corpus.texts.size());
     if (parts.find("solve") != std::string::npos)

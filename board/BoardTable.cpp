@@ -6,12 +6,12 @@ std::string BoardTable::cellName(int row, int column) const
 {
     // A cell cut away from the board holds only a marker, which is nothing to read.
     const BoardCell &shown = cell(row, column);
-    return shown.Caption.empty() || !shown.Visible ? std::string("leer") : shown.Caption;
+    return shown.Caption.empty() || !shown.Visible ? std::string() : shown.Caption;
 }
 
-std::string BoardTable::cellDescription(int, int) const
+CellKind BoardTable::cellKind(int, int) const
 {
-    return {};
+    return CellKind::Plain;
 }
 
 int SquareTable::rows() const
@@ -34,9 +34,9 @@ std::string SquareTable::columnHeader(int column) const
     return m_boards.SquareColumnHeads.caption(std::size_t(column));
 }
 
-std::string SquareTable::cellDescription(int row, int column) const
+CellKind SquareTable::cellKind(int row, int column) const
 {
-    return cell(row, column).Keyword ? "Keyword-Zelle" : "Restzelle";
+    return cell(row, column).Keyword ? CellKind::Keyword : CellKind::Rest;
 }
 
 std::optional<std::pair<int, int>> SquareTable::position(const Board &board, std::size_t index) const

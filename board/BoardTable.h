@@ -7,6 +7,9 @@
 #include <utility>
 
 class Board;
+
+// What a cell is besides its text: in the square, a keyword cell or a rest cell.
+enum class CellKind { Plain, Keyword, Rest };
 struct Boards;
 
 // A board seen as a table of rows and columns with headers: what a screen reader announces and
@@ -20,9 +23,9 @@ public:
     virtual const BoardCell &cell(int row, int column) const = 0;
     virtual std::string rowHeader(int row) const = 0;
     virtual std::string columnHeader(int column) const = 0;
-    // What the cell shows; an open cell without text and a hidden cell read "leer".
+    // What the cell shows; empty for an open cell without text and a hidden cell.
     virtual std::string cellName(int row, int column) const;
-    virtual std::string cellDescription(int row, int column) const;
+    virtual CellKind cellKind(int row, int column) const;
     // The table position of a board's cell, if it is one of the table's cells.
     virtual std::optional<std::pair<int, int>> position(const Board &board, std::size_t index) const = 0;
 };
@@ -37,7 +40,7 @@ public:
     const BoardCell &cell(int row, int column) const override;
     std::string rowHeader(int row) const override;
     std::string columnHeader(int column) const override;
-    std::string cellDescription(int row, int column) const override;
+    CellKind cellKind(int row, int column) const override;
     std::optional<std::pair<int, int>> position(const Board &board, std::size_t index) const override;
 
 private:

@@ -52,7 +52,8 @@ std::string drawPlaintext(Draw &draw, const Settings &settings)
 {
     const LengthRange range = lengthRange(settings.length);
     const std::size_t most = std::size_t(std::min(range.most, boardCapacity(settings.keyLength) / 2));
-    std::vector<std::size_t> order(sentences().size());
+    const std::span<const char *const> list = sentences(settings.language);
+    std::vector<std::size_t> order(list.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::string text;
@@ -60,7 +61,7 @@ std::string drawPlaintext(Draw &draw, const Settings &settings)
         draw.shuffle(order);
         text.clear();
         for (std::size_t i : order) {
-            const std::string sentence = windows1252FromUtf8(sentences()[i]);
+            const std::string sentence = windows1252FromUtf8(list[i]);
             const std::string candidate = text.empty() ? sentence : text + ' ' + sentence;
             if (cleanInput(candidate, settings.method).size() > most)
                 continue;
@@ -72,10 +73,18 @@ std::string drawPlaintext(Draw &draw, const Settings &settings)
     return text; // shorter than asked, never longer than the board
 }
 
-std::vector<std::string> wordsOfLength(std::size_t length)
+// The workbench's presets are German words; English sheets take English words only.
+std::vector<std::span<const char *const>> wordLists(Language language)
+{
+    if (language == Language::English)
+        return {words(Language::English)};
+    return {transpositionPresets(), words()};
+}
+
+std::vector<std::string> wordsOfLength(std::size_t length, Language language)
 {
     std::vector<std::string> found;
-    for (auto list : {transpositionPresets(), words()})
+    for (auto list : wordLists(language))
         for (const char *word : list)
             if (std::string_view(word).size() == length)
                 found.emplace_back(word);
@@ -83,19 +92,21 @@ std::vector<std::string> wordsOfLength(std::size_t length)
 }
 
 // A word of exactly the length, or two words that make it up.
-std::string drawTranspositionKeyword(Draw &draw, int length)
+std::string drawTranspositionKeyword(Draw &draw, int length, Language language)
 {
-    std::vector<std::string> found = wordsOfLength(std::size_t(length));
+    std::vector<std::string> found = wordsOfLength(std::size_t(length), language);
     if (found.empty())
         for (int first = 3; first <= length - 3; ++first)
-            for (const std::string &a : wordsOfLength(std::size_t(first)))
-                for (const std::string &b : wordsOfLength(std::size_t(length - first)))
+            for (const std::string &a : wordsOfLength(std::size_t(first), language))
+                for (const std::string &b : wordsOfLength(std::size_t(length - first), language))
                     found.push_back(a + b);
     return found.at(draw.below(found.size()));
 }
 
-std::string drawSquareKeyword(Draw &draw)
+std::string drawSquareKeyword(Draw &draw, Language language)
 {
+    if (language == Language::English)
+        return words(language)[draw.below(words(language).size())];
     const std::size_t presets = substitutionPresets().size();
     const std::size_t pick = draw.below(presets + words().size());
     return pick < presets ? substitutionPresets()[pick] : words()[pick - presets];
@@ -162,8 +173,8 @@ std::vector<Task> makeTasks(const Settings &settings)
         task.method = settings.method;
         task.direction = settings.direction;
         task.plaintext = drawPlaintext(draw, settings);
-        task.squareKeyword = drawSquareKeyword(draw);
-        task.transpositionKeyword = drawTranspositionKeyword(draw, settings.keyLength);
+        task.squareKeyword = drawSquareKeyword(draw, settings.language);
+        task.transpositionKeyword = drawTranspositionKeyword(draw, settings.keyLength, settings.language);
         solve(task);
         tasks.push_back(std::move(task));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cipher/Language.h"
 #include "cipher/Method.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct Settings {
     int keyLength = 6; // characters of the transposition keyword, 3 to 25
     int count = 1;     // tasks, 1 to 40
     std::uint32_t seed = 1;
+    Language language = Language::German; // of the messages and the keywords
 };
 
 inline constexpr int MinKeyLength = 3;

@@ -70,15 +70,84 @@ const char *const wordList[] = {
     "ZAHLENSCHLOSS", "GEHEIMSCHRIFT", "DECKNAME", "STABSQUARTIER", "WETTERDIENST",
 };
 
+// The same in English, written for the workbench: field messages of 1918, numbers in words so
+// that no method spells them differently.
+const char *const englishSentenceList[] = {
+    "Attack at dawn.",
+    "Ammunition urgently required.",
+    "Enemy is leaving the ridge at first light.",
+    "Artillery will shell the edge of the wood from six o'clock.",
+    "The bridge over the river has been blown.",
+    "Supplies arrive tomorrow morning by the north road.",
+    "Outposts report heavy movement to the east.",
+    "Wireless station three stays silent until further orders.",
+    "The division holds the railway embankment.",
+    "Weather clear, visibility as far as the river.",
+    "Gas alarm in the northern sector is lifted.",
+    "Cavalry is gathering behind the village.",
+    "Send rations for two days.",
+    "Airmen report columns on the road to the coast.",
+    "The relief arrives at midnight.",
+    "Have the ambulances ready at the farm.",
+    "The enemy has crossed the canal.",
+    "The telephone line to the battery is cut.",
+    "Prisoners say the attack comes in two days.",
+    "New key in force from midnight tomorrow.",
+    "The position will be held to the last man.",
+    "Carrier pigeons are on their way with the wagon.",
+    "Bring the trench mortars forward, target the trench on the slope.",
+    "The mill by the stream is in our hands.",
+    "No lights after dark.",
+    "Rain has turned the roads to mud.",
+    "Twelve guns stand ready at the edge of the wood.",
+    "The runner brings the map to headquarters.",
+    "The night watch reports signal lamps to the south.",
+    "Reinforcements arrive on the eight o'clock train.",
+    "The advance on the brickworks has failed.",
+    "The observer in the church tower reports dust.",
+    "The river is in flood, the ford cannot be crossed.",
+    "Engineers are building a bridge during the night.",
+    "Searchlights sweep the sky over the town.",
+    "The redoubt on the hill has been abandoned.",
+    "All messages in the new key only.",
+    "The horses need oats and fresh water.",
+    "Headquarters moves to the chateau today.",
+    "Lay a barrage on the sunken road.",
+    "Three aeroplanes sighted over the front.",
+    "Contact with the neighbouring division is lost.",
+    "Scouts report armoured cars at the edge of the town.",
+    "We are waiting for the order to advance.",
+    "Mail and newspapers arrive the day after tomorrow.",
+    "The wood is clear of the enemy.",
+    "Bring the wounded back before daybreak.",
+    "Forty wagons of ammunition stand at the station.",
+    "The attack is postponed by one day.",
+    "Hold the crossroads until relieved.",
+};
+
+const char *const englishWordList[] = {
+    "FOG", "SEA", "MAP", "FORT", "HILL", "WIRE", "CAMP", "FLARE", "RIVER", "SCOUT",
+    "NIGHT", "GUARD", "STORM", "LIGHT", "TRENCH", "SIGNAL", "CIPHER", "BRIDGE", "COMPASS", "LANTERN",
+    "BAYONET", "OUTPOST", "CAVALRY", "BATTERY", "DISPATCH", "TELEGRAM", "SENTRY", "SANDBAG", "PERISCOPE",
+    "ARTILLERY", "TELEGRAPH", "WIRELESS", "FIELDPOST", "BRIDGEHEAD", "MACHINEGUN", "SEARCHLIGHT",
+    "HEADQUARTERS", "CARRIERPIGEON", "SIGNALLAMP", "WARCOUNCIL", "CODEBOOK", "KEYWORD", "MORSECODE",
+    "RECONNAISSANCE", "OBSERVATIONPOST", "FIELDTELEPHONE", "COMMUNICATIONS", "SECRETINK", "WEATHERREPORT",
+    "LISTENINGPOST",
+};
+
 } // namespace
 
-std::span<const char *const> sentences()
+std::span<const char *const> sentences(Language language)
 {
+    if (language == Language::English)
+        return englishSentenceList;
     return sentenceList;
 }
 
-std::span<const char *const> words()
+std::span<const char *const> words(Language language)
 {
+    if (language == Language::English)
+        return englishWordList;
     return wordList;
 }
 

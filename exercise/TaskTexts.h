@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cipher/Language.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,10 +9,10 @@
 // What the exercise sheets are made of besides the preset keywords.
 namespace exercise {
 
-// Short German messages of the period, UTF-8.
-std::span<const char *const> sentences();
-// Words for keywords, capitals A-Z only.
-std::span<const char *const> words();
+// Short messages of the period in a language, UTF-8.
+std::span<const char *const> sentences(Language language = Language::German);
+// Words for keywords in a language, capitals A-Z only.
+std::span<const char *const> words(Language language = Language::German);
 
 // The Latin-1 letters of a UTF-8 text as Windows-1252 bytes.
 std::string windows1252FromUtf8(std::string_view utf8);

@@ -2,6 +2,7 @@
 
 #include "cipher/Cleaning.h"
 #include "cipher/Encipherment.h"
+#include "cipher/Language.h"
 
 #include <QtGlobal>
 
@@ -17,6 +18,16 @@ inline const char *const messagesOf1918[] = {
     "gesprengt, die Pioniere bauen in der Nacht eine neue Bruecke am Dorf.",
     "Vorposten melden starke Bewegung im Osten. Flieger sehen Kolonnen auf der Strasse nach "
     "Compiegne. Der Stab verlegt heute nach Montdidier und bleibt dort bis auf Weiteres.",
+};
+
+// The same kind of messages in English, for the analysis of an English plaintext.
+inline const char *const englishMessagesOf1918[] = {
+    "Ammunition urgently required. Attack at dawn on the height in front of the wood. Artillery "
+    "shells the edge of the wood from six o'clock, the infantry follows one hour later.",
+    "Supplies arrive tomorrow morning on the road to the river. The bridge over the river has been "
+    "blown, the engineers are building a new bridge by the village during the night.",
+    "Outposts report heavy movement in the east. Airmen see columns on the road to the coast. "
+    "Headquarters moves to the farm today and stays there until further orders.",
 };
 
 // Messages enciphered by the workbench's own steps under one square keyword and one
@@ -36,11 +47,12 @@ inline std::vector<std::string> enciphered(const std::vector<std::string> &plain
     return out;
 }
 
-inline std::vector<std::string> plaintexts(std::size_t count, std::size_t letters)
+inline std::vector<std::string> plaintexts(std::size_t count, std::size_t letters, Language language = Language::German)
 {
+    const char *const *messages = language == Language::English ? englishMessagesOf1918 : messagesOf1918;
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < count; ++i)
-        texts.push_back(cleanInput(messagesOf1918[i % 3], Method::Adfgvx).substr(0, letters));
+        texts.push_back(cleanInput(messages[i % 3], Method::Adfgvx).substr(0, letters));
     return texts;
 }
 

@@ -3,6 +3,7 @@
 #include "app/encipher/Unit1.h"
 #include "app/widgets/Application.h"
 #include "app/widgets/Faces.h"
+#include "app/widgets/Language.h"
 #include "ControlText.h"
 
 #include <QAbstractButton>
@@ -27,8 +28,14 @@ inline void useTestSettings()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
+// They find controls by their German names, whatever the machine's language.
+inline void prepareGermanApplication()
+{
+    prepareApplication();
+    language::apply(Language::German);
+}
 Q_COREAPP_STARTUP_FUNCTION(useTestSettings)
-Q_COREAPP_STARTUP_FUNCTION(prepareApplication)
+Q_COREAPP_STARTUP_FUNCTION(prepareGermanApplication)
 
 // Finds a control of the window by its object name, as a user finds it by sight.
 template<typename T = QWidget>

@@ -21,6 +21,7 @@ using namespace analysis;
 Q_DECLARE_METATYPE(InputRefusal)
 Q_DECLARE_METATYPE(Method)
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -55,7 +56,10 @@ private slots:
     void solvesWithoutTheKeys();
     void widthsTheMessagesAllow_data();
     void widthsTheMessagesAllow();
-    void foundScoreSeparatesGerman();
+    void foundScoreSeparatesTheLanguage_data();
+    void foundScoreSeparatesTheLanguage();
+    void solvesInEitherLanguage_data();
+    void solvesInEitherLanguage();
     void shorterTextsMustReadMoreGerman_data();
     void shorterTextsMustReadMoreGerman();
     void stopLeavesNothingHalfDone_data();
@@ -152,12 +156,12 @@ void tst_Analysis::undoingAnOrder()
 
 void tst_Analysis::germanReadsAsGerman()
 {
-    const double german = germanScore("DERANGRIFFBEGINNTMORGENBEITAGESANBRUCHAMWALDRAND");
-    const double thrown = germanScore("QXZJVKWPYQXZJVKWPYMZQXBVCNQWPFJXKZQVWYXPJQZKVXWQ");
+    const double german = textScore("DERANGRIFFBEGINNTMORGENBEITAGESANBRUCHAMWALDRAND", Language::German);
+    const double thrown = textScore("QXZJVKWPYQXZJVKWPYMZQXBVCNQWPFJXKZQVWYXPJQZKVXWQ", Language::German);
     QVERIFY2(german > -5.0, qPrintable(QString::number(german)));
     QVERIFY2(thrown < -7.0, qPrintable(QString::number(thrown)));
     // A digit inside a word spoils every quadgram it stands in.
-    QVERIFY(germanScore("DERANGRIFF") > germanScore("DERAN7RIFF"));
+    QVERIFY(textScore("DERANGRIFF", Language::German) > textScore("DERAN7RIFF", Language::German));
 }
 
 void tst_Analysis::keywordsOfOrders()
@@ -239,7 +243,7 @@ void tst_Analysis::searchFindsTheSquare()
     const SquareFound found = searchSquare(cipher, orderOfKeyword(key), Method::Adfgvx, settings);
     const std::string expected = plaintexts(2, 110)[0] + plaintexts(2, 110)[1];
     QCOMPARE(QString::fromStdString(found.plaintext), QString::fromStdString(expected));
-    QVERIFY(found.score > foundScore);
+    QVERIFY(found.score > foundScore(Language::German));
 }
 
 void tst_Analysis::solvesWithoutTheKeys()
@@ -250,12 +254,12 @@ void tst_Analysis::solvesWithoutTheKeys()
     QCOMPARE(solution.width, 9);
     QVERIFY(solution.found);
     QCOMPARE(solution.plaintext, plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2]);
-    QVERIFY(readsAsGerman(solution.score, solution.plaintext.size()));
+    QVERIFY(readsAs(solution.score, solution.plaintext.size(), Language::German));
     // The same reading under a nearly right square, two pairs of letters swapped, is not taken.
     std::string nearly = solution.plaintext;
     for (char &c : nearly)
         c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
-    QVERIFY(!readsAsGerman(germanScore(nearly), nearly.size()));
+    QVERIFY(!readsAs(textScore(nearly, Language::German), nearly.size(), Language::German));
     // The keyword found gives the order found, as the decoder will read it.
     QCOMPARE(orderOfKeyword(solution.keyword), solution.order);
 }
@@ -280,15 +284,56 @@ void tst_Analysis::widthsTheMessagesAllow()
     QCOMPARE(int(widths.size()), 25 - narrowest + 1);
 }
 
-void tst_Analysis::foundScoreSeparatesGerman()
+void tst_Analysis::foundScoreSeparatesTheLanguage_data()
 {
-    // German passes; the same text under a square with two pairs of letters swapped does not.
-    const std::string german = plaintexts(3, 200)[0] + plaintexts(3, 200)[1];
-    std::string swapped = german;
+    QTest::addColumn<Language>("language");
+    QTest::newRow("German") << Language::German;
+    QTest::newRow("English") << Language::English;
+}
+
+void tst_Analysis::foundScoreSeparatesTheLanguage()
+{
+    // The language's text passes; the same text under a square with two pairs of letters swapped
+    // does not, nor does the other language's text.
+    QFETCH(Language, language);
+    const Language other = language == Language::German ? Language::English : Language::German;
+    const std::string text = plaintexts(3, 200, language)[0] + plaintexts(3, 200, language)[1];
+    const std::string otherText = plaintexts(3, 200, other)[0] + plaintexts(3, 200, other)[1];
+    std::string swapped = text;
     for (char &c : swapped)
         c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
-    QVERIFY2(germanScore(german) >= foundScore, qPrintable(QString::number(germanScore(german))));
-    QVERIFY2(germanScore(swapped) < foundScore, qPrintable(QString::number(germanScore(swapped))));
+    const auto shown = [](double score) { return qPrintable(QString::number(score)); };
+    QVERIFY2(textScore(text, language) >= foundScore(language), shown(textScore(text, language)));
+    QVERIFY2(textScore(swapped, language) < foundScore(language), shown(textScore(swapped, language)));
+    QVERIFY2(textScore(otherText, language) < foundScore(language), shown(textScore(otherText, language)));
+    QCOMPARE(languageOfText(text), language);
+    QCOMPARE(languageOfText(otherText), other);
+}
+
+void tst_Analysis::solvesInEitherLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("German, left open") << Language::German << false;
+    QTest::newRow("English, left open") << Language::English << false;
+    QTest::newRow("English, given") << Language::English << true;
+}
+
+void tst_Analysis::solvesInEitherLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, fixed);
+    const std::vector<std::string> texts = plaintexts(3, 120, language);
+    const std::vector<std::string> cipher = enciphered(texts, "FIELDPOST", "SIGNALLAMP", Method::Adfgvx);
+    SolveSettings settings = quickSettings(5, 8000);
+    settings.width = 10;
+    if (fixed)
+        settings.language = language;
+    const Solution solution = solve(cipher, Method::Adfgvx, settings);
+    QCOMPARE(solution.plaintext, texts[0] + texts[1] + texts[2]);
+    QVERIFY(solution.found);
+    QCOMPARE(solution.language, language);
+    QVERIFY(readsAs(solution.score, solution.plaintext.size(), language));
 }
 
 void tst_Analysis::shorterTextsMustReadMoreGerman_data()
@@ -308,7 +353,7 @@ void tst_Analysis::shorterTextsMustReadMoreGerman()
     QFETCH(double, score);
     QFETCH(int, letters);
     QFETCH(bool, german);
-    QCOMPARE(readsAsGerman(score, std::size_t(letters)), german);
+    QCOMPARE(readsAs(score, std::size_t(letters), Language::German), german);
 }
 
 void tst_Analysis::stopLeavesNothingHalfDone_data()
@@ -342,7 +387,7 @@ void tst_Analysis::stopLeavesNothingHalfDone()
     } else if (search == "square search") {
         empty = searchSquare(cipher, order, Method::Adfgvx, SquareSearchSettings{}, stopAtOnce).square.empty();
     } else {
-        empty = solveKnownPlaintext(cipher.front(), plaintexts(1, 60).front(), Method::Adfgvx, 4, stopAtOnce).empty();
+        empty = solveKnownPlaintext(cipher.front(), plaintexts(1, 60).front(), Method::Adfgvx, Language::German, 4, stopAtOnce).empty();
     }
     QVERIFY(empty);
     QVERIFY(reports >= 1);
@@ -394,7 +439,7 @@ void tst_Analysis::solverEndsNotFound()
     QVERIFY(!solution.found);
     QCOMPARE(solution.width, 5);
     QVERIFY(!solution.plaintext.empty());
-    QVERIFY(solution.score < foundScore);
+    QVERIFY(solution.score < foundScore(Language::German));
 }
 
 void tst_Analysis::oneProgressForTheWholeRun()
@@ -464,15 +509,15 @@ void tst_Analysis::cribOfNoGermanIsNotFound()
         noise += char('A' + random() % 26);
     noise = cleanInput(noise, Method::Adfgvx);
     const std::string cipher = enciphered({noise}, "HAUPTQUARTIER", "FUNKSTATION", Method::Adfgvx).front();
-    const std::vector<KnownSolution> known = solveKnownPlaintext(cipher, noise.substr(0, 60), Method::Adfgvx);
+    const std::vector<KnownSolution> known = solveKnownPlaintext(cipher, noise.substr(0, 60), Method::Adfgvx, Language::German);
     QVERIFY(!known.empty());
     QCOMPARE(known.front().width, 11);
     QCOMPARE(known.front().plaintext.substr(0, 60), noise.substr(0, 60));
-    QVERIFY(known.front().score < foundScore);
+    QVERIFY(known.front().score < foundScore(Language::German));
     // German under the same keys is.
     const std::string german = plaintexts(1, 130).front();
     const std::string germanCipher = enciphered({german}, "HAUPTQUARTIER", "FUNKSTATION", Method::Adfgvx).front();
-    QVERIFY(solveKnownPlaintext(germanCipher, german.substr(0, 60), Method::Adfgvx).front().score >= foundScore);
+    QVERIFY(solveKnownPlaintext(germanCipher, german.substr(0, 60), Method::Adfgvx, Language::German).front().score >= foundScore(Language::German));
 }
 
 void tst_Analysis::knownPlaintextGivesTheKeys_data()
@@ -500,7 +545,7 @@ void tst_Analysis::knownPlaintextGivesTheKeys()
         plaintext += cleanInput(messagesOf1918[i % 3], method);
     plaintext.resize(std::size_t(letters));
     const std::string cipher = enciphered({plaintext}, "HAUPTQUARTIER", key.toStdString(), method).front();
-    const std::vector<KnownSolution> found = solveKnownPlaintext(cipher, plaintext.substr(0, std::size_t(crib)), method);
+    const std::vector<KnownSolution> found = solveKnownPlaintext(cipher, plaintext.substr(0, std::size_t(crib)), method, Language::German);
     QVERIFY(!found.empty());
     // The best solution is the keys' own: its width, and the whole plaintext under its order and square.
     QCOMPARE(found.front().width, int(key.size()));

@@ -154,7 +154,7 @@ void tst_AnalysisWindow::stepByStepToThePlaintext()
     pressAndWait(window, QStringLiteral("Quadrat suchen"));
     const std::vector<std::string> texts = plaintexts(3, 100);
     QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
-    QVERIFY(valueOf(window, QStringLiteral("Bewertung")).contains(QStringLiteral("wie deutscher Text")));
+    QVERIFY(valueOf(window, QStringLiteral("Bewertung")).contains(QStringLiteral("liest sich wie Deutsch")));
 
     // The decoder takes the first message and the keys found, and deciphers it.
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben")), Qt::LeftButton);

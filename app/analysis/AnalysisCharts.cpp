@@ -1,7 +1,9 @@
 #include "app/analysis/AnalysisCharts.h"
 
-#include "analysis/GermanStats.h"
+#include "analysis/LanguageStats.h"
 #include "cipher/SquareLayout.h"
+
+#include "app/widgets/Language.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -11,6 +13,15 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <QCoreApplication>
+
+namespace {
+
+struct ChartText {
+    Q_DECLARE_TR_FUNCTIONS(AnalysisCharts)
+};
+
+} // namespace
 
 namespace {
 
@@ -19,7 +30,7 @@ QChart *barChart(const QString &title, const QStringList &categories, const QLis
     auto *chart = new QChart;
     chart->setTitle(title);
     // Axis numbers as the sentences beside them write them: 0,5, not 0.5.
-    chart->setLocale(QLocale(QLocale::German));
+    chart->setLocale(language::locale());
     chart->setLocalizeNumbers(true);
     auto *series = new QBarSeries;
     for (QBarSet *set : sets)
@@ -43,48 +54,55 @@ QChart *barChart(const QString &title, const QStringList &categories, const QLis
 QChart *symbolChart(const std::array<int, 6> &counts, Method method)
 {
     QStringList categories;
-    auto *set = new QBarSet(QStringLiteral("Anzahl"));
+    auto *set = new QBarSet(ChartText::tr("Anzahl"));
     for (std::size_t i = 0; i < 6; ++i) {
         if (method == Method::Adfgx && i == 4)
             continue; // no V
         categories << QString(QLatin1Char("ADFGVX"[i]));
         *set << counts[i];
     }
-    return barChart(QStringLiteral("Häufigkeit der Symbole"), categories, {set}, QStringLiteral("Anzahl"));
+    QChart *chart = barChart(ChartText::tr("Häufigkeit der Symbole"), categories, {set}, ChartText::tr("Anzahl"));
+    // Counts are whole numbers.
+    static_cast<QValueAxis *>(chart->axes(Qt::Vertical).front())->setLabelFormat(QStringLiteral("%d"));
+    return chart;
 }
 
 QChart *widthChart(const std::vector<analysis::WidthRating> &ratings, const std::vector<int> &likely)
 {
     QStringList categories;
-    auto *all = new QBarSet(QStringLiteral("Abstand vom Zufall"));
-    auto *chosen = new QBarSet(QStringLiteral("wahrscheinlich"));
+    auto *all = new QBarSet(ChartText::tr("Abstand vom Zufall"));
+    auto *chosen = new QBarSet(ChartText::tr("wahrscheinlich"));
     for (const analysis::WidthRating &r : ratings) {
         categories << QString::number(r.width);
         const bool isLikely = std::find(likely.begin(), likely.end(), r.width) != likely.end();
         *all << (isLikely ? 0.0 : r.strength);
         *chosen << (isLikely ? r.strength : 0.0);
     }
-    QChart *chart = barChart(QStringLiteral("Bewertung je Schlüssellänge"), categories, {all, chosen}, QStringLiteral("je Paar"));
+    QChart *chart = barChart(ChartText::tr("Bewertung je Schlüssellänge"), categories, {all, chosen}, ChartText::tr("je Paar"));
     static_cast<QBarSeries *>(chart->series().front())->setBarWidth(0.9);
     return chart;
 }
 
-QChart *pairChart(const std::vector<int> &pairCounts)
+QChart *pairChart(const std::vector<int> &pairCounts, Language language)
 {
     std::vector<int> sorted = pairCounts;
     std::sort(sorted.rbegin(), sorted.rend());
     double total = 0;
     for (int n : sorted)
         total += n;
-    std::vector<float> german(analysis::german::letterShare, analysis::german::letterShare + 26);
-    std::sort(german.rbegin(), german.rend());
+    const float *share = analysis::statsOf(language).letterShare;
+    std::vector<float> shares(share, share + 26);
+    std::sort(shares.rbegin(), shares.rend());
+    const bool english = language == Language::English;
     QStringList categories;
-    auto *pairs = new QBarSet(QStringLiteral("Paare, häufigste zuerst"));
-    auto *letters = new QBarSet(QStringLiteral("deutsche Buchstaben, häufigste zuerst"));
+    auto *pairs = new QBarSet(ChartText::tr("Paare, häufigste zuerst"));
+    auto *letters = new QBarSet(english ? ChartText::tr("englische Buchstaben, häufigste zuerst")
+                                        : ChartText::tr("deutsche Buchstaben, häufigste zuerst"));
     for (std::size_t i = 0; i < 20; ++i) {
         categories << QString::number(i + 1);
         *pairs << (i < sorted.size() && total > 0 ? 100.0 * sorted[i] / total : 0.0);
-        *letters << german[i] / 10.0;
+        *letters << shares[i] / 10.0;
     }
-    return barChart(QStringLiteral("Paare gegen deutsche Buchstaben"), categories, {pairs, letters}, QStringLiteral("%"));
+    return barChart(english ? ChartText::tr("Paare gegen englische Buchstaben") : ChartText::tr("Paare gegen deutsche Buchstaben"),
+                    categories, {pairs, letters}, QStringLiteral("%"));
 }

@@ -45,8 +45,9 @@ bool AnalysisWindow::saveResult(const QString &path)
     solution.keyword = analysis::keywordOfOrder(m_order);
     solution.square = m_square;
     solution.plaintext = analysis::decipherWith(m_read.messages, m_order, m_square, m_read.method);
-    solution.score = analysis::germanScore(solution.plaintext);
-    solution.found = analysis::readsAsGerman(solution.score, letters());
+    solution.language = m_language;
+    solution.score = analysis::textScore(solution.plaintext, m_language);
+    solution.found = analysis::readsAs(solution.score, letters(), m_language);
     if (const QString why = writeWhole(path, analysisTexts::solutionText(solution).toUtf8()); !why.isEmpty()) {
         refuse(messages::fileNotWritten(path, why));
         return false;
@@ -56,8 +57,8 @@ bool AnalysisWindow::saveResult(const QString &path)
 
 void AnalysisWindow::openCiphertextsFromDialog()
 {
-    const QString path = askForFileToOpen(this, QStringLiteral("Geheimtexte öffnen"),
-                                          QStringLiteral("Texte (*.txt);;Alle Dateien (*)"), QStringLiteral("ciphertexts"));
+    const QString path = askForFileToOpen(this, AnalysisWindow::tr("Geheimtexte öffnen"),
+                                          AnalysisWindow::tr("Texte (*.txt);;Alle Dateien (*)"), QStringLiteral("ciphertexts"));
     if (!path.isEmpty())
         openCiphertexts(path);
 }
@@ -68,8 +69,8 @@ void AnalysisWindow::saveResultFromDialog()
         refuse(messages::analysisNeedsOrder());
         return;
     }
-    const QString path = askForFileToSave(this, QStringLiteral("Ergebnis speichern"), QStringLiteral("Ergebnis.txt"),
-                                          QStringLiteral("Texte (*.txt)"), QStringLiteral("txt"), QStringLiteral("results"));
+    const QString path = askForFileToSave(this, AnalysisWindow::tr("Ergebnis speichern"), AnalysisWindow::tr("Ergebnis.txt"),
+                                          AnalysisWindow::tr("Texte (*.txt)"), QStringLiteral("txt"), QStringLiteral("results"));
     if (!path.isEmpty())
         saveResult(path);
 }

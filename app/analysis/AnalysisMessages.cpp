@@ -2,6 +2,15 @@
 
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
+#include <QCoreApplication>
+
+namespace {
+
+struct AnalysisMessageText {
+    Q_DECLARE_TR_FUNCTIONS(AnalysisMessages)
+};
+
+} // namespace
 
 namespace messages {
 
@@ -12,25 +21,25 @@ QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typ
     case InputRefusal::None:
         break;
     case InputRefusal::NoMessage:
-        return QStringLiteral("Es ist kein Geheimtext da. Bitte eine oder mehrere Nachrichten einfügen, getrennt durch eine Leerzeile.");
+        return AnalysisMessageText::tr("Es ist kein Geheimtext da. Bitte eine oder mehrere Nachrichten einfügen, getrennt durch eine Leerzeile.");
     case InputRefusal::BadCharacter:
-        return QStringLiteral("Nachricht %1, Stelle %2: %3 ist kein Buchstabe aus A, D, F, G, V und X.")
+        return AnalysisMessageText::tr("Nachricht %1, Stelle %2: %3 ist kein Buchstabe aus A, D, F, G, V und X.")
             .arg(read.message)
             .arg(read.position)
             .arg(characterName(characterAt(typed, read.offset)));
     case InputRefusal::OddLength:
-        return QStringLiteral("Nachricht %1 hat %2 Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?")
+        return AnalysisMessageText::tr("Nachricht %1 hat %2 Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?")
             .arg(read.message)
             .arg(read.length);
     case InputRefusal::TooLong:
-        return QStringLiteral("Nachricht %1 hat %2 Symbole; die Matrix fasst höchstens 625.").arg(read.message).arg(read.length);
+        return AnalysisMessageText::tr("Nachricht %1 hat %2 Symbole; die Matrix fasst höchstens 625.").arg(read.message).arg(read.length);
     }
     return {};
 }
 
 QString cribTooLong(std::size_t symbols)
 {
-    return QStringLiteral("Der bekannte Klartext ist länger als die erste Nachricht: sie hat %1 Symbole, also höchstens %2 "
+    return AnalysisMessageText::tr("Der bekannte Klartext ist länger als die erste Nachricht: sie hat %1 Symbole, also höchstens %2 "
                           "Zeichen.")
         .arg(symbols)
         .arg(symbols / 2);
@@ -38,12 +47,12 @@ QString cribTooLong(std::size_t symbols)
 
 QString analysisNeedsWidth(int least)
 {
-    return QStringLiteral("Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von %1 bis 25 einstellen.").arg(least);
+    return AnalysisMessageText::tr("Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von %1 bis 25 einstellen.").arg(least);
 }
 
 QString analysisNeedsOrder()
 {
-    return QStringLiteral("Bitte zuerst eine Spaltenfolge suchen.");
+    return AnalysisMessageText::tr("Bitte zuerst eine Spaltenfolge suchen.");
 }
 
 } // namespace messages

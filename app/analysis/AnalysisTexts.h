@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,29 +18,32 @@ QString ratingWidths();
 QString widthsRated(const std::vector<int> &likely, const std::vector<std::string> &messages);
 QString searchingOrder(int width, int round);
 QString orderFound(int width);
-QString countingPairs();
-QString searchingSquare(std::size_t candidate, std::size_t candidates, int width);
-QString squareFound(bool german, std::size_t letters);
+QString languageName(Language language);
+QString countingPairs(Language language);
+// language: the one asked for, or none when the search reads in both.
+QString searchingSquare(std::size_t candidate, std::size_t candidates, int width, std::optional<Language> language);
+QString squareFound(bool reads, std::size_t letters, Language language);
 QString derivingFromCrib();
-QString cribSolved(int width, bool german);
+QString cribSolved(int width, bool reads, Language language);
 QString noOrderFitsCrib();
 QString cribTooShort(std::size_t letters, std::size_t needed, int widest);
 QString columnMoved(int place, int to, double before, double after);
 
-// The four ends of a search.
-QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::size_t letters);
+// The four ends of a search: found in a language, or not in the one asked for (none: either).
+QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::size_t letters, Language found,
+              std::optional<Language> asked);
 
-// "−4,48: liest sich wie deutscher Text …" (german: as readsAsGerman judges it for the text's
-// length), and the pair score beside chance.
-QString germanSentence(double score, bool german);
+// "−4,48: liest sich wie Deutsch …" (reads: as readsAs judges it for the text's length), and the
+// pair score beside chance.
+QString readingSentence(double score, bool reads, Language language);
 QString pairSentence(double score, double chance);
 QString orderNumbers(const std::vector<int> &order);
 QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, double follow);
-QString germanNumber(double value, int decimals);
+QString shownNumber(double value, int decimals);
 
 // A solution as the command line prints it and the window saves it: key length, column order,
-// transposition keyword, square (as substitution keyword it gives the same square), plaintext
-// and score, with a first line when it does not read as German.
+// transposition keyword, square (as substitution keyword it gives the same square), plaintext,
+// language and score, with a first line when it does not read as its language.
 QString solutionText(const analysis::Solution &solution);
 
 } // namespace analysisTexts

@@ -8,6 +8,7 @@
 #include "app/decipher/DecipherHandOver.h"
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
+#include "app/widgets/Language.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
 #include "cipher/Cleaning.h"
@@ -52,19 +53,15 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     char fill = 0;
     m_boards = Boards::create(fill, [](int) { return 0; });
     m_board = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
-    m_board->setAccessibleDescription(QStringLiteral("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
-                                                     "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
     BoardLayout->addWidget(m_board);
     connect(m_board, &BoardCanvas::columnMoveRequested, this, &AnalysisWindow::columnMoved);
     m_chart = new QChartView(ChartHolder);
-    m_chart->setAccessibleName(QStringLiteral("Diagramm"));
     m_chart->setRenderHint(QPainter::Antialiasing);
     auto *chartLayout = new QVBoxLayout(ChartHolder);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(m_chart);
     PairsTable->setColumnCount(4);
-    PairsTable->setHorizontalHeaderLabels({QStringLiteral("Paar"), QStringLiteral("Anzahl"), QStringLiteral("Anteil"),
-                                           QStringLiteral("Buchstabe")});
+    setPairHeaders();
     PairsTable->verticalHeader()->setVisible(false);
     PairsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
@@ -81,6 +78,8 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     connect(HandOverButton, &QPushButton::clicked, this, &AnalysisWindow::handOverToDecoder);
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &AnalysisWindow::stepEnded);
     connect(PairsTable, &QTableWidget::cellChanged, this, &AnalysisWindow::pairEdited);
+    connect(LanguageBox, &QComboBox::currentIndexChanged, this, &AnalysisWindow::languageChosen);
+    MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
     // What was found belongs to the texts it was found in.
     for (QPlainTextEdit *input : {CiphertextsMemo, CribMemo})
         connect(input, &QPlainTextEdit::textChanged, this, [this] {
@@ -110,6 +109,50 @@ AnalysisWindow::~AnalysisWindow()
     m_watcher.waitForFinished();
 }
 
+// The texts that are not the form's own: the board's and chart's names, the table's heads, and
+// what the steps wrote.
+void AnalysisWindow::setPairHeaders()
+{
+    m_board->setAccessibleDescription(tr("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
+                                         "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
+    m_chart->setAccessibleName(tr("Diagramm"));
+    PairsTable->setHorizontalHeaderLabels({tr("Paar"), tr("Anzahl"), tr("Anteil"), tr("Buchstabe")});
+}
+
+void AnalysisWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const int chosen = LanguageBox->currentIndex();
+        retranslateUi(this);
+        LanguageBox->setCurrentIndex(chosen);
+        setPairHeaders();
+        m_wordings.rewriteAll();
+        if (!m_square.empty() && PairsTable->rowCount() > 0)
+            fillPairs(); // shares as the language writes numbers
+    }
+    QMainWindow::changeEvent(event);
+}
+
+std::optional<Language> AnalysisWindow::chosenLanguage() const
+{
+    switch (LanguageBox->currentIndex()) {
+    case 1: return Language::German;
+    case 2: return Language::English;
+    default: return std::nullopt;
+    }
+}
+
+// A language fixed by hand scores the reading shown in it; "selbst erkennen" keeps the one the
+// search took.
+void AnalysisWindow::languageChosen()
+{
+    if (const std::optional<Language> chosen = chosenLanguage(); chosen && !m_running) {
+        m_language = *chosen;
+        if (!m_square.empty())
+            showSquare(m_square);
+    }
+}
+
 void AnalysisWindow::closeEvent(QCloseEvent *event)
 {
     cancel(); // a search nobody sees any more stops
@@ -133,21 +176,27 @@ void AnalysisWindow::setBusy(bool busy)
     HandOverButton->setEnabled(!busy && m_resultReady && !m_order.empty() && !m_square.empty());
     CancelButton->setEnabled(busy);
     // Nothing can be typed while a search runs, and the fields show it.
-    for (QWidget *input : std::initializer_list<QWidget *>{CiphertextsMemo, CribMemo, WidthSpin, TimeSpin, PairsTable, OrdersList})
+    for (QWidget *input : std::initializer_list<QWidget *>{CiphertextsMemo, CribMemo, WidthSpin, TimeSpin, LanguageBox, PairsTable, OrdersList})
         input->setEnabled(!busy);
 }
 
-void AnalysisWindow::explain(const QString &text)
+void AnalysisWindow::explain(Wording text)
 {
-    StepInfo->setText(text);
-    StepInfo->setAccessibleDescription(text);
+    m_wordings.write(StepInfo, [this, text] {
+        const QString shown = text();
+        StepInfo->setText(shown);
+        StepInfo->setAccessibleDescription(shown);
+    });
 }
 
-void AnalysisWindow::setChart(QChart *chart)
+// A chart is made again when the language changes, with its titles in the new one.
+void AnalysisWindow::setChart(std::function<QChart *()> chart)
 {
-    QChart *old = m_chart->chart();
-    m_chart->setChart(chart ? chart : new QChart);
-    delete old;
+    m_wordings.write(m_chart, [this, chart] {
+        QChart *old = m_chart->chart();
+        m_chart->setChart(chart ? chart() : new QChart);
+        delete old;
+    });
 }
 
 void AnalysisWindow::refuse(const QString &why)
@@ -171,14 +220,14 @@ void AnalysisWindow::clearResults()
     OrderEdit->clear();
     KeywordEdit->clear();
     SquareEdit->clear();
-    setFieldText(ScoreEdit, QString());
+    m_wordings.write(ScoreEdit, [this] { setFieldText(ScoreEdit, QString()); });
     PlaintextMemo->clear();
     setChart(nullptr);
     clearBoard();
     m_board->setMovableColumns(0);
     ProgressBar->setValue(0);
     HandOverButton->setEnabled(false);
-    explain(texts::start());
+    explain(texts::start);
 }
 
 // The whole board empty, as before any order was shown.
@@ -241,9 +290,9 @@ void AnalysisWindow::beginRun()
     setBusy(true);
 }
 
-void AnalysisWindow::runInBackground(const QString &what, const Job &job)
+void AnalysisWindow::runInBackground(Wording what, const Job &job)
 {
-    explain(what);
+    explain(std::move(what));
     const std::shared_ptr<analysis::Stopping> stopping = m_stopping;
     const std::shared_ptr<std::atomic<int>> percent = m_percent;
     // Never 100 before the run has ended, never back within a run; time counts as progress too,
@@ -282,14 +331,17 @@ bool AnalysisWindow::stopped() const
     return m_stopping && m_stopping->reason() != analysis::Stopping::Reason::None;
 }
 
-QString AnalysisWindow::stopText() const
+AnalysisWindow::Wording AnalysisWindow::stopText() const
 {
     const bool time = m_stopping && m_stopping->reason() == analysis::Stopping::Reason::Time;
-    return texts::ended(time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, false, TimeSpin->value(), letters());
+    return [outcome = time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, seconds = TimeSpin->value(),
+            letters = letters(), asked = chosenLanguage()] {
+        return texts::ended(outcome, false, seconds, letters, Language::German, asked);
+    };
 }
 
 // The run is over: the bar full only when it ran to its end.
-void AnalysisWindow::endRun(const QString &text)
+void AnalysisWindow::endRun(Wording text)
 {
     const bool complete = !stopped();
     if (!complete)
@@ -297,7 +349,7 @@ void AnalysisWindow::endRun(const QString &text)
     setBusy(false);
     if (complete)
         ProgressBar->setValue(ProgressBar->maximum());
-    explain(text);
+    explain(std::move(text));
 }
 
 // A search stopped half-way leaves the board as the last finished step had it, or empty.
@@ -309,7 +361,7 @@ void AnalysisWindow::showFinishedOrder()
     m_board->setMovableColumns(0);
     OrderEdit->clear();
     KeywordEdit->clear();
-    setFieldText(ScoreEdit, QString());
+    m_wordings.write(ScoreEdit, [this] { setFieldText(ScoreEdit, QString()); });
 }
 
 void AnalysisWindow::cancel()
@@ -322,8 +374,8 @@ bool AnalysisWindow::countSymbols()
 {
     if (!readInputs())
         return false;
-    setChart(symbolChart(analysis::symbolCounts(m_read.messages), m_read.method));
-    explain(texts::symbolsCounted(m_read));
+    setChart([counts = analysis::symbolCounts(m_read.messages), method = m_read.method] { return symbolChart(counts, method); });
+    explain([read = m_read] { return texts::symbolsCounted(read); });
     ProgressBar->setValue(ProgressBar->maximum());
     return true;
 }
@@ -335,16 +387,16 @@ bool AnalysisWindow::rateWidths()
     const std::vector<std::string> messages = m_read.messages;
     const Method method = m_read.method;
     beginRun();
-    runInBackground(texts::ratingWidths(), [=, this](const analysis::Progress &progress) {
+    runInBackground(texts::ratingWidths, [=, this](const analysis::Progress &progress) {
         auto ratings = std::make_shared<std::vector<analysis::WidthRating>>(analysis::rateWidths(messages, method, seed, progress));
         return std::function<void()>([this, ratings] {
             if (stopped() || ratings->empty())
                 return endRun(stopText());
             m_ratings = *ratings;
             const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
-            setChart(widthChart(m_ratings, likely));
+            setChart([ratings = m_ratings, likely] { return widthChart(ratings, likely); });
             WidthSpin->setValue(likely.front());
-            endRun(texts::widthsRated(likely, m_read.messages));
+            endRun([likely, messages = m_read.messages] { return texts::widthsRated(likely, messages); });
         });
     });
     return true;
@@ -368,7 +420,7 @@ bool AnalysisWindow::searchOrder()
         QMetaObject::invokeMethod(this, [this, order = found.order] { if (m_running) showOrder(order); }, Qt::QueuedConnection);
     };
     beginRun();
-    runInBackground(texts::searchingOrder(width, 0), [=, this](const analysis::Progress &progress) {
+    runInBackground([width] { return texts::searchingOrder(width, 0); }, [=, this](const analysis::Progress &progress) {
         auto searched = std::make_shared<analysis::WidthSearched>(analysis::searchWidth(messages, method, width, settings, 0, progress));
         return std::function<void()>([this, searched, width] {
             if (stopped() || searched->candidates.empty())
@@ -379,7 +431,7 @@ bool AnalysisWindow::searchOrder()
             m_resultReady = false;
             PairsTable->setRowCount(0);
             showOrder(m_order);
-            endRun(texts::orderFound(width));
+            endRun([width] { return texts::orderFound(width); });
         });
     });
     return true;
@@ -400,13 +452,18 @@ bool AnalysisWindow::countPairs()
 {
     if (!readInputsWithOrder())
         return false;
-    if (m_square.empty())
-        m_square = analysis::frequencyGuess(m_read.messages, m_order, m_read.method);
+    if (m_square.empty()) {
+        std::vector<std::string> rows;
+        for (const std::string &m : m_read.messages)
+            rows.push_back(analysis::rowsOf(m, m_order));
+        m_language = chosenLanguage().value_or(analysis::likelierLanguage(analysis::pairCounts(rows, m_read.method)));
+        m_square = analysis::frequencyGuess(m_read.messages, m_order, m_read.method, m_language);
+    }
     fillPairs();
     showSquare(m_square);
     m_resultReady = true;
     HandOverButton->setEnabled(!m_running);
-    explain(texts::countingPairs());
+    explain([language = m_language] { return texts::countingPairs(language); });
     return true;
 }
 
@@ -417,7 +474,7 @@ void AnalysisWindow::fillPairs()
     for (const std::string &m : m_read.messages)
         rows.push_back(analysis::rowsOf(m, m_order));
     const std::vector<int> counts = analysis::pairCounts(rows, m_read.method);
-    setChart(pairChart(counts));
+    setChart([counts, language = m_language] { return pairChart(counts, language); });
     int total = 0;
     for (int n : counts)
         total += n;
@@ -433,7 +490,7 @@ void AnalysisWindow::fillPairs()
         };
         PairsTable->setItem(int(cell), 0, fixedItem(pair));
         PairsTable->setItem(int(cell), 1, fixedItem(QString::number(counts[cell])));
-        PairsTable->setItem(int(cell), 2, fixedItem(QStringLiteral("%1 %").arg(texts::germanNumber(total ? 100.0 * counts[cell] / total : 0.0, 1))));
+        PairsTable->setItem(int(cell), 2, fixedItem(tr("%1 %").arg(texts::shownNumber(total ? 100.0 * counts[cell] / total : 0.0, 1))));
         PairsTable->setItem(int(cell), 3, new QTableWidgetItem(QString(QLatin1Char(m_square[cell]))));
     }
     m_fillingPairs = false;
@@ -476,15 +533,20 @@ bool AnalysisWindow::searchSquare()
     analysis::SquareSearchSettings settings;
     settings.seed = seed;
     settings.fixed = m_fixed;
+    const std::optional<Language> language = chosenLanguage();
     beginRun();
-    runInBackground(texts::searchingSquare(0, 1, int(order.size())), [=, this](const analysis::Progress &progress) {
-        auto found = std::make_shared<analysis::SquareFound>(analysis::searchSquare(messages, order, method, settings, progress));
+    runInBackground([width = int(order.size()), language] { return texts::searchingSquare(0, 1, width, language); },
+                    [=, this](const analysis::Progress &progress) {
+        auto found = std::make_shared<analysis::SquareFound>(
+            analysis::searchSquareIn(messages, order, method, settings, language, progress));
         return std::function<void()>([this, found] {
             if (stopped() || found->square.empty())
                 return endRun(stopText());
+            m_language = found->language;
             showResult(found->order, found->square);
             m_resultReady = true;
-            endRun(texts::squareFound(analysis::readsAsGerman(found->score, letters()), letters()));
+            endRun([reads = analysis::readsAs(found->score, letters(), found->language), letters = letters(),
+                    language = found->language] { return texts::squareFound(reads, letters, language); });
         });
     });
     return true;
@@ -501,9 +563,16 @@ void AnalysisWindow::listOrders(const analysis::WidthSearched &searched)
             m_orders.push_back(f);
     OrdersList->clear();
     const bool blocks = !m_orders.empty() && m_orders.front().order.size() % 2 == 0;
-    for (const analysis::OrderFound &o : m_orders)
-        OrdersList->addItem(texts::orderListItem(o.order, o.score, blocks,
-                                                 blocks ? analysis::followScore(m_read.messages, o.order, m_read.method) : 0));
+    for (std::size_t i = 0; i < m_orders.size(); ++i)
+        OrdersList->addItem(QString());
+    // The list's words follow the language; its orders stay.
+    m_wordings.write(OrdersList, [this, blocks] {
+        for (int row = 0; row < OrdersList->count() && std::size_t(row) < m_orders.size(); ++row) {
+            const analysis::OrderFound &o = m_orders[std::size_t(row)];
+            OrdersList->item(row)->setText(texts::orderListItem(
+                o.order, o.score, blocks, blocks ? analysis::followScore(m_read.messages, o.order, m_read.method) : 0));
+        }
+    });
     OrdersList->setCurrentRow(0);
 }
 
@@ -521,7 +590,7 @@ void AnalysisWindow::columnMoved(int from, int to)
     showOrder(m_order);
     if (!m_square.empty())
         showSquare(m_square);
-    explain(texts::columnMoved(place, to, before, after));
+    explain([=] { return texts::columnMoved(place, to, before, after); });
 }
 
 void AnalysisWindow::runAll()
@@ -556,11 +625,12 @@ void AnalysisWindow::autoStep()
     const Phase phase = solver->phase();
     if (phase == Phase::Finished)
         return autoEnded(solver->best().outcome);
-    QString what = texts::ratingWidths();
+    Wording what = texts::ratingWidths;
     if (phase == Phase::SearchOrders)
-        what = texts::searchingOrder(solver->widthDue(), solver->round());
+        what = [width = solver->widthDue(), round = solver->round()] { return texts::searchingOrder(width, round); };
     else if (phase == Phase::SearchSquare)
-        what = texts::searchingSquare(solver->candidate(), solver->searched().candidates.size(), solver->width());
+        what = [candidate = solver->candidate(), count = solver->searched().candidates.size(), width = solver->width(),
+                language = chosenLanguage()] { return texts::searchingSquare(candidate, count, width, language); };
     runInBackground(what, [this, solver, phase](const analysis::Progress &progress) {
         const bool done = solver->step(progress);
         return std::function<void()>([this, done, phase] {
@@ -581,18 +651,21 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
     if (phase == Phase::RateWidths) {
         m_ratings = solver.ratings();
         const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
-        setChart(widthChart(m_ratings, likely));
-        explain(texts::widthsRated(likely, m_read.messages));
+        setChart([ratings = m_ratings, likely] { return widthChart(ratings, likely); });
+        explain([likely, messages = m_read.messages] { return texts::widthsRated(likely, messages); });
     } else if (phase == Phase::SearchOrders) {
         WidthSpin->setValue(solver.width());
         listOrders(solver.searched());
         m_order = m_orders.front().order;
         m_square.clear();
         showOrder(m_order);
-        explain(texts::orderFound(solver.width()));
+        explain([width = solver.width()] { return texts::orderFound(width); });
     } else if (phase == Phase::SearchSquare) {
-        showResult(solver.square().order, solver.square().square);
-        explain(texts::squareFound(analysis::readsAsGerman(solver.square().score, letters()), letters()));
+        const analysis::SquareFound &found = solver.square();
+        m_language = found.language;
+        showResult(found.order, found.square);
+        explain([reads = analysis::readsAs(found.score, letters(), found.language), letters = letters(),
+                 language = found.language] { return texts::squareFound(reads, letters, language); });
     }
     HandOverButton->setEnabled(false);
 }
@@ -608,12 +681,16 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
             OrdersList->clear();
         }
         WidthSpin->setValue(best.width);
+        m_language = best.language;
         showResult(best.order, best.square);
     } else {
         showFinishedOrder();
     }
     m_resultReady = outcome == analysis::Outcome::Found;
-    const QString text = texts::ended(outcome, shown && outcome != analysis::Outcome::Found, TimeSpin->value(), letters());
+    const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = TimeSpin->value(),
+                          letters = letters(), found = best.language, asked = chosenLanguage()] {
+        return texts::ended(outcome, attempt, seconds, letters, found, asked);
+    };
     if (outcome == analysis::Outcome::Stopped || outcome == analysis::Outcome::TimeUp) {
         setBusy(false); // the best attempt stays on the board, the bar where the run stopped
         explain(text);
@@ -622,7 +699,8 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     endRun(text);
 }
 
-// With a known plaintext no search is needed: the orders that agree with it, the most German one.
+// With a known plaintext no search is needed: the orders that agree with it, the one that reads
+// best in the crib's language.
 void AnalysisWindow::solveWithCrib(const std::string &crib)
 {
     const std::string first = m_read.messages.front();
@@ -635,22 +713,24 @@ void AnalysisWindow::solveWithCrib(const std::string &crib)
                                               : texts::cribTooShort(crib.size(), needed, widest));
         return;
     }
+    const Language language = chosenLanguage().value_or(analysis::languageOfText(crib));
     beginRun();
-    runInBackground(texts::derivingFromCrib(), [=, this](const analysis::Progress &progress) {
+    runInBackground(texts::derivingFromCrib, [=, this](const analysis::Progress &progress) {
         auto known = std::make_shared<std::vector<analysis::KnownSolution>>(
-            analysis::solveKnownPlaintext(first, crib, method, transposition::MaxColumns, progress));
-        return std::function<void()>([this, known, width] {
+            analysis::solveKnownPlaintext(first, crib, method, language, transposition::MaxColumns, progress));
+        return std::function<void()>([this, known, width, language] {
             if (stopped())
                 return endRun(stopText());
             const auto match = std::find_if(known->begin(), known->end(),
                                             [width](const analysis::KnownSolution &k) { return width == 0 || k.width == width; });
             if (match == known->end())
-                return endRun(texts::noOrderFitsCrib());
-            const bool german = match->score >= analysis::foundScore;
+                return endRun(texts::noOrderFitsCrib);
+            const bool reads = match->score >= analysis::foundScore(language);
             WidthSpin->setValue(match->width);
+            m_language = language;
             showResult(match->order, match->square);
-            m_resultReady = german;
-            endRun(texts::cribSolved(match->width, german));
+            m_resultReady = reads;
+            endRun([width = match->width, reads, language] { return texts::cribSolved(width, reads, language); });
         });
     });
 }
@@ -667,7 +747,10 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
         transposition::insertSymbols(m_boards, rows);
         transposition::cutRest(m_boards);
         if (m_square.empty()) {
-            setFieldText(ScoreEdit, pairSentence(m_read.messages, order, m_read.method));
+            m_wordings.write(ScoreEdit, [this, sentence = std::function<QString()>(
+                                                   [messages = m_read.messages, order, method = m_read.method] {
+                                                       return pairSentence(messages, order, method);
+                                                   })] { setFieldText(ScoreEdit, sentence()); });
             SquareEdit->clear();
             PlaintextMemo->clear();
         }
@@ -689,8 +772,10 @@ void AnalysisWindow::showSquare(const std::string &square)
     SquareEdit->setText(QString::fromLatin1(square.c_str()));
     const std::string text = analysis::decipherWith(m_read.messages, m_order, square, m_read.method);
     PlaintextMemo->setPlainText(QString::fromLatin1(text.c_str()));
-    const double score = analysis::germanScore(text);
-    setFieldText(ScoreEdit, texts::germanSentence(score, analysis::readsAsGerman(score, letters())));
+    const double score = analysis::textScore(text, m_language);
+    m_wordings.write(ScoreEdit, [this, score, reads = analysis::readsAs(score, letters(), m_language), language = m_language] {
+        setFieldText(ScoreEdit, texts::readingSentence(score, reads, language));
+    });
 }
 
 bool AnalysisWindow::handOverToDecoder()

@@ -3,6 +3,7 @@
 #include "analysis/Analysis.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/Solver.h"
+#include "app/widgets/Wordings.h"
 #include "board/Boards.h"
 #include "ui_AnalysisWindow.h"
 
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BoardCanvas;
 class QChartView;
@@ -19,8 +21,9 @@ class QChart;
 struct DecipherHandOver;
 
 // How the cipher is broken without the keys, step by step: the symbols counted, the key length
-// tried against chance, the column order searched, the pairs counted against German letters,
-// the square searched; or all at once. The searches run off the window's thread on every core.
+// tried against chance, the column order searched, the pairs counted against the letters of the
+// language, the square searched (in German, English or both); or all at once. The searches run
+// off the window's thread on every core.
 // What the window shows always belongs to the ciphertexts shown: a changed input clears it.
 class AnalysisWindow : public QMainWindow, private Ui::AnalysisWindow {
     Q_OBJECT
@@ -48,20 +51,25 @@ public:
     void waitForStep();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     using Job = std::function<std::function<void()>(const analysis::Progress &)>;
     void beginRun();
-    void runInBackground(const QString &what, const Job &job);
+    using Wording = std::function<QString()>;
+    void runInBackground(Wording what, const Job &job);
     void stepEnded();
-    void endRun(const QString &text);
+    void endRun(Wording text);
     bool stopped() const;
     std::size_t letters() const; // in the messages read
-    QString stopText() const;
+    Wording stopText() const;
     void setBusy(bool busy);
-    void explain(const QString &text);
-    void setChart(QChart *chart);
+    void explain(Wording text);
+    void setChart(std::function<QChart *()> chart);
+    void setPairHeaders();
+    std::optional<Language> chosenLanguage() const;
+    void languageChosen();
     void clearResults();
     void clearBoard();
     void showFinishedOrder();
@@ -102,4 +110,6 @@ private:
     bool m_running = false;
     std::unique_ptr<analysis::Solver> m_solver; // "Alles automatisch": the strategy it runs step by step
     bool m_fillingPairs = false;
+    Language m_language = Language::German; // the square's reading is scored in it
+    Wordings m_wordings;
 };

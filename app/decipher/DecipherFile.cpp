@@ -64,8 +64,8 @@ bool DecipherWindow::openCiphertextFile(const QString &path)
 
 void DecipherWindow::openCiphertextFromDialog()
 {
-    const QString path = askForFileToOpen(this, QStringLiteral("Geheimtext öffnen"),
-                                          QStringLiteral("Texte und Werkbank-Dateien (*.txt *.adfgvx);;Alle Dateien (*)"),
+    const QString path = askForFileToOpen(this, DecipherWindow::tr("Geheimtext öffnen"),
+                                          DecipherWindow::tr("Texte und Werkbank-Dateien (*.txt *.adfgvx);;Alle Dateien (*)"),
                                           QStringLiteral("ciphertexts"));
     if (!path.isEmpty())
         openCiphertextFile(path);

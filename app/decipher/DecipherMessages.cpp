@@ -8,6 +8,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QCoreApplication>
+
+namespace {
+
+struct DecipherText {
+    Q_DECLARE_TR_FUNCTIONS(DecipherMessages)
+};
+
+} // namespace
 
 namespace messages {
 
@@ -26,10 +35,10 @@ QString spaced(std::string_view letters)
 QString unusableSubstitutionKeyword(Method method)
 {
     const QString square = method == Method::Adfgvx
-        ? QStringLiteral("Im ADFGVX-Quadrat stehen nur die Buchstaben A bis Z und die Ziffern 0 bis 9 (kleine "
+        ? DecipherText::tr("Im ADFGVX-Quadrat stehen nur die Buchstaben A bis Z und die Ziffern 0 bis 9 (kleine "
                          "Buchstaben zählen als große).")
-        : QStringLiteral("Im ADFGX-Quadrat stehen nur die Großbuchstaben A bis Z ohne J.");
-    return QStringLiteral("Kein Zeichen des Substitutions-Keywords kann im Quadrat stehen. %1 Bitte das "
+        : DecipherText::tr("Im ADFGX-Quadrat stehen nur die Großbuchstaben A bis Z ohne J.");
+    return DecipherText::tr("Kein Zeichen des Substitutions-Keywords kann im Quadrat stehen. %1 Bitte das "
                           "Substitutions-Keyword eingeben, mit dem verschlüsselt wurde.")
         .arg(square);
 }
@@ -41,14 +50,14 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
     case CiphertextRefusal::None:
         return {};
     case CiphertextRefusal::Empty:
-        return QStringLiteral("Der Geheimtext ist leer! Bitte den Geheimtext eingeben oder einfügen.");
+        return DecipherText::tr("Der Geheimtext ist leer! Bitte den Geheimtext eingeben oder einfügen.");
     case CiphertextRefusal::BadCharacter: {
         const QString bad = characterAt(raw, checked.position - 1);
         const std::string_view letters = square::symbolLetters(method);
         QString small;
         for (char c : letters)
             small += QChar::fromLatin1(char(c + ('a' - 'A')));
-        return QStringLiteral("Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. Erlaubt sind "
+        return DecipherText::tr("Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. Erlaubt sind "
                               "die Buchstaben %4 (groß oder klein: %5), dazu Leerzeichen zwischen Gruppen und "
                               "Zeilenumbrüche.")
             .arg(characterName(bad))
@@ -56,11 +65,11 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
             .arg(methodName(method), spaced(letters), spaced(small.toStdString()));
     }
     case CiphertextRefusal::OddCount:
-        return QStringLiteral("Der Geheimtext hat %1 Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt "
+        return DecipherText::tr("Der Geheimtext hat %1 Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt "
                               "zwei Symbole; bitte den Geheimtext prüfen.")
             .arg(checked.symbols.size());
     case CiphertextRefusal::TooLong:
-        return QStringLiteral("Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.")
+        return DecipherText::tr("Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.")
             .arg(checked.symbols.size())
             .arg(transposition::Capacity);
     }
@@ -69,13 +78,13 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
 
 bool askReplaceDecoderInputs(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Eingaben ersetzen?"),
-                    QStringLiteral("Die Eingaben des Decodierers wurden seit der letzten Übergabe geändert. Sollen "
+    QMessageBox box(QMessageBox::Question, DecipherText::tr("Eingaben ersetzen?"),
+                    DecipherText::tr("Die Eingaben des Decodierers wurden seit der letzten Übergabe geändert. Sollen "
                                    "sie durch Geheimtext, Keywords, Verfahren und Richtung der Werkbank ersetzt "
                                    "werden?"),
                     QMessageBox::NoButton, parent);
-    QPushButton *replace = box.addButton(QStringLiteral("&Ersetzen"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(QStringLiteral("&Behalten"), QMessageBox::RejectRole);
+    QPushButton *replace = box.addButton(DecipherText::tr("&Ersetzen"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(DecipherText::tr("&Behalten"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();

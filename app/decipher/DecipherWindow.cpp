@@ -4,6 +4,7 @@
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FormSetup.h"
+#include "app/widgets/Language.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/ModeSwitch.h"
 #include "app/widgets/StepFocus.h"
@@ -46,6 +47,7 @@ DecipherWindow::DecipherWindow(QWidget *parent)
 {
     setupUi(this);
     applyStoredLayoutExtras(this);
+    MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
     prepareMenuBar(MenuBar);
     // The explanation takes the height left over and scrolls when it needs more: its wrapped lines
     // never make the window taller.
@@ -178,10 +180,23 @@ void DecipherWindow::refuse(const QString &why)
 }
 
 // The explanation is shown, and a screen reader finds it as the description of "Erläuterung".
-void DecipherWindow::explain(const QString &text)
+void DecipherWindow::explain(std::function<QString()> text)
 {
-    StepInfo->setText(text);
-    StepInfo->setAccessibleDescription(text);
+    m_wordings.write(StepInfo, [this, text] {
+        const QString shown = text();
+        StepInfo->setText(shown);
+        StepInfo->setAccessibleDescription(shown);
+    });
+}
+
+void DecipherWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        retranslateStoredForm(this);
+        m_wordings.rewriteAll();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 QString DecipherWindow::ciphertextOnScreen() const
@@ -204,15 +219,17 @@ void DecipherWindow::restart()
     square::plainFill(m_boards.SquareCells, m, fillDirection(), fill);
     m_squareCanvas->attach();
     m_boardCanvas->attach();
-    SquareGroup->setTitle(methodName(m) + QStringLiteral("-Quadrat"));
+    m_wordings.write(SquareGroup, [this, m] { SquareGroup->setTitle(tr("%1-Quadrat").arg(methodName(m))); });
 
-    SymbolCountLabel->clear();
+    m_wordings.write(SymbolCountLabel, [this] { SymbolCountLabel->clear(); });
     SymbolTextMemo->clear();
     PlaintextMemo->clear();
-    CheckEdit->clear();
-    CheckEdit->setToolTip({});
+    m_wordings.write(CheckEdit, [this] {
+        CheckEdit->clear();
+        CheckEdit->setToolTip({});
+    });
     enableOnly({CheckButton});
-    explain(steptexts::introduction());
+    explain(steptexts::introduction);
 }
 
 bool DecipherWindow::checkCiphertext()
@@ -226,9 +243,10 @@ bool DecipherWindow::checkCiphertext()
         return false;
     }
     m_state.Symbols = checked.symbols;
-    SymbolCountLabel->setText(QStringLiteral("%1 Symbole").arg(checked.symbols.size()));
+    const std::size_t symbols = checked.symbols.size();
+    m_wordings.write(SymbolCountLabel, [this, symbols] { SymbolCountLabel->setText(tr("%1 Symbole").arg(symbols)); });
     enableOnly({SquareButton});
-    explain(steptexts::checked(checked.symbols.size()));
+    explain([symbols] { return steptexts::checked(symbols); });
     return true;
 }
 
@@ -247,7 +265,9 @@ bool DecipherWindow::generateSquare()
     const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
     writeKeyedSquare(m_boards.SquareCells, keyed, m);
     enableOnly({ColumnsButton});
-    explain(steptexts::square(fromWindows1252(keyed.keywordPart()), fromWindows1252(keyed.restPart())));
+    explain([keywordPart = fromWindows1252(keyed.keywordPart()), rest = fromWindows1252(keyed.restPart())] {
+        return steptexts::square(keywordPart, rest);
+    });
     return true;
 }
 
@@ -264,7 +284,9 @@ bool DecipherWindow::determineColumns()
     m_state.NextColumn = 0;
     decipher::markColumns(m_boards, keyword, m_state.Plan);
     enableOnly({NextColumnButton, AllColumnsButton});
-    explain(steptexts::columns(text.normalized(QString::NormalizationForm_C), m_state.Plan, m_state.Symbols.size()));
+    explain([keyword = text.normalized(QString::NormalizationForm_C), plan = m_state.Plan, symbols = m_state.Symbols.size()] {
+        return steptexts::columns(keyword, plan, symbols);
+    });
     return true;
 }
 
@@ -281,8 +303,8 @@ bool DecipherWindow::insertNextColumn()
         decipher::clearHighlight(m_boards);
         enableOnly({ReadRowsButton});
     }
-    explain(steptexts::column(column, fromWindows1252(m_boards.KeyLetterLabels.caption(std::size_t(column))), place,
-                              fromWindows1252(symbols)));
+    explain([column, key = fromWindows1252(m_boards.KeyLetterLabels.caption(std::size_t(column))), place,
+             written = fromWindows1252(symbols)] { return steptexts::column(column, key, place, written); });
     return true;
 }
 
@@ -291,7 +313,7 @@ bool DecipherWindow::insertAllColumns()
     const StepFocus focus(ReadRowsButton);
     while (!m_state.allColumnsWritten())
         insertNextColumn();
-    explain(steptexts::allColumns(m_state.Plan.order.size()));
+    explain([columns = m_state.Plan.order.size()] { return steptexts::allColumns(columns); });
     return true;
 }
 
@@ -301,7 +323,7 @@ bool DecipherWindow::readRows()
     m_state.RowSymbols = decipher::readRows(m_boards);
     SymbolTextMemo->setPlainText(fromWindows1252(groupedForm(m_state.RowSymbols, 2)));
     enableOnly({PairsButton});
-    explain(steptexts::rows(m_state.RowSymbols.size() / 2));
+    explain([pairs = m_state.RowSymbols.size() / 2] { return steptexts::rows(pairs); });
     return true;
 }
 
@@ -310,11 +332,13 @@ bool DecipherWindow::translatePairs()
     const StepFocus focus(PlaintextMemo);
     const decipher::Lookup lookup = decipher::lookUpPairs(m_state.RowSymbols, m_boards.SquareCells, method());
     PlaintextMemo->setPlainText(fromWindows1252(lookup.text));
-    const QString check = kontrolle(lookup.text);
-    setFieldText(CheckEdit, check);
-    CheckEdit->setToolTip(check);
+    m_wordings.write(CheckEdit, [this, plaintext = lookup.text] {
+        const QString check = kontrolle(plaintext);
+        setFieldText(CheckEdit, check);
+        CheckEdit->setToolTip(check);
+    });
     enableOnly({});
-    explain(steptexts::pairs(lookup.text.size(), method()));
+    explain([letters = lookup.text.size(), m = method()] { return steptexts::pairs(letters, m); });
     return true;
 }
 
@@ -333,13 +357,13 @@ QString DecipherWindow::kontrolle(const std::string &plaintext) const
         return {};
     const std::string &expected = *m_handed->substitutedText;
     if (plaintext == expected)
-        return QStringLiteral("Stimmt mit dem Eingabetext überein.");
+        return DecipherWindow::tr("Stimmt mit dem Eingabetext überein.");
     const auto differ = std::mismatch(plaintext.begin(), plaintext.end(), expected.begin(), expected.end());
     const std::size_t at = std::size_t(differ.first - plaintext.begin());
     const auto fragment = [at](const std::string &s) {
         return fromWindows1252(std::string_view(s).substr(std::min(at, s.size()), 12));
     };
-    return QStringLiteral("Weicht ab Zeichen %1 ab: \u201E%2\u201C statt \u201E%3\u201C")
+    return DecipherWindow::tr("Weicht ab Zeichen %1 ab: „%2“ statt „%3“")
         .arg(at + 1)
         .arg(fragment(plaintext), fragment(expected));
 }

@@ -2,6 +2,7 @@
 
 #include "app/decipher/DecipherHandOver.h"
 #include "app/widgets/PaperSheet.h"
+#include "app/widgets/Wordings.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
 #include "ui_DecipherWindow.h"
@@ -9,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -57,13 +59,14 @@ public:
     void saveWorksheetPdf();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void connectControls();
     void enableOnly(std::initializer_list<QPushButton *> steps);
     void refuse(const QString &why);
-    void explain(const QString &text);
+    void explain(std::function<QString()> text);
     QString ciphertextOnScreen() const;
     QString kontrolle(const std::string &plaintext) const;
     bool shows(const DecipherHandOver &inputs, bool symbolsAlone) const;
@@ -75,4 +78,5 @@ private:
     BoardCanvas *m_squareCanvas = nullptr;
     BoardCanvas *m_boardCanvas = nullptr;
     bool m_handingOver = false;
+    Wordings m_wordings;
 };

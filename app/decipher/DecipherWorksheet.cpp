@@ -19,19 +19,19 @@ PaperSheet DecipherWindow::worksheet() const
     const Method m = method();
     const int done = stepsDone();
     PaperSheet sheet;
-    worksheetHead(sheet, QStringLiteral("%1-Entschlüsselung").arg(methodText(m)), m, fillDirection());
-    sheet.field(QStringLiteral("Substitutions-Keyword"), SubstitutionKeywordEdit->text());
-    sheet.field(QStringLiteral("Transpositions-Keyword"), TranspositionKeywordEdit->text());
+    worksheetHead(sheet, DecipherWindow::tr("%1-Entschlüsselung").arg(methodText(m)), m, fillDirection());
+    sheet.field(DecipherWindow::tr("Substitutions-Keyword"), SubstitutionKeywordEdit->text());
+    sheet.field(DecipherWindow::tr("Transpositions-Keyword"), TranspositionKeywordEdit->text());
     if (done >= 1) {
-        sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1 Symbole)").arg(m_state.Symbols.size()));
+        sheet.heading(DecipherWindow::tr("Geheimtext in Fünfergruppen (%1 Symbole)").arg(m_state.Symbols.size()));
         sheet.symbols(groupedText(m_state.Symbols, 5));
     } else {
-        sheet.heading(QStringLiteral("Geheimtext"));
+        sheet.heading(DecipherWindow::tr("Geheimtext"));
         sheet.symbols(CiphertextMemo->toPlainText());
     }
 
     if (done >= 2) {
-        sheet.heading(QStringLiteral("Schlüsselquadrat"));
+        sheet.heading(DecipherWindow::tr("Schlüsselquadrat"));
         sheet.grid(squareGrid(m, m_boards.SquareCells));
     }
 
@@ -50,31 +50,31 @@ PaperSheet DecipherWindow::worksheet() const
                 const QString caption = fromWindows1252(m_boards.GridCells.caption(i));
                 cells += caption.isEmpty() ? QStringLiteral(" ") : caption;
             }
-        sheet.heading(QStringLiteral("Transpositions-Matrix"));
+        sheet.heading(DecipherWindow::tr("Transpositions-Matrix"));
         sheet.grid(boardGrid(keyword, cells, rows, true));
-        sheet.text(QStringLiteral("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge: "
+        sheet.text(DecipherWindow::tr("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge: "
                                   "in dieser Folge werden die Spalten von oben nach unten gefüllt."));
     }
 
     if (done >= 5) {
-        sheet.heading(QStringLiteral("Symboltext, zeilenweise gelesen, in Paaren"));
+        sheet.heading(DecipherWindow::tr("Symboltext, zeilenweise gelesen, in Paaren"));
         sheet.symbols(SymbolTextMemo->toPlainText());
     }
     if (done >= 6) {
-        sheet.heading(QStringLiteral("Klartext"));
+        sheet.heading(DecipherWindow::tr("Klartext"));
         sheet.symbols(PlaintextMemo->toPlainText());
-        sheet.field(QStringLiteral("Kontrolle"), CheckEdit->text());
+        sheet.field(DecipherWindow::tr("Kontrolle"), CheckEdit->text());
     }
     return sheet;
 }
 
 void DecipherWindow::printWorksheet()
 {
-    showPrintPreview(this, worksheet(), QStringLiteral("%1-Entschlüsselung").arg(methodText(method())));
+    showPrintPreview(this, worksheet(), DecipherWindow::tr("%1-Entschlüsselung").arg(methodText(method())));
 }
 
 void DecipherWindow::saveWorksheetPdf()
 {
-    savePdfAs(this, worksheet(), QStringLiteral("ADFGVX-Entschluesselung"),
-              QStringLiteral("%1-Entschlüsselung").arg(methodText(method())));
+    savePdfAs(this, worksheet(), DecipherWindow::tr("ADFGVX-Entschluesselung"),
+              DecipherWindow::tr("%1-Entschlüsselung").arg(methodText(method())));
 }

@@ -5,6 +5,15 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <QCoreApplication>
+
+namespace {
+
+struct StepText {
+    Q_DECLARE_TR_FUNCTIONS(StepTexts)
+};
+
+} // namespace
 
 namespace steptexts {
 
@@ -12,20 +21,20 @@ namespace {
 
 QString quoted(const QString &text)
 {
-    return QStringLiteral("\u201E%1\u201C").arg(text);
+    return StepText::tr("„%1“").arg(text);
 }
 
 // How a key character that cannot be seen is called; empty for one that can.
 QString unseen(QChar c)
 {
     if (c == u' ')
-        return QStringLiteral("ein Leerzeichen");
+        return StepText::tr("ein Leerzeichen");
     if (c == u'\t')
-        return QStringLiteral("ein Tabulator");
+        return StepText::tr("ein Tabulator");
     if (c == u'\n' || c == u'\r')
-        return QStringLiteral("ein Zeilenumbruch");
+        return StepText::tr("ein Zeilenumbruch");
     if (c.isSpace() || !c.isPrint())
-        return QStringLiteral("das unsichtbare Zeichen ") + messages::characterName(QString(c));
+        return StepText::tr("das unsichtbare Zeichen ") + messages::characterName(QString(c));
     return {};
 }
 
@@ -33,21 +42,21 @@ QString unseen(QChar c)
 
 QString introduction()
 {
-    return QStringLiteral("Der Geheimtext wird in sechs Schritten zurückverwandelt: 1. Geheimtext prüfen, 2. Matrix "
+    return StepText::tr("Der Geheimtext wird in sechs Schritten zurückverwandelt: 1. Geheimtext prüfen, 2. Matrix "
                           "generieren, 3. Spalten bestimmen, 4. die Spalten einsetzen (einzeln oder alle), 5. "
                           "zeilenweise auslesen, 6. Paare übersetzen.");
 }
 
 QString checked(std::size_t symbols)
 {
-    return QStringLiteral("Schritt 1: Der Geheimtext hat %1 Symbole, also %2 Zeichen Klartext.")
+    return StepText::tr("Schritt 1: Der Geheimtext hat %1 Symbole, also %2 Zeichen Klartext.")
         .arg(symbols)
         .arg(symbols / 2);
 }
 
 QString square(const QString &keywordPart, const QString &restPart)
 {
-    return QStringLiteral("Schritt 2: Das Quadrat beginnt mit den Keyword-Zeichen %1 (gelb auf blau), dann folgt das "
+    return StepText::tr("Schritt 2: Das Quadrat beginnt mit den Keyword-Zeichen %1 (gelb auf blau), dann folgt das "
                           "übrige Alphabet %2 (weiß auf grün), wie beim Verschlüsseln.")
         .arg(quoted(keywordPart), quoted(restPart));
 }
@@ -57,30 +66,30 @@ QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::s
     const auto &heights = plan.heights;
     const int tall = *std::max_element(heights.begin(), heights.end());
     const auto tallCount = std::count(heights.begin(), heights.end(), tall);
-    const auto symbolCount = [](int n) { return n == 1 ? QStringLiteral("1 Symbol") : QStringLiteral("%1 Symbole").arg(n); };
+    const auto symbolCount = [](int n) { return n == 1 ? StepText::tr("1 Symbol") : StepText::tr("%1 Symbole").arg(n); };
     const auto columnsGet = [&](qsizetype n, int height) {
-        return n == 1 ? QStringLiteral("1 Spalte erhält %1").arg(symbolCount(height))
-                      : QStringLiteral("%1 Spalten erhalten %2").arg(n).arg(symbolCount(height));
+        return n == 1 ? StepText::tr("1 Spalte erhält %1").arg(symbolCount(height))
+                      : StepText::tr("%1 Spalten erhalten %2").arg(n).arg(symbolCount(height));
     };
     QString split;
     if (heights.size() == 1)
-        split = QStringLiteral("die eine Spalte erhält alle");
+        split = StepText::tr("die eine Spalte erhält alle");
     else if (std::size_t(tallCount) == heights.size())
-        split = QStringLiteral("alle ") + columnsGet(tallCount, tall);
+        split = StepText::tr("alle ") + columnsGet(tallCount, tall);
     else
-        split = QStringLiteral("die ersten %1, die übrigen %2")
+        split = StepText::tr("die ersten %1, die übrigen %2")
                     .arg(columnsGet(tallCount, tall), columnsGet(qsizetype(heights.size()) - tallCount, tall - 1));
-    QString text = QStringLiteral("Schritt 3: %1 Symbole unter %2: %3. Die Zahlen über den Spalten geben die Lesefolge "
+    QString text = StepText::tr("Schritt 3: %1 Symbole unter %2: %3. Die Zahlen über den Spalten geben die Lesefolge "
                                   "an (nach den Keyword-Zeichen geordnet).")
                        .arg(symbols)
-                       .arg(heights.size() == 1 ? QStringLiteral("1 Spalte") : QStringLiteral("%1 Spalten").arg(heights.size()))
+                       .arg(heights.size() == 1 ? StepText::tr("1 Spalte") : StepText::tr("%1 Spalten").arg(heights.size()))
                        .arg(split);
     QStringList unseenHeads;
     for (qsizetype i = 0; i < keyword.size(); ++i)
         if (const QString name = unseen(keyword[i]); !name.isEmpty())
-            unseenHeads << QStringLiteral("Spalte %1: %2").arg(i + 1).arg(name);
+            unseenHeads << StepText::tr("Spalte %1: %2").arg(i + 1).arg(name);
     if (!unseenHeads.isEmpty())
-        text += QStringLiteral(" Das Keyword enthält Zeichen, die man nicht sieht; jedes steht über einer eigenen "
+        text += StepText::tr(" Das Keyword enthält Zeichen, die man nicht sieht; jedes steht über einer eigenen "
                                "Spalte (%1).")
                     .arg(unseenHeads.join(QStringLiteral("; ")));
     return text;
@@ -88,13 +97,13 @@ QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::s
 
 QString column(int column, const QString &keyCharacter, std::size_t place, const QString &symbols)
 {
-    const QString which = place == 0 ? QStringLiteral("die ersten %1 Symbole").arg(symbols.size())
-                                     : QStringLiteral("die nächsten %1 Symbole").arg(symbols.size());
+    const QString which = place == 0 ? StepText::tr("die ersten %1 Symbole").arg(symbols.size())
+                                     : StepText::tr("die nächsten %1 Symbole").arg(symbols.size());
     const QString unseenName = keyCharacter.isEmpty() ? QString() : unseen(keyCharacter.front());
     const QString key = unseenName.isEmpty()
         ? quoted(keyCharacter)
         : QStringLiteral("%1 (%2)").arg(messages::characterName(keyCharacter), unseenName);
-    return QStringLiteral("Schritt 4: Spalte %1 mit dem Keyword-Zeichen %2 ist die %3. in der Lesefolge und erhält %4 "
+    return StepText::tr("Schritt 4: Spalte %1 mit dem Keyword-Zeichen %2 ist die %3. in der Lesefolge und erhält %4 "
                           "des Geheimtextes: %5.")
         .arg(column + 1)
         .arg(key)
@@ -104,24 +113,24 @@ QString column(int column, const QString &keyCharacter, std::size_t place, const
 
 QString allColumns(std::size_t columns)
 {
-    return QStringLiteral("Schritt 4: Alle %1 Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem "
+    return StepText::tr("Schritt 4: Alle %1 Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem "
                           "Teil des Geheimtextes von oben nach unten.")
         .arg(columns);
 }
 
 QString rows(std::size_t pairs)
 {
-    return QStringLiteral("Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den "
+    return StepText::tr("Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den "
                           "Symboltext: %1 Paare aus Zeilen- und Spaltenbuchstabe.")
         .arg(pairs);
 }
 
 QString pairs(std::size_t characters, Method method)
 {
-    return QStringLiteral("Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Zeichen "
+    return StepText::tr("Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Zeichen "
                           "Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben%2).")
         .arg(characters)
-        .arg(method == Method::Adfgx ? QStringLiteral(", Ziffern als Zahlwörter, I auch für J") : QString());
+        .arg(method == Method::Adfgx ? StepText::tr(", Ziffern als Zahlwörter, I auch für J") : QString());
 }
 
 } // namespace steptexts

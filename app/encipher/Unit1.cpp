@@ -5,6 +5,7 @@
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FormSetup.h"
+#include "app/widgets/Language.h"
 #include "app/widgets/RecentFiles.h"
 #include "app/widgets/ModeSwitch.h"
 #include "app/widgets/StepFocus.h"
@@ -27,6 +28,7 @@ TForm1::TForm1(QWidget *parent)
     createStatusPanels(StatusBar1);
     // The menu bar sits above the stored client area, which keeps every pixel: the window grows.
     resize(width(), height() + MenuBar->sizeHint().height());
+    MenuBar->insertMenu(MenuHelp->menuAction(), language::makeMenu(this, language::MenuTitle::Workbench));
     prepareMenuBar(MenuBar);
     scrollClientArea(this);
     fitIntoScreen(this, screen()->availableGeometry());
@@ -47,6 +49,29 @@ TForm1::TForm1(QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+// The stored captions in the interface language; what the steps wrote stays, in the new language
+// where it is a caption.
+void TForm1::retranslate()
+{
+    retranslateUi(this);
+    retranslateStoredForm(this);
+    retranslateStatusPanels(StatusBar1);
+    for (int value = 1; value < 10; value += 2)
+        setPanel(value, statusPanel(StatusBar1, value)->text());
+    showMethodCaptions();
+    for (QPushButton *view : {BitBtn5, BitBtn7, BitBtn6, BitBtn8})
+        setViewCaption(view, showsGroups(view));
+    for (QComboBox *box : {ComboBox1, ComboBox2})
+        box->lineEdit()->setAccessibleName(box->accessibleName());
+}
 
 Method TForm1::method() const
 {

@@ -110,6 +110,7 @@ public:
     QString filePath() const { return m_filePath; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -117,6 +118,8 @@ protected:
 
 private:
     void connectHandlers();
+    void retranslate();
+    void showMethodCaptions();
     void openFileFromDialog();
     void fillRecentMenu();
     QString openPass(const QString &path);
@@ -135,13 +138,16 @@ private:
     QString worksheetTitle() const;
     static std::string memoText(const QPlainTextEdit *memo);
     static void setMemoText(QPlainTextEdit *memo, const std::string &text);
-    static void toggleView(QPushButton *button, QPlainTextEdit *memo, const std::string &text, std::size_t groupSize,
-                           std::string &scratch, const QString &plainCaption, const QString &groupsCaption);
+    static bool showsGroups(const QPushButton *button);
+    void setViewCaption(QPushButton *button, bool grouped);
+    void toggleView(QPushButton *button, QPlainTextEdit *memo, const std::string &text, std::size_t groupSize,
+                    std::string &scratch);
 
     Workbench wb;
     Boards m_boards;
     QPointer<DecipherWindow> m_decipher;
     QPointer<AnalysisWindow> m_analysis;
+    bool m_methodCaptionsShown = false; // the method switch has renamed its captions
     std::string m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
     // How far the pass has gone (0 to 7 steps) and what its steps took, for its file.
     int m_stepsDone = 0;

@@ -39,13 +39,13 @@ SavedPass TForm1::savedPass() const
     pass.transpositionKeyword = m_stepsDone >= 4 ? m_boardKeyword : ComboBox2->currentText();
     pass.steps = m_stepsDone;
     pass.afterReset = m_afterReset;
-    if (BitBtn5->text() != QStringLiteral("Fünfer-Gruppen"))
+    if (showsGroups(BitBtn5))
         pass.groupedViews << QStringLiteral("input");
-    if (BitBtn7->text() != QStringLiteral("2-er Gruppen ADFGVX-Text schalten"))
+    if (showsGroups(BitBtn7))
         pass.groupedViews << QStringLiteral("symbols");
-    if (BitBtn6->text() != QStringLiteral("Fünfer-Gruppen"))
+    if (showsGroups(BitBtn6))
         pass.groupedViews << QStringLiteral("five");
-    if (BitBtn8->text() != QStringLiteral("Zweier-Gruppen"))
+    if (showsGroups(BitBtn8))
         pass.groupedViews << QStringLiteral("pairs");
     for (std::size_t i = 0; i < m_boards.KeyLetterLabels.size(); ++i)
         pass.placeholders += fromWindows1252(m_boards.KeyLetterLabels.caption(i));
@@ -155,7 +155,7 @@ QString TForm1::openPass(const QString &path)
     if (!read.pass)
         return read.fault;
     if (const QString refusal = passRefusal(*read.pass); !refusal.isEmpty())
-        return QStringLiteral("Die Werkbank nimmt den Durchgang nicht an: %1").arg(refusal);
+        return TForm1::tr("Die Werkbank nimmt den Durchgang nicht an: %1").arg(refusal);
     if (!isUntouched()) {
         // The pass replaces this one in a window of its own, made as the program makes it at start.
         if (!askToKeepChanges())
@@ -206,7 +206,7 @@ bool TForm1::saveToFile(const QString &path)
     const QByteArray bytes = passfile::bytesOf(savedPass());
     QString why;
     if (bytes.size() > passfile::MaxBytes)
-        why = QStringLiteral("Der Durchgang ist mit %1 KB zu groß für eine Werkbank-Datei (höchstens %2 KB); der "
+        why = TForm1::tr("Der Durchgang ist mit %1 KB zu groß für eine Werkbank-Datei (höchstens %2 KB); der "
                              "Eingabetext ist zu lang.")
                   .arg(bytes.size() / 1024)
                   .arg(passfile::MaxBytes / 1024);
@@ -245,7 +245,7 @@ bool TForm1::askToKeepChanges()
     if (m_filePath.isEmpty() || !m_changed)
         return true;
     QMessageBox box(QMessageBox::Warning, StoredTitle,
-                    QStringLiteral("„%1“ wurde geändert. Sollen die Änderungen gespeichert werden?")
+                    TForm1::tr("„%1“ wurde geändert. Sollen die Änderungen gespeichert werden?")
                         .arg(QFileInfo(m_filePath).fileName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);

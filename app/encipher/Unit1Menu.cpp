@@ -19,8 +19,8 @@
 
 void TForm1::openFileFromDialog()
 {
-    const QString path = askForFileToOpen(this, QStringLiteral("Öffnen"),
-                                          QStringLiteral("Werkbank-Dateien und Texte (*.adfgvx *.txt);;Werkbank-Dateien "
+    const QString path = askForFileToOpen(this, TForm1::tr("Öffnen"),
+                                          TForm1::tr("Werkbank-Dateien und Texte (*.adfgvx *.txt);;Werkbank-Dateien "
                                                          "(*.adfgvx);;Texte (*.txt);;Alle Dateien (*)"));
     if (!path.isEmpty())
         openFile(path);
@@ -47,9 +47,9 @@ bool TForm1::save()
 
 bool TForm1::saveAs()
 {
-    const QString suggested = m_filePath.isEmpty() ? QStringLiteral("Durchgang.adfgvx") : m_filePath;
-    const QString path = askForFileToSave(this, QStringLiteral("Speichern unter"), suggested,
-                                          QStringLiteral("Werkbank-Dateien (*.adfgvx)"), QLatin1String(passfile::Suffix));
+    const QString suggested = m_filePath.isEmpty() ? TForm1::tr("Durchgang.adfgvx") : m_filePath;
+    const QString path = askForFileToSave(this, TForm1::tr("Speichern unter"), suggested,
+                                          TForm1::tr("Werkbank-Dateien (*.adfgvx)"), QLatin1String(passfile::Suffix));
     return !path.isEmpty() && saveToFile(path);
 }
 

@@ -23,16 +23,16 @@ void TForm1::BitBtn1Click(QObject *)
     for (QPushButton *step : {Button3, Button4, Button5, Button6, Button7})
         step->setEnabled(false);
 
-    BitBtn6->setText(QStringLiteral("Fünfer-Gruppen"));
+    setViewCaption(BitBtn6, false);
     BitBtn6->setEnabled(false);
-    BitBtn8->setText(QStringLiteral("Zweier-Gruppen"));
+    setViewCaption(BitBtn8, false);
     BitBtn8->setEnabled(false);
     setLabelCaption(Label2, QStringLiteral("0"));
     replaceUndoably(Memo1, QString()); // the typed text comes back with Ctrl+Z
     Memo2->clear();
     Memo3->clear();
     Button2->setEnabled(false);
-    BitBtn5->setText(QStringLiteral("Fünfer-Gruppen"));
+    setViewCaption(BitBtn5, false);
     BitBtn7->setEnabled(false);
 
     // The board is numbered from 0 after a reset, and its placeholder key letters run from A to O.

@@ -13,18 +13,8 @@
 void TForm1::RadioGroup2Click(QObject *)
 {
     const Method m = method();
-    const QString name = methodName(m);
-    setLabelCaption(Label1, name + QStringLiteral("-Code"));
-    setLabelCaption(Label4, QStringLiteral("Länge %1-Text").arg(name));
-    setLabelCaption(Label3, name + QStringLiteral("-Matrix"));
-    GroupBox5->setTitle(name + QStringLiteral("-Code"));
-    Button3->setText(name + QStringLiteral("-Matrix generieren"));
-    Button5->setText(name + QStringLiteral("-Text einsetzen"));
-    Button7->setText(name + QStringLiteral("-Transposition"));
-    // The fields named after these captions follow them.
-    Edit1->setAccessibleName(Label3->text());
-    Edit4->setAccessibleName(Label4->text());
-    Memo3->setAccessibleName(QStringLiteral("Symboltext (%1-Code)").arg(name));
+    m_methodCaptionsShown = true;
+    showMethodCaptions();
 
     square::showLayout(m_boards.SquareCells, m_boards.SquareRowHeads, m_boards.SquareColumnHeads, m);
     square::plainFill(m_boards.SquareCells, m, fillDirection(), wb.FillSymbol);
@@ -73,4 +63,23 @@ void TForm1::Button3Click(QObject *)
         setFieldText(Edit10, ComboBox1->currentText());
     }
     setFieldText(Edit3, fromWindows1252(restOnSquare(m_boards.SquareCells, m)));
+}
+
+// The captions that name the method, as its switch left them.
+void TForm1::showMethodCaptions()
+{
+    if (!m_methodCaptionsShown)
+        return;
+    const QString name = methodName(method());
+    setLabelCaption(Label1, tr("%1-Code").arg(name));
+    setLabelCaption(Label4, tr("Länge %1-Text").arg(name));
+    setLabelCaption(Label3, tr("%1-Matrix").arg(name));
+    GroupBox5->setTitle(tr("%1-Code").arg(name));
+    Button3->setText(tr("%1-Matrix generieren").arg(name));
+    Button5->setText(tr("%1-Text einsetzen").arg(name));
+    Button7->setText(tr("%1-Transposition").arg(name));
+    // The fields named after these captions follow them.
+    Edit1->setAccessibleName(Label3->text());
+    Edit4->setAccessibleName(Label4->text());
+    Memo3->setAccessibleName(tr("Symboltext (%1-Code)").arg(name));
 }

@@ -8,7 +8,7 @@ namespace {
 
 QString count(std::size_t n)
 {
-    return QStringLiteral("%1 Zeichen").arg(n);
+    return TForm1::tr("%1 Zeichen").arg(n);
 }
 
 } // namespace
@@ -18,27 +18,27 @@ PaperSheet TForm1::worksheet() const
 {
     const Method m = method();
     PaperSheet sheet;
-    worksheetHead(sheet, QStringLiteral("%1-Verschlüsselung").arg(methodText(m)), m, fillDirection());
+    worksheetHead(sheet, TForm1::tr("%1-Verschlüsselung").arg(methodText(m)), m, fillDirection());
 
     const bool cleaned = !Button1->isEnabled() && !wb.CleanText.empty();
     // Counted as the window counts it, a line break as two characters.
     const std::string input = cleaned ? m_inputText : memoText(Memo1);
-    sheet.heading(QStringLiteral("Eingabetext (%1)").arg(count(input.size())));
+    sheet.heading(TForm1::tr("Eingabetext (%1)").arg(count(input.size())));
     sheet.text(fromWindows1252(input).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!cleaned)
         return sheet;
-    sheet.heading(QStringLiteral("Bereinigter Text (%1, in Fünfergruppen)").arg(count(wb.CleanText.size())));
+    sheet.heading(TForm1::tr("Bereinigter Text (%1, in Fünfergruppen)").arg(count(wb.CleanText.size())));
     sheet.symbols(groupedText(wb.CleanText, 5));
 
     if (RadioGroup2->isEnabled() || wb.SquareAlphabet.empty())
         return sheet;
-    sheet.heading(QStringLiteral("Schlüsselquadrat zum Keyword %1").arg(fromWindows1252(wb.SquareKeyword)));
+    sheet.heading(TForm1::tr("Schlüsselquadrat zum Keyword %1").arg(fromWindows1252(wb.SquareKeyword)));
     sheet.grid(squareGrid(m, m_boards.SquareCells));
-    sheet.text(QStringLiteral("Fett und blau getönt: die Zellen des Keywords; grün getönt: das restliche Alphabet."));
+    sheet.text(TForm1::tr("Fett und blau getönt: die Zellen des Keywords; grün getönt: das restliche Alphabet."));
 
     if (wb.SubstText.empty())
         return sheet;
-    sheet.heading(QStringLiteral("%1 in Paaren (%2)").arg(messages::symbolTextName(m), count(wb.SubstText.size())));
+    sheet.heading(TForm1::tr("%1 in Paaren (%2)").arg(messages::symbolTextName(m), count(wb.SubstText.size())));
     sheet.symbols(groupedText(wb.SubstText, 2));
 
     if (ComboBox2->isEnabled() || wb.BoardKeyword.empty())
@@ -55,20 +55,20 @@ PaperSheet TForm1::worksheet() const
                 break; // cut off
             cells += loaded ? fromWindows1252(m_boards.GridCells.caption(i)) : QStringLiteral(" ");
         }
-    sheet.heading(QStringLiteral("Transpositions-Matrix unter dem Keyword %1").arg(keyword));
+    sheet.heading(TForm1::tr("Transpositions-Matrix unter dem Keyword %1").arg(keyword));
     sheet.grid(boardGrid(keyword, cells, rows, true));
-    sheet.text(QStringLiteral("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge."));
+    sheet.text(TForm1::tr("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge."));
 
     if (Button6->isEnabled() || Button7->isEnabled() || wb.TransText.empty() || Memo2->toPlainText().isEmpty())
         return sheet;
-    sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1)").arg(count(wb.TransText.size())));
+    sheet.heading(TForm1::tr("Geheimtext in Fünfergruppen (%1)").arg(count(wb.TransText.size())));
     sheet.symbols(groupedText(wb.TransText, 5));
-    sheet.field(QStringLiteral("Sortierfolge alphabetisch"), Edit11->text());
-    sheet.field(QStringLiteral("Sortierfolge numerisch"), Edit12->text());
+    sheet.field(TForm1::tr("Sortierfolge alphabetisch"), Edit11->text());
+    sheet.field(TForm1::tr("Sortierfolge numerisch"), Edit12->text());
     return sheet;
 }
 
 QString TForm1::worksheetTitle() const
 {
-    return QStringLiteral("%1-Arbeitsblatt").arg(methodText(method()));
+    return TForm1::tr("%1-Arbeitsblatt").arg(methodText(method()));
 }

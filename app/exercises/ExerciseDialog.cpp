@@ -1,6 +1,7 @@
 #include "app/exercises/ExerciseDialog.h"
 
 #include "app/exercises/ExerciseSheets.h"
+#include "app/widgets/Language.h"
 #include "app/widgets/PaperOutput.h"
 
 #include <QPushButton>
@@ -11,7 +12,7 @@ ExerciseDialog::ExerciseDialog(QWidget *parent)
     : QDialog(parent)
 {
     setupUi(this);
-    DialogButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Erstellen …"));
+    retranslate();
     SeedSpin->setMaximum(exercise::MaxSeed);
     SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000)));
     connect(NewSeedButton, &QPushButton::clicked, this,
@@ -19,6 +20,20 @@ ExerciseDialog::ExerciseDialog(QWidget *parent)
     connect(LengthBox, &QComboBox::currentIndexChanged, this, &ExerciseDialog::keepKeyLongEnough);
     restoreChoices();
     keepKeyLongEnough();
+}
+
+void ExerciseDialog::retranslate()
+{
+    DialogButtons->button(QDialogButtonBox::Ok)->setText(tr("&Erstellen …"));
+}
+
+void ExerciseDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 namespace {
@@ -86,6 +101,7 @@ exercise::Settings ExerciseDialog::settings() const
     s.keyLength = KeyLengthSpin->value();
     s.count = CountSpin->value();
     s.seed = std::uint32_t(SeedSpin->value());
+    s.language = language::current(); // the sheets speak the interface's language
     return s;
 }
 
@@ -104,5 +120,5 @@ QString ExerciseDialog::run(QWidget *owner)
     dialog->rememberChoices();
     const exercise::Settings settings = dialog->settings();
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), dialog->withSolutions());
-    return savePdfAs(owner, sheet, QStringLiteral("ADFGVX-Uebungen"), exerciseDocumentTitle());
+    return savePdfAs(owner, sheet, ExerciseDialog::tr("ADFGVX-Uebungen"), exerciseDocumentTitle());
 }

@@ -23,7 +23,11 @@ public:
     // The choices are remembered between runs when a set is made.
     void rememberChoices() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void keepKeyLongEnough();
     void restoreChoices();
 };

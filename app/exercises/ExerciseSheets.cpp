@@ -2,6 +2,15 @@
 
 #include "app/widgets/CipherPaper.h"
 #include "app/widgets/TextCodec.h"
+#include <QCoreApplication>
+
+namespace {
+
+struct SheetText {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseSheets)
+};
+
+} // namespace
 
 namespace {
 
@@ -18,20 +27,20 @@ int boardRows(const exercise::Task &task)
 
 QString subtitle(const exercise::Settings &settings, const exercise::Task &task)
 {
-    return QStringLiteral("%1 · %2 · Startwert %3")
-        .arg(task.encipher ? QStringLiteral("Verschlüsseln") : QStringLiteral("Entschlüsseln"), methodText(task.method))
+    return SheetText::tr("%1 · %2 · Startwert %3")
+        .arg(task.encipher ? SheetText::tr("Verschlüsseln") : SheetText::tr("Entschlüsseln"), methodText(task.method))
         .arg(settings.seed);
 }
 
 void keys(PaperSheet &sheet, const exercise::Task &task)
 {
-    sheet.field(QStringLiteral("Verfahren"), methodText(task.method));
-    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(task.direction));
-    sheet.field(QStringLiteral("Substitutions-Keyword"), text(task.squareKeyword));
-    sheet.field(QStringLiteral("Transpositions-Keyword"), text(task.transpositionKeyword));
+    sheet.field(SheetText::tr("Verfahren"), methodText(task.method));
+    sheet.field(SheetText::tr("Füllrichtung des Quadrats"), directionText(task.direction));
+    sheet.field(SheetText::tr("Substitutions-Keyword"), text(task.squareKeyword));
+    sheet.field(SheetText::tr("Transpositions-Keyword"), text(task.transpositionKeyword));
 }
 
-const QString nameLine = QStringLiteral("Name: ______________________________    Datum: ______________");
+const QString nameLine = SheetText::tr("Name: ______________________________    Datum: ______________");
 
 // A board of many rows takes smaller cells, so that a long task keeps to two pages: the
 // matrix and the lines for the result share the second.
@@ -46,29 +55,29 @@ PaperGrid boardForTask(const exercise::Task &task, const QString &cells, bool or
 void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
 {
     sheet.newPage();
-    sheet.title(QStringLiteral("Aufgabe %1").arg(task.number), subtitle(settings, task));
-    sheet.runningHead(QStringLiteral("Aufgabe %1 (Fortsetzung) · %2").arg(task.number).arg(nameLine));
+    sheet.title(SheetText::tr("Aufgabe %1").arg(task.number), subtitle(settings, task));
+    sheet.runningHead(SheetText::tr("Aufgabe %1 (Fortsetzung) · %2").arg(task.number).arg(nameLine));
     sheet.text(nameLine);
     keys(sheet, task);
     if (task.encipher) {
-        sheet.heading(QStringLiteral("Klartext"));
+        sheet.heading(SheetText::tr("Klartext"));
         sheet.text(text(task.plaintext));
-        sheet.text(QStringLiteral("Bereinige den Klartext, fülle das Schlüsselquadrat, ersetze jedes Zeichen durch "
+        sheet.text(SheetText::tr("Bereinige den Klartext, fülle das Schlüsselquadrat, ersetze jedes Zeichen durch "
                                   "sein Paar aus Zeilen- und Spaltenbuchstaben, schreibe die Paare zeilenweise unter "
                                   "das Transpositions-Keyword und lies die Spalten in der alphabetischen Folge der "
                                   "Keyword-Buchstaben von oben nach unten aus."));
     } else {
-        sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen (%1 Symbole)").arg(task.ciphertext.size()));
+        sheet.heading(SheetText::tr("Geheimtext in Fünfergruppen (%1 Symbole)").arg(task.ciphertext.size()));
         sheet.symbols(groupedText(task.ciphertext, 5));
-        sheet.text(QStringLiteral("Fülle das Schlüsselquadrat, bestimme aus dem Transpositions-Keyword die Höhe jeder "
+        sheet.text(SheetText::tr("Fülle das Schlüsselquadrat, bestimme aus dem Transpositions-Keyword die Höhe jeder "
                                   "Spalte, fülle die Spalten in der alphabetischen Folge der Keyword-Buchstaben "
                                   "wieder ein, lies die Matrix zeilenweise und übersetze die Paare im Quadrat."));
     }
-    sheet.heading(QStringLiteral("Schlüsselquadrat"));
+    sheet.heading(SheetText::tr("Schlüsselquadrat"));
     sheet.grid(squareGrid(task.method, QString(), {}));
-    sheet.heading(QStringLiteral("Transpositions-Matrix"));
+    sheet.heading(SheetText::tr("Transpositions-Matrix"));
     sheet.grid(boardForTask(task, QString(boardRows(task) * int(task.transpositionKeyword.size()), QLatin1Char(' ')), false));
-    sheet.heading(task.encipher ? QStringLiteral("Geheimtext") : QStringLiteral("Klartext"));
+    sheet.heading(task.encipher ? SheetText::tr("Geheimtext") : SheetText::tr("Klartext"));
     // The ciphertext in groups of five (six characters a group), about 60 written characters a line.
     const std::size_t resultLength = task.encipher ? task.ciphertext.size() * 6 / 5 : task.cleanText.size();
     const int lines = int(resultLength / 60) + 2;
@@ -79,25 +88,25 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
 void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
 {
     sheet.newPage();
-    sheet.title(QStringLiteral("Lösung zu Aufgabe %1").arg(task.number), subtitle(settings, task));
-    sheet.runningHead(QStringLiteral("Lösung zu Aufgabe %1 (Fortsetzung)").arg(task.number));
+    sheet.title(SheetText::tr("Lösung zu Aufgabe %1").arg(task.number), subtitle(settings, task));
+    sheet.runningHead(SheetText::tr("Lösung zu Aufgabe %1 (Fortsetzung)").arg(task.number));
     keys(sheet, task);
-    sheet.heading(QStringLiteral("Bereinigter Text (%1 Zeichen)").arg(task.cleanText.size()));
+    sheet.heading(SheetText::tr("Bereinigter Text (%1 Zeichen)").arg(task.cleanText.size()));
     sheet.symbols(groupedText(task.cleanText, 5));
     std::vector<bool> keywordCells(task.square.size(), false);
     for (std::size_t i = 0; i < task.keywordCells && i < keywordCells.size(); ++i)
         keywordCells[i] = true;
-    sheet.heading(QStringLiteral("Schlüsselquadrat"));
+    sheet.heading(SheetText::tr("Schlüsselquadrat"));
     sheet.grid(squareGrid(task.method, text(task.square), keywordCells));
-    sheet.heading(QStringLiteral("Symboltext in Paaren (%1 Symbole)").arg(task.symbols.size()));
+    sheet.heading(SheetText::tr("Symboltext in Paaren (%1 Symbole)").arg(task.symbols.size()));
     sheet.symbols(groupedText(task.symbols, 2));
-    sheet.heading(QStringLiteral("Transpositions-Matrix mit Lesefolge"));
+    sheet.heading(SheetText::tr("Transpositions-Matrix mit Lesefolge"));
     sheet.grid(boardForTask(task, text(task.symbols), true));
     if (task.encipher) {
-        sheet.heading(QStringLiteral("Geheimtext in Fünfergruppen"));
+        sheet.heading(SheetText::tr("Geheimtext in Fünfergruppen"));
         sheet.symbols(groupedText(task.ciphertext, 5));
     } else {
-        sheet.heading(QStringLiteral("Klartext"));
+        sheet.heading(SheetText::tr("Klartext"));
         sheet.symbols(text(task.cleanText));
     }
     sheet.runningHead(QString());
@@ -119,5 +128,5 @@ PaperSheet exerciseSheet(const exercise::Settings &settings, const std::vector<e
 
 QString exerciseDocumentTitle()
 {
-    return QStringLiteral("ADFGVX-Übungsblätter");
+    return SheetText::tr("ADFGVX-Übungsblätter");
 }

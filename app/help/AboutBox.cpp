@@ -3,10 +3,18 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+namespace {
+
+struct AboutText {
+    Q_DECLARE_TR_FUNCTIONS(AboutBox)
+};
+
+} // namespace
+
 void showAboutBox(QWidget *parent)
 {
-    QMessageBox::about(parent, QStringLiteral("Über die ADFGX/ADFGVX-Werkbank"),
-                       QStringLiteral("<h3>ADFGX/ADFGVX-Werkbank %1</h3>"
+    QMessageBox::about(parent, AboutText::tr("Über die ADFGX/ADFGVX-Werkbank"),
+                       AboutText::tr("<h3>ADFGX/ADFGVX-Werkbank %1</h3>"
                                       "<p>Verschlüsselt und entschlüsselt Texte mit der Feldchiffre ADFGVX von 1918 "
                                       "und ihrer Vorgängerin ADFGX, Schritt für Schritt und sichtbar, und druckt "
                                       "Arbeits- und Übungsblätter dazu.</p>"

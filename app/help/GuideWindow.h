@@ -13,4 +13,10 @@ public:
     explicit GuideWindow(QWidget *parent = nullptr);
 
     static GuideWindow *showFor(QWidget *owner);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showGuide();
 };

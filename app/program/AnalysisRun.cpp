@@ -13,11 +13,21 @@
 #include "cipher/Cleaning.h"
 #include "cipher/Transposition.h"
 
+#include "app/widgets/Language.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTextStream>
+
+namespace {
+
+struct CommandText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+} // namespace
 
 namespace {
 
@@ -38,7 +48,7 @@ public:
     {
     }
 
-    void step(const QString &what) { m_err << QStringLiteral("Schritt: %1").arg(what) << Qt::endl; }
+    void step(const QString &what) { m_err << CommandText::tr("Schritt: %1").arg(what) << Qt::endl; }
 
     analysis::Progress progress()
     {
@@ -46,7 +56,7 @@ public:
             const int percent = std::min(99, int(std::max(share, m_stopping.timeShare()) * 100));
             if (percent / 5 > m_shown / 5) {
                 m_shown = percent;
-                m_err << QStringLiteral("Fortschritt: %1 %").arg(percent) << Qt::endl;
+                m_err << CommandText::tr("Fortschritt: %1 %").arg(percent) << Qt::endl;
             }
             return !m_stopping.due();
         };
@@ -63,11 +73,11 @@ QString stepName(const analysis::Solver &solver)
     using Phase = analysis::Solver::Phase;
     switch (solver.phase()) {
     case Phase::RateWidths:
-        return QStringLiteral("Schlüssellängen prüfen");
+        return CommandText::tr("Schlüssellängen prüfen");
     case Phase::SearchOrders:
-        return QStringLiteral("Spaltenfolge suchen, k = %1, Runde %2").arg(solver.widthDue()).arg(solver.round() + 1);
+        return CommandText::tr("Spaltenfolge suchen, k = %1, Runde %2").arg(solver.widthDue()).arg(solver.round() + 1);
     case Phase::SearchSquare:
-        return QStringLiteral("Quadrat suchen, Spaltenfolge %1 von %2 für k = %3")
+        return CommandText::tr("Quadrat suchen, Spaltenfolge %1 von %2 für k = %3")
             .arg(solver.candidate() + 1)
             .arg(solver.searched().candidates.size())
             .arg(solver.width());
@@ -82,6 +92,11 @@ analysis::Outcome stoppedOutcome(const analysis::Stopping &stopping)
     return stopping.reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped;
 }
 
+QString readingLanguages(std::optional<Language> asked)
+{
+    return asked ? analysisTexts::languageName(*asked) : CommandText::tr("Deutsch oder Englisch");
+}
+
 void printSolution(const analysis::Solution &solution)
 {
     QTextStream(stdout) << analysisTexts::solutionText(solution);
@@ -93,7 +108,7 @@ int runAnalysis(const AnalysisRequest &request)
 {
     QString input;
     if (!readText(request.file, input))
-        return refuseOnCommandLine(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.file));
+        return refuseOnCommandLine(CommandText::tr("Die Datei „%1“ kann nicht gelesen werden.").arg(request.file));
     const QString typed = blankedInvisibles(input);
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
     if (read.refusal != analysis::InputRefusal::None)
@@ -104,21 +119,21 @@ int runAnalysis(const AnalysisRequest &request)
     if (!request.width.isEmpty()) {
         width = request.width.toInt(&ok);
         if (!ok || std::find(possible.begin(), possible.end(), width) == possible.end())
-            return refuseOnCommandLine(QStringLiteral("Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben %2 bis 25.")
+            return refuseOnCommandLine(CommandText::tr("Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben %2 bis 25.")
                               .arg(request.width)
                               .arg(possible.empty() ? 25 : possible.front()));
     }
     const std::uint32_t seed = request.seed.isEmpty() ? 1u : request.seed.toUInt(&ok);
     if (!ok)
-        return refuseOnCommandLine(QStringLiteral("Unzulässiger Startwert „%1“.").arg(request.seed));
+        return refuseOnCommandLine(CommandText::tr("Unzulässiger Startwert „%1“.").arg(request.seed));
     const double seconds = request.seconds.toDouble(&ok);
     if (!ok || seconds <= 0)
-        return refuseOnCommandLine(QStringLiteral("Unzulässige Zeit „%1“: Sekunden größer als 0.").arg(request.seconds));
+        return refuseOnCommandLine(CommandText::tr("Unzulässige Zeit „%1“: Sekunden größer als 0.").arg(request.seconds));
     std::string crib;
     if (!request.crib.isEmpty()) {
         QString cribText;
         if (!readText(request.crib, cribText))
-            return refuseOnCommandLine(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(request.crib));
+            return refuseOnCommandLine(CommandText::tr("Die Datei „%1“ kann nicht gelesen werden.").arg(request.crib));
         crib = cleanInput(toWindows1252(cribText), read.method);
         const std::string &first = read.messages.front();
         const int widest = width > 0 ? width : possible.back();
@@ -135,17 +150,19 @@ int runAnalysis(const AnalysisRequest &request)
     QTextStream err(stderr);
     analysis::Solution solution;
     if (!crib.empty()) {
-        lines.step(QStringLiteral("Schlüssel aus dem bekannten Klartext ableiten"));
+        lines.step(CommandText::tr("Schlüssel aus dem bekannten Klartext ableiten"));
+        const Language cribLanguage = request.language.value_or(analysis::languageOfText(crib));
         const std::vector<analysis::KnownSolution> known =
-            analysis::solveKnownPlaintext(read.messages.front(), crib, read.method, transposition::MaxColumns, lines.progress());
+            analysis::solveKnownPlaintext(read.messages.front(), crib, read.method, cribLanguage, transposition::MaxColumns,
+                                          lines.progress());
         solution.outcome = analysis::Outcome::NotFound;
         if (stopping.reason() != analysis::Stopping::Reason::None)
             solution.outcome = stoppedOutcome(stopping);
         const auto match = std::find_if(known.begin(), known.end(), [width](const auto &k) { return width == 0 || k.width == width; });
         if (match == known.end()) {
             err << (solution.outcome == analysis::Outcome::NotFound
-                        ? QStringLiteral("Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.")
-                        : QStringLiteral("Zeit abgelaufen nach %1 s, bevor eine Spaltenfolge zum bekannten Klartext passte.").arg(QLocale(QLocale::German).toString(seconds)))
+                        ? CommandText::tr("Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.")
+                        : CommandText::tr("Zeit abgelaufen nach %1 s, bevor eine Spaltenfolge zum bekannten Klartext passte.").arg(language::locale().toString(seconds)))
                 << Qt::endl;
             return 1;
         }
@@ -154,14 +171,16 @@ int runAnalysis(const AnalysisRequest &request)
         solution.keyword = analysis::keywordOfOrder(match->order);
         solution.square = match->square;
         solution.plaintext = analysis::decipherWith(read.messages, match->order, match->square, read.method);
-        solution.score = analysis::germanScore(solution.plaintext);
-        solution.found = match->score >= analysis::foundScore;
+        solution.language = cribLanguage;
+        solution.score = analysis::textScore(solution.plaintext, cribLanguage);
+        solution.found = match->score >= analysis::foundScore(cribLanguage);
         if (solution.found)
             solution.outcome = analysis::Outcome::Found;
     } else {
         analysis::SolveSettings settings;
         settings.seed = seed;
         settings.width = width;
+        settings.language = request.language;
         analysis::Solver solver(read.messages, read.method, settings);
         while (solver.phase() != analysis::Solver::Phase::Finished) {
             lines.step(stepName(solver));
@@ -181,19 +200,21 @@ int runAnalysis(const AnalysisRequest &request)
         return 0;
     case analysis::Outcome::NotFound:
         err << (solution.plaintext.size() < analysis::tuning::leastLettersToJudge
-                    ? QStringLiteral("Nicht gefunden: mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.")
+                    ? CommandText::tr("Nicht gefunden: mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.")
                           .arg(solution.plaintext.size())
-                    : QStringLiteral("Nicht gefunden: kein Schlüssel ergab deutschen Text."));
+                    : CommandText::tr("Nicht gefunden: kein Schlüssel ergab einen Text, der sich als %1 liest.")
+                          .arg(readingLanguages(request.language)));
         break;
     case analysis::Outcome::TimeUp:
-        err << QStringLiteral("Zeit abgelaufen nach %1 s: kein Schlüssel ergab bis dahin deutschen Text.").arg(QLocale(QLocale::German).toString(seconds));
+        err << CommandText::tr("Zeit abgelaufen nach %1 s: kein Schlüssel ergab bis dahin einen Text, der sich als %2 liest.")
+                   .arg(language::locale().toString(seconds), readingLanguages(request.language));
         break;
     case analysis::Outcome::Stopped:
-        err << QStringLiteral("Abgebrochen.");
+        err << CommandText::tr("Abgebrochen.");
         break;
     }
     if (!solution.order.empty()) {
-        err << QStringLiteral(" Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
+        err << CommandText::tr(" Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
         printSolution(solution);
     } else {
         err << Qt::endl;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "cipher/Language.h"
+
 #include <QString>
+
+#include <optional>
 
 // The analysis without a window: `--analyse FILE` with its options, as given on the command line.
 struct AnalysisRequest {
@@ -9,8 +13,9 @@ struct AnalysisRequest {
     QString crib;    // a file with the known plaintext, or empty
     QString seed;    // empty: 1
     QString seconds; // the time allowed
+    std::optional<Language> language; // of the plaintext; none: whichever reads better
 };
 
 // Prints the keys and the plaintext found, with progress on standard error. Returns 0 found,
-// 1 not found within the time, 2 bad input (with a German message, nothing printed to stdout).
+// 1 not found within the time, 2 bad input (with a message, nothing printed to stdout).
 int runAnalysis(const AnalysisRequest &request);

@@ -4,6 +4,7 @@
 #include "app/exercises/ExerciseSheets.h"
 #include "app/program/AnalysisRun.h"
 #include "app/program/CommandLine.h"
+#include "app/widgets/Language.h"
 #include "app/widgets/Messages.h"
 
 #include <QCommandLineParser>
@@ -15,6 +16,14 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+
+namespace {
+
+struct CommandText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+} // namespace
 
 namespace {
 
@@ -48,7 +57,7 @@ std::optional<int> number(const QString &given, int least, int most)
 
 QString badValue(const QString &option, const QString &given, const QString &allowed)
 {
-    return QStringLiteral("Unzulässiger Wert „%1“ für --%2. Erlaubt: %3.").arg(given, option, allowed);
+    return CommandText::tr("Unzulässiger Wert „%1“ für --%2. Erlaubt: %3.").arg(given, option, allowed);
 }
 
 } // namespace
@@ -71,45 +80,55 @@ bool isBatchRun(int argc, char *argv[])
 int runBatch(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, "
-        "oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel."));
-    const QCommandLineOption file(QStringLiteral("uebungsblaetter"),
-                                  QStringLiteral("Schreibt Übungsblätter (erst alle Aufgaben, dann alle Lösungen) in die PDF-Datei <datei>."),
-                                  QStringLiteral("datei"));
-    const QCommandLineOption count(QStringLiteral("anzahl"), QStringLiteral("Anzahl der Blätter, 1 bis 40 (Vorgabe: 10)."),
-                                   QStringLiteral("n"), QStringLiteral("10"));
-    const QCommandLineOption kind(QStringLiteral("art"),
-                                  QStringLiteral("verschluesseln, entschluesseln oder gemischt (Vorgabe: verschluesseln)."),
-                                  QStringLiteral("art"), QStringLiteral("verschluesseln"));
-    const QCommandLineOption method(QStringLiteral("verfahren"), QStringLiteral("ADFGVX oder ADFGX (Vorgabe: ADFGVX)."),
-                                    QStringLiteral("verfahren"), QStringLiteral("ADFGVX"));
-    const QCommandLineOption direction(QStringLiteral("richtung"),
-                                       QStringLiteral("Füllrichtung des Quadrats: az oder za (Vorgabe: az)."),
-                                       QStringLiteral("richtung"), QStringLiteral("az"));
-    const QCommandLineOption length(QStringLiteral("laenge"),
-                                    QStringLiteral("Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). "
-                                                   "Mit --analyse: die Schlüssellänge, 1 bis 25, wenn sie bekannt ist."),
-                                    QStringLiteral("laenge"), QStringLiteral("kurz"));
-    const QCommandLineOption keyLength(QStringLiteral("keylaenge"),
-                                       QStringLiteral("Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14)."),
+    parser.setApplicationDescription(
+        CommandText::tr("ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, "
+                        "oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen "
+                        "und einen englischen Namen."));
+    // Each option answers to its German and its English name; the values, too, in either language.
+    const QCommandLineOption file({QStringLiteral("uebungsblaetter"), QStringLiteral("worksheets")},
+                                  CommandText::tr("Schreibt Übungsblätter (erst alle Aufgaben, dann alle Lösungen) in die PDF-Datei <datei>."),
+                                  CommandText::tr("datei"));
+    const QCommandLineOption count({QStringLiteral("anzahl"), QStringLiteral("count")},
+                                   CommandText::tr("Anzahl der Blätter, 1 bis 40 (Vorgabe: 10)."), QStringLiteral("n"),
+                                   QStringLiteral("10"));
+    const QCommandLineOption kind({QStringLiteral("art"), QStringLiteral("kind")},
+                                  CommandText::tr("verschluesseln, entschluesseln oder gemischt (Vorgabe: verschluesseln)."),
+                                  CommandText::tr("art"), QStringLiteral("verschluesseln"));
+    const QCommandLineOption method({QStringLiteral("verfahren"), QStringLiteral("method")},
+                                    CommandText::tr("ADFGVX oder ADFGX (Vorgabe: ADFGVX)."), CommandText::tr("verfahren"),
+                                    QStringLiteral("ADFGVX"));
+    const QCommandLineOption direction({QStringLiteral("richtung"), QStringLiteral("direction")},
+                                       CommandText::tr("Füllrichtung des Quadrats: az oder za (Vorgabe: az)."),
+                                       CommandText::tr("richtung"), QStringLiteral("az"));
+    const QCommandLineOption length({QStringLiteral("laenge"), QStringLiteral("length")},
+                                    CommandText::tr("Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). "
+                                                    "Mit --analyse: die Schlüssellänge, 1 bis 25, wenn sie bekannt ist."),
+                                    CommandText::tr("laenge"), QStringLiteral("kurz"));
+    const QCommandLineOption keyLength({QStringLiteral("keylaenge"), QStringLiteral("key-length")},
+                                       CommandText::tr("Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14). "
+                                                       "Mit --analyse: die Schlüssellänge, wie --laenge."),
                                        QStringLiteral("n"));
     const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),
+                                  CommandText::tr("Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),
                                   QStringLiteral("s"));
-    const QCommandLineOption noSolutions(QStringLiteral("ohne-loesungen"), QStringLiteral("Nur die Aufgaben, ohne Lösungsseiten."));
-    const QCommandLineOption analyse(QStringLiteral("analyse"),
-                                     QStringLiteral("Bricht die Geheimtexte der Datei <datei> (durch Leerzeilen getrennt) ohne Schlüssel: "
-                                                    "gibt Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus. "
-                                                    "Exit 0 gefunden, 1 nicht gefunden, 2 fehlerhafte Eingabe."),
-                                     QStringLiteral("datei"));
-    const QCommandLineOption crib(QStringLiteral("klartext"),
-                                  QStringLiteral("Mit --analyse: der bekannte Klartext (oder sein Anfang) der ersten Nachricht, aus der Datei <datei>."),
-                                  QStringLiteral("datei"));
-    const QCommandLineOption seconds(QStringLiteral("zeit"),
-                                     QStringLiteral("Mit --analyse: höchstens so viele Sekunden suchen (Vorgabe: 120)."),
-                                     QStringLiteral("sekunden"), QStringLiteral("120"));
-    parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, analyse, crib, seconds});
+    const QCommandLineOption noSolutions({QStringLiteral("ohne-loesungen"), QStringLiteral("without-solutions")},
+                                         CommandText::tr("Nur die Aufgaben, ohne Lösungsseiten."));
+    const QCommandLineOption language({QStringLiteral("sprache"), QStringLiteral("language")},
+                                      CommandText::tr("de oder en: die Sprache der Übungsblätter, mit --analyse die Sprache des Klartextes "
+                                                      "(Vorgabe: Blätter in der Sprache der Oberfläche, die Analyse erkennt sie selbst)."),
+                                      CommandText::tr("sprache"));
+    const QCommandLineOption analyse({QStringLiteral("analyse"), QStringLiteral("analyze")},
+                                     CommandText::tr("Bricht die Geheimtexte der Datei <datei> (durch Leerzeilen getrennt) ohne Schlüssel: "
+                                                     "gibt Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus. "
+                                                     "Exit 0 gefunden, 1 nicht gefunden, 2 fehlerhafte Eingabe."),
+                                     CommandText::tr("datei"));
+    const QCommandLineOption crib({QStringLiteral("klartext"), QStringLiteral("crib")},
+                                  CommandText::tr("Mit --analyse: der bekannte Klartext (oder sein Anfang) der ersten Nachricht, aus der Datei <datei>."),
+                                  CommandText::tr("datei"));
+    const QCommandLineOption seconds({QStringLiteral("zeit"), QStringLiteral("time")},
+                                     CommandText::tr("Mit --analyse: höchstens so viele Sekunden suchen (Vorgabe: 120)."),
+                                     CommandText::tr("sekunden"), QStringLiteral("120"));
+    parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, language, analyse, crib, seconds});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -120,20 +139,33 @@ int runBatch(const QStringList &arguments)
     if (parser.isSet(version))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        return refuseOnCommandLine(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+        return refuseOnCommandLine(CommandText::tr("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+    std::optional<Language> textLanguage;
+    if (parser.isSet(language)) {
+        const auto chosenLanguage = chosen(parser.value(language), {{"de", 0}, {"en", 1}, {"deutsch", 0}, {"english", 1}});
+        if (!chosenLanguage)
+            return refuseOnCommandLine(badValue(language.names().constFirst(), parser.value(language), QStringLiteral("de, en")));
+        textLanguage = *chosenLanguage == 0 ? Language::German : Language::English;
+    }
     if (parser.isSet(analyse)) {
         if (parser.isSet(file))
-            return refuseOnCommandLine(QStringLiteral("--analyse und --uebungsblaetter gehen nicht zusammen."));
-        return runAnalysis({parser.value(analyse), parser.isSet(length) ? parser.value(length) : QString(),
-                            parser.value(crib), parser.value(seed), parser.value(seconds)});
+            return refuseOnCommandLine(CommandText::tr("--analyse und --uebungsblaetter gehen nicht zusammen."));
+        if (parser.isSet(length) && parser.isSet(keyLength))
+            return refuseOnCommandLine(CommandText::tr("Bitte die Schlüssellänge nur einmal angeben, mit --laenge oder --keylaenge."));
+        const QString width = parser.isSet(keyLength) ? parser.value(keyLength)
+            : parser.isSet(length)                    ? parser.value(length)
+                                                      : QString();
+        return runAnalysis({parser.value(analyse), width, parser.value(crib), parser.value(seed), parser.value(seconds),
+                            textLanguage});
     }
     if (!parser.isSet(file) || parser.value(file).isEmpty())
-        return refuseOnCommandLine(QStringLiteral("Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden."));
+        return refuseOnCommandLine(CommandText::tr("Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden."));
 
     exercise::Settings settings;
-    const auto k = chosen(parser.value(kind), {{"verschluesseln", 0}, {"entschluesseln", 1}, {"gemischt", 2}});
+    const auto k = chosen(parser.value(kind), {{"verschluesseln", 0}, {"entschluesseln", 1}, {"gemischt", 2},
+                                               {"encipher", 0}, {"decipher", 1}, {"mixed", 2}});
     if (!k)
-        return refuseOnCommandLine(badValue(kind.names().constFirst(), parser.value(kind), QStringLiteral("verschluesseln, entschluesseln, gemischt")));
+        return refuseOnCommandLine(badValue(kind.names().constFirst(), parser.value(kind), CommandText::tr("verschluesseln, entschluesseln, gemischt")));
     settings.kind = static_cast<exercise::Kind>(*k);
     const auto m = chosen(parser.value(method), {{"ADFGVX", 0}, {"ADFGX", 1}});
     if (!m)
@@ -143,37 +175,42 @@ int runBatch(const QStringList &arguments)
     if (!d)
         return refuseOnCommandLine(badValue(direction.names().constFirst(), parser.value(direction), QStringLiteral("az, za")));
     settings.direction = *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
-    const auto l = chosen(parser.value(length), {{"kurz", 0}, {"mittel", 1}, {"lang", 2}});
+    const auto l = chosen(parser.value(length), {{"kurz", 0}, {"mittel", 1}, {"lang", 2},
+                                                 {"short", 0}, {"medium", 1}, {"long", 2}});
     if (!l)
-        return refuseOnCommandLine(badValue(length.names().constFirst(), parser.value(length), QStringLiteral("kurz, mittel, lang")));
+        return refuseOnCommandLine(badValue(length.names().constFirst(), parser.value(length), CommandText::tr("kurz, mittel, lang")));
     settings.length = static_cast<exercise::TextLength>(*l);
     const auto n = number(parser.value(count), 1, exercise::MaxCount);
     if (!n)
-        return refuseOnCommandLine(badValue(count.names().constFirst(), parser.value(count), QStringLiteral("eine Zahl von 1 bis 40")));
+        return refuseOnCommandLine(badValue(count.names().constFirst(), parser.value(count), CommandText::tr("eine Zahl von 1 bis 40")));
     settings.count = *n;
     settings.keyLength = std::max(6, exercise::shortestKeyFor(settings.length));
     if (parser.isSet(keyLength)) {
         const auto key = number(parser.value(keyLength), exercise::MinKeyLength, exercise::MaxKeyLength);
         if (!key)
-            return refuseOnCommandLine(badValue(keyLength.names().constFirst(), parser.value(keyLength), QStringLiteral("eine Zahl von 3 bis 25")));
+            return refuseOnCommandLine(badValue(keyLength.names().constFirst(), parser.value(keyLength), CommandText::tr("eine Zahl von 3 bis 25")));
         settings.keyLength = *key;
     }
     settings.seed = QRandomGenerator::global()->bounded(1000000u);
     if (parser.isSet(seed)) {
         const auto s = number(parser.value(seed), 0, exercise::MaxSeed);
         if (!s)
-            return refuseOnCommandLine(badValue(seed.names().constFirst(), parser.value(seed), QStringLiteral("eine Zahl von 0 bis %1").arg(exercise::MaxSeed)));
+            return refuseOnCommandLine(badValue(seed.names().constFirst(), parser.value(seed), CommandText::tr("eine Zahl von 0 bis %1").arg(exercise::MaxSeed)));
         settings.seed = std::uint32_t(*s);
     }
     if (const exercise::Refusal why = exercise::refusal(settings); why != exercise::Refusal::None)
         return refuseOnCommandLine(messages::exerciseRefusal(why, settings));
+    // The sheets speak the language asked for, captions and messages alike.
+    if (textLanguage && *textLanguage != language::current())
+        language::apply(*textLanguage);
+    settings.language = language::current();
 
     const QString path = parser.value(file);
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), !parser.isSet(noSolutions));
     if (const QString why = writePdf(sheet, path, exerciseDocumentTitle()); !why.isEmpty())
         return refuseOnCommandLine(messages::fileNotWritten(path, why));
-    QTextStream(stdout) << (settings.count == 1 ? QStringLiteral("%1 Übungsblatt geschrieben: %2 (Startwert %3)\n")
-                                                : QStringLiteral("%1 Übungsblätter geschrieben: %2 (Startwert %3)\n"))
+    QTextStream(stdout) << (settings.count == 1 ? CommandText::tr("%1 Übungsblatt geschrieben: %2 (Startwert %3)\n")
+                                                : CommandText::tr("%1 Übungsblätter geschrieben: %2 (Startwert %3)\n"))
                                .arg(settings.count)
                                .arg(QFileInfo(path).absoluteFilePath())
                                .arg(settings.seed);

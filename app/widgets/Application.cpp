@@ -2,27 +2,10 @@
 
 #include "app/widgets/BoardAccessible.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-
-namespace {
-
-void loadGermanQtTexts()
-{
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
-} // namespace
+#include "app/widgets/Language.h"
 
 void prepareApplication()
 {
     installBoardAccessibility();
-    loadGermanQtTexts();
+    language::apply(language::atStart());
 }

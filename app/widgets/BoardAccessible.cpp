@@ -4,7 +4,13 @@
 #include "app/widgets/TextCodec.h"
 #include "board/BoardTable.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct BoardText {
+    Q_DECLARE_TR_FUNCTIONS(Board)
+};
 
 using Part = BoardAccessible::Part;
 
@@ -32,16 +38,22 @@ public:
         if (!isValid())
             return {};
         const BoardTable &table = *m_canvas->table();
-        std::string text;
         if (type == QAccessible::Name) {
-            if (m_part == Part::Cell)
-                text = table.cellName(m_row, m_column);
-            else
-                text = m_part == Part::ColumnHeader ? table.columnHeader(m_column) : table.rowHeader(m_row);
-        } else if (type == QAccessible::Description && m_part == Part::Cell) {
-            text = table.cellDescription(m_row, m_column);
+            if (m_part == Part::Cell) {
+                const std::string shown = table.cellName(m_row, m_column);
+                return shown.empty() ? BoardText::tr("leer") : fromWindows1252(shown);
+            }
+            return fromWindows1252(m_part == Part::ColumnHeader ? table.columnHeader(m_column)
+                                                                : table.rowHeader(m_row));
         }
-        return fromWindows1252(text);
+        if (type == QAccessible::Description && m_part == Part::Cell) {
+            switch (table.cellKind(m_row, m_column)) {
+            case CellKind::Keyword: return BoardText::tr("Keyword-Zelle");
+            case CellKind::Rest: return BoardText::tr("Restzelle");
+            case CellKind::Plain: break;
+            }
+        }
+        return {};
     }
 
     QRect rect() const override

@@ -13,6 +13,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
+
+namespace {
+
+struct BoardText {
+    Q_DECLARE_TR_FUNCTIONS(Board)
+};
+
+} // namespace
 
 namespace {
 
@@ -35,7 +44,7 @@ BoardCanvas *BoardCanvas::squareBoard(Boards &boards, QWidget *parent, Look look
 {
     auto *canvas = new BoardCanvas({&boards.SquareRowHeads, &boards.SquareColumnHeads, &boards.SquareCells}, parent, look);
     canvas->setObjectName(QStringLiteral("SquareBoard"));
-    canvas->setAccessibleName(QStringLiteral("Substitutionsquadrat"));
+    canvas->setAccessibleName(BoardText::tr("Substitutionsquadrat"));
     canvas->setTable(std::make_unique<SquareTable>(boards));
     return canvas;
 }
@@ -45,7 +54,7 @@ BoardCanvas *BoardCanvas::transpositionBoard(Boards &boards, QWidget *parent, Lo
     auto *canvas = new BoardCanvas(
         {&boards.GridCells, &boards.KeyLetterLabels, &boards.ColumnNumberLabels, &boards.RowNumberLabels}, parent, look);
     canvas->setObjectName(QStringLiteral("TranspositionBoard"));
-    canvas->setAccessibleName(QStringLiteral("Transpositions-Matrix"));
+    canvas->setAccessibleName(BoardText::tr("Transpositions-Matrix"));
     canvas->setTable(std::make_unique<GridTable>(boards));
     return canvas;
 }

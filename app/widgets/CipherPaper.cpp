@@ -6,8 +6,19 @@
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
 
+#include "app/widgets/Language.h"
+
 #include <QDate>
 #include <QLocale>
+#include <QCoreApplication>
+
+namespace {
+
+struct PaperText {
+    Q_DECLARE_TR_FUNCTIONS(Paper)
+};
+
+} // namespace
 
 namespace {
 
@@ -70,10 +81,10 @@ PaperGrid boardGrid(const QString &keyword, const QString &cells, int rows, bool
 
 void worksheetHead(PaperSheet &sheet, const QString &title, Method method, FillDirection direction)
 {
-    const QString today = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
-    sheet.title(title, QStringLiteral("Arbeitsblatt vom %1").arg(today));
-    sheet.field(QStringLiteral("Verfahren"), methodText(method));
-    sheet.field(QStringLiteral("Füllrichtung des Quadrats"), directionText(direction));
+    const QString today = language::locale().toString(QDate::currentDate(), PaperText::tr("d. MMMM yyyy"));
+    sheet.title(title, PaperText::tr("Arbeitsblatt vom %1").arg(today));
+    sheet.field(PaperText::tr("Verfahren"), methodText(method));
+    sheet.field(PaperText::tr("Füllrichtung des Quadrats"), directionText(direction));
 }
 
 QString groupedText(std::string_view bytes, std::size_t size)
@@ -88,5 +99,5 @@ QString methodText(Method method)
 
 QString directionText(FillDirection direction)
 {
-    return direction == FillDirection::AtoZ ? QStringLiteral("von A nach Z") : QStringLiteral("von Z nach A");
+    return direction == FillDirection::AtoZ ? PaperText::tr("von A nach Z") : PaperText::tr("von Z nach A");
 }

@@ -5,6 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
+#include <QCoreApplication>
+
+namespace {
+
+struct FilesText {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
+} // namespace
 
 namespace {
 
@@ -19,9 +28,9 @@ QByteArray readWholeFile(const QString &path, qint64 mostBytes, QString &fault)
 {
     QFile file(path);
     if (!QFileInfo::exists(path))
-        fault = QStringLiteral("Die Datei gibt es nicht (mehr).");
+        fault = FilesText::tr("Die Datei gibt es nicht (mehr).");
     else if (file.size() > mostBytes)
-        fault = QStringLiteral("Die Datei ist mit %1 zu groß (höchstens %2).").arg(size(file.size()), size(mostBytes));
+        fault = FilesText::tr("Die Datei ist mit %1 zu groß (höchstens %2).").arg(size(file.size()), size(mostBytes));
     else if (!file.open(QIODevice::ReadOnly))
         fault = file.errorString();
     return fault.isEmpty() ? file.readAll() : QByteArray();
@@ -30,7 +39,7 @@ QByteArray readWholeFile(const QString &path, qint64 mostBytes, QString &fault)
 QString textOfFile(const QByteArray &bytes, QString &fault)
 {
     if (bytes.contains('\0') && !QStringConverter::encodingForData(bytes)) {
-        fault = QStringLiteral("Die Datei ist keine Textdatei.");
+        fault = FilesText::tr("Die Datei ist keine Textdatei.");
         return {};
     }
     return decodedFileText(bytes);

@@ -16,6 +16,15 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QCoreApplication>
+
+namespace {
+
+struct FormText {
+    Q_DECLARE_TR_FUNCTIONS(Form)
+};
+
+} // namespace
 
 namespace {
 
@@ -26,9 +35,9 @@ struct ButtonKind {
 
 constexpr ButtonKind buttonKinds[] = {
     {"bkOK", "OK"},
-    {"bkNo", "&Nein"},
-    {"bkRetry", "&Wiederholen"},
-    {"bkClose", "S&chließen"},
+    {"bkNo", QT_TRANSLATE_NOOP("Form", "&Nein")},
+    {"bkRetry", QT_TRANSLATE_NOOP("Form", "&Wiederholen")},
+    {"bkClose", QT_TRANSLATE_NOOP("Form", "S&chließen")},
 };
 
 struct PanelSpec {
@@ -37,9 +46,11 @@ struct PanelSpec {
 };
 
 constexpr PanelSpec statusPanels[10] = {
-    {110, "Länge Eingabetext:"}, {50, ""}, {110, "Anzahl bereinigt:"}, {50, ""},
-    {130, "Anzahl ADFGVX-Text:"}, {60, ""}, {150, "Sortierfolge alphabetisch:"}, {250, ""},
-    {150, "Sortierfolge numerisch:"}, {250, ""},
+    {110, QT_TRANSLATE_NOOP("Form", "Länge Eingabetext:")}, {50, ""},
+    {110, QT_TRANSLATE_NOOP("Form", "Anzahl bereinigt:")}, {50, ""},
+    {130, QT_TRANSLATE_NOOP("Form", "Anzahl ADFGVX-Text:")}, {60, ""},
+    {150, QT_TRANSLATE_NOOP("Form", "Sortierfolge alphabetisch:")}, {250, ""},
+    {150, QT_TRANSLATE_NOOP("Form", "Sortierfolge numerisch:")}, {250, ""},
 };
 
 // The drop-down lists show their presets on rows 22 pixels high. The boxes use a fixed-pitch
@@ -70,14 +81,16 @@ void applyStoredFont(QWidget *widget)
 }
 
 // A label is as wide as its caption at least, as the stored labels size themselves: the
-// substituted faces run a pixel or two wider than the Windows ones. Its place stays.
+// substituted faces run a pixel or two wider than the Windows ones. Its place stays, and its
+// stored width is kept for the next caption.
 void fitCaption(QLabel *label)
 {
-    if (label->text().isEmpty() || label->wordWrap())
+    if (!label->property("storedWidth").isValid())
+        label->setProperty("storedWidth", label->width());
+    if (label->wordWrap())
         return;
-    const int needed = label->sizeHint().width();
-    if (needed > label->width())
-        label->resize(needed, label->height());
+    const int needed = label->text().isEmpty() ? 0 : label->sizeHint().width();
+    label->resize(std::max(needed, label->property("storedWidth").toInt()), label->height());
 }
 
 // Disabled text in the fields is drawn dark enough to read (at least 4.5 : 1 on the disabled
@@ -97,7 +110,7 @@ void applyKind(QPushButton *button, QWidget *form)
             continue;
         button->setIcon(kindGlyph(kind));
         if (button->text().isEmpty())
-            button->setText(QString::fromUtf8(k.caption));
+            button->setProperty("kindCaption", QString::fromUtf8(k.caption));
         if (kind == QLatin1String("bkClose"))
             QObject::connect(button, &QPushButton::clicked, form, &QWidget::close);
     }
@@ -109,6 +122,7 @@ void applyStoredLayoutExtras(QWidget *form)
 {
     for (QPushButton *b : form->findChildren<QPushButton *>())
         applyKind(b, form);
+    retranslateStoredForm(form);
     for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
         memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // groups stay whole
     for (QComboBox *box : form->findChildren<QComboBox *>()) {
@@ -139,15 +153,33 @@ void createStatusPanels(QStatusBar *bar)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (int i = 0; i < 10; ++i) {
-        auto *panel = new QLabel(QString::fromUtf8(statusPanels[i].caption), strip);
+        auto *panel = new QLabel(strip);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         panel->setFixedWidth(statusPanels[i].width);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i % 2 == 1) // a value panel is named by the caption before it
-            panel->setAccessibleName(QString::fromUtf8(statusPanels[i - 1].caption));
         row->addWidget(panel);
     }
     bar->addWidget(strip);
+    retranslateStatusPanels(bar);
+}
+
+void retranslateStatusPanels(QStatusBar *bar)
+{
+    for (int i = 0; i < 10; i += 2) {
+        const QString caption = QCoreApplication::translate("Form", statusPanels[i].caption);
+        statusPanel(bar, i)->setText(caption);
+        statusPanel(bar, i + 1)->setAccessibleName(caption); // a value panel is named by the caption before it
+    }
+}
+
+void retranslateStoredForm(QWidget *form)
+{
+    for (QPushButton *button : form->findChildren<QPushButton *>())
+        if (const QVariant caption = button->property("kindCaption"); caption.isValid())
+            button->setText(QCoreApplication::translate("Form", caption.toString().toUtf8().constData()));
+    for (QLabel *label : form->findChildren<QLabel *>())
+        if (label->property("storedWidth").isValid())
+            fitCaption(label);
 }
 
 QLabel *statusPanel(QStatusBar *bar, int index)
@@ -169,5 +201,5 @@ void prepareMenuBar(QMenuBar *bar)
             bar->setActiveAction(bar->actions().constFirst());
     });
     if (auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
-        overflow->setAccessibleName(QStringLiteral("Weitere Menüs"));
+        overflow->setAccessibleName(FormText::tr("Weitere Menüs"));
 }

@@ -12,6 +12,10 @@ void applyStoredLayoutExtras(QWidget *form);
 
 // The ten panels of the status bar, fixed captions on the even ones.
 void createStatusPanels(QStatusBar *bar);
+void retranslateStatusPanels(QStatusBar *bar);
+// After the form's own captions changed language: the captions a bitmap button kind gives a
+// button whose form stores none, and labels as wide as their new captions.
+void retranslateStoredForm(QWidget *form);
 QLabel *statusPanel(QStatusBar *bar, int index);
 
 // A label sizes itself to its caption, as a label of the stored layout does.

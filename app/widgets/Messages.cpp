@@ -6,6 +6,15 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QCoreApplication>
+
+namespace {
+
+struct MessagesText {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+};
+
+} // namespace
 
 namespace messages {
 
@@ -15,14 +24,14 @@ namespace {
 
 QString quoted(const QString &text)
 {
-    return QStringLiteral("\u201E%1\u201C").arg(text);
+    return MessagesText::tr("„%1“").arg(text);
 }
 
 } // namespace
 
 void show(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Achtung"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, MessagesText::tr("Achtung"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -36,7 +45,7 @@ QString characterName(const QString &character)
 
 QString symbolTextName(Method method)
 {
-    return methodName(method) + QStringLiteral("-Text");
+    return MessagesText::tr("%1-Text").arg(methodName(method));
 }
 
 namespace {
@@ -47,7 +56,7 @@ QString unshowable(const QString &keyword)
     const QString odd = firstOutsideWindows1252(keyword);
     if (odd.isEmpty())
         return {};
-    return QStringLiteral("Das Zeichen %1 im Transpositions-Keyword kann die Matrix nicht zeigen. Bitte nur "
+    return MessagesText::tr("Das Zeichen %1 im Transpositions-Keyword kann die Matrix nicht zeigen. Bitte nur "
                           "Buchstaben, Ziffern und Zeichen des westeuropäischen Zeichensatzes verwenden.")
         .arg(characterName(odd));
 }
@@ -67,46 +76,46 @@ QString loadingRefusal(Refusal refusal, std::size_t width, std::size_t length, M
     // The workbench counts its symbol text in characters and may ask for another keyword; the
     // decoder's ciphertext and keyword are given, so it counts symbols and asks to check them.
     const bool deciphering = side == Side::Decipher;
-    const QString text = deciphering ? QStringLiteral("Geheimtext") : symbolTextName(method);
-    const QString count = deciphering ? QStringLiteral("%1 Symbole").arg(length) : QStringLiteral("%1 Zeichen").arg(length);
+    const QString text = deciphering ? MessagesText::tr("Geheimtext") : symbolTextName(method);
+    const QString count = deciphering ? MessagesText::tr("%1 Symbole").arg(length) : MessagesText::tr("%1 Zeichen").arg(length);
     switch (refusal) {
     case Refusal::None:
     case Refusal::NoText:
         return {};
     case Refusal::EmptyKeyword:
-        return QStringLiteral("Das Transpositions-Keyword ist leer! Bitte ein Keyword eingeben.");
+        return MessagesText::tr("Das Transpositions-Keyword ist leer! Bitte ein Keyword eingeben.");
     case Refusal::KeywordTooLong:
-        return QStringLiteral("Das Transpositions-Keyword hat %1 Zeichen, die Matrix hat aber nur %2 Spalten. Bitte "
+        return MessagesText::tr("Das Transpositions-Keyword hat %1 Zeichen, die Matrix hat aber nur %2 Spalten. Bitte "
                               "das Keyword auf höchstens %2 Zeichen kürzen.")
             .arg(width)
             .arg(transposition::MaxColumns);
     case Refusal::TextTooLongForKeyword:
-        return QStringLiteral("Der %1 hat %2, die Matrix fasst unter diesem Keyword (%3 Spalten) aber nur %4. %5")
+        return MessagesText::tr("Der %1 hat %2, die Matrix fasst unter diesem Keyword (%3 Spalten) aber nur %4. %5")
             .arg(text, count)
             .arg(width)
             .arg(width * Boards::GridSide)
-            .arg(deciphering ? QStringLiteral("Geheimtext und Transpositions-Keyword passen nicht zusammen; bitte "
+            .arg(deciphering ? MessagesText::tr("Geheimtext und Transpositions-Keyword passen nicht zusammen; bitte "
                                               "beide prüfen.")
-                             : QStringLiteral("Bitte ein längeres Keyword wählen."));
+                             : MessagesText::tr("Bitte ein längeres Keyword wählen."));
     case Refusal::TextTooLongForBoard:
-        return QStringLiteral("Der %1 hat %2, die Matrix fasst bei jeder Keyword-Länge höchstens %3. %4")
+        return MessagesText::tr("Der %1 hat %2, die Matrix fasst bei jeder Keyword-Länge höchstens %3. %4")
             .arg(text, count)
             .arg(transposition::Capacity)
-            .arg(deciphering ? QStringLiteral("Bitte den Geheimtext prüfen.")
-                             : QStringLiteral("Bitte einen kürzeren Eingabetext verwenden."));
+            .arg(deciphering ? MessagesText::tr("Bitte den Geheimtext prüfen.")
+                             : MessagesText::tr("Bitte einen kürzeren Eingabetext verwenden."));
     }
     return {};
 }
 
 QString fileNotWritten(const QString &path, const QString &why)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2 Bitte einen anderen Ort oder Namen wählen.")
+    return MessagesText::tr("Die Datei „%1“ konnte nicht geschrieben werden: %2 Bitte einen anderen Ort oder Namen wählen.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
 QString fileNotOpened(const QString &path, const QString &why)
 {
-    return QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(QDir::toNativeSeparators(path), why);
+    return MessagesText::tr("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace messages

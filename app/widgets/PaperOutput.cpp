@@ -12,6 +12,15 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QCoreApplication>
+
+namespace {
+
+struct PaperText {
+    Q_DECLARE_TR_FUNCTIONS(Paper)
+};
+
+} // namespace
 
 void showPrintPreview(QWidget *parent, const PaperSheet &sheet, const QString &documentTitle)
 {
@@ -20,7 +29,7 @@ void showPrintPreview(QWidget *parent, const PaperSheet &sheet, const QString &d
     printer.setDocName(documentTitle);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(QStringLiteral("Druckvorschau – %1").arg(documentTitle));
+    preview.setWindowTitle(PaperText::tr("Druckvorschau – %1").arg(documentTitle));
     keepPlaceOf(&preview, QStringLiteral("printPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&sheet](QPrinter *target) { sheet.paint(target); });
@@ -37,10 +46,10 @@ QString suggestedPdfPath(const QString &stem)
 
 QString savePdfAs(QWidget *parent, const PaperSheet &sheet, const QString &stem, const QString &documentTitle)
 {
-    QFileDialog dialog(parent, QStringLiteral("Als PDF exportieren"));
+    QFileDialog dialog(parent, PaperText::tr("Als PDF exportieren"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
+    dialog.setNameFilter(PaperText::tr("PDF-Dokumente (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf")); // and the dialog asks before it replaces a file
     const QFileInfo suggested(suggestedPdfPath(stem));
     // The folder the user last wrote a PDF to, if it is still there.

@@ -16,6 +16,15 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <QCoreApplication>
+
+namespace {
+
+struct PaperText {
+    Q_DECLARE_TR_FUNCTIONS(Paper)
+};
+
+} // namespace
 
 namespace {
 
@@ -345,7 +354,7 @@ bool PaperSheet::paint(QPagedPaintDevice *device) const
         painter.setPen(Qt::black);
         painter.setFont(foot);
         painter.drawText(QRectF(margin, footLine, usableWidth, 14), Qt::AlignCenter,
-                         QStringLiteral("Seite %1 von %2").arg(n + 1).arg(pages.size()));
+                         PaperText::tr("Seite %1 von %2").arg(n + 1).arg(pages.size()));
     }
     return painter.end();
 }
@@ -365,7 +374,7 @@ QString writePdf(const PaperSheet &sheet, const QString &path, const QString &do
     }
     if (!painted) {
         file.cancelWriting();
-        return QStringLiteral("Die Seiten ließen sich nicht zeichnen.");
+        return PaperText::tr("Die Seiten ließen sich nicht zeichnen.");
     }
     return commitWriting(file);
 }

@@ -4,6 +4,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
+
+namespace {
+
+struct PassFileText {
+    Q_DECLARE_TR_FUNCTIONS(PassFile)
+};
+
+} // namespace
 
 namespace passfile {
 
@@ -36,12 +45,12 @@ std::optional<FillDirection> directionOf(const QJsonValue &v)
 
 QString missing(const char *key)
 {
-    return QStringLiteral("Der Eintrag „%1“ fehlt oder hat einen ungültigen Wert.").arg(QLatin1String(key));
+    return PassFileText::tr("Der Eintrag „%1“ fehlt oder hat einen ungültigen Wert.").arg(QLatin1String(key));
 }
 
 QString tooLarge(qint64 bytes)
 {
-    return QStringLiteral("Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).")
+    return PassFileText::tr("Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).")
         .arg(bytes / 1024)
         .arg(MaxBytes / 1024);
 }
@@ -100,15 +109,15 @@ Read read(const QByteArray &bytes)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return {std::nullopt, QStringLiteral("Die Datei ist keine Werkbank-Datei (kein lesbares JSON, Stelle %1).").arg(error.offset)};
+        return {std::nullopt, PassFileText::tr("Die Datei ist keine Werkbank-Datei (kein lesbares JSON, Stelle %1).").arg(error.offset)};
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != FormatName)
-        return {std::nullopt, QStringLiteral("Die Datei ist keine Werkbank-Datei (sie stammt von einem anderen Programm).")};
+        return {std::nullopt, PassFileText::tr("Die Datei ist keine Werkbank-Datei (sie stammt von einem anderen Programm).")};
     const QJsonValue version = o.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != double(version.toInt()))
         return {std::nullopt, missing("version")};
     if (version.toInt() > Version)
-        return {std::nullopt, QStringLiteral("Die Datei hat das Format %1, diese Werkbank kennt nur bis %2. Bitte eine neuere "
+        return {std::nullopt, PassFileText::tr("Die Datei hat das Format %1, diese Werkbank kennt nur bis %2. Bitte eine neuere "
                                              "Werkbank verwenden.")
                                   .arg(version.toInt())
                                   .arg(Version)};
