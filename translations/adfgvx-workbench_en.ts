@@ -5,2226 +5,2382 @@
     <name>AboutBox</name>
     <message>
         <source>Über die ADFGX/ADFGVX-Werkbank</source>
-        <translation type="unfinished"></translation>
+        <translation>About the ADFGX/ADFGVX Workbench</translation>
     </message>
     <message>
         <source>&lt;h3&gt;ADFGX/ADFGVX-Werkbank %1&lt;/h3&gt;&lt;p&gt;Verschlüsselt und entschlüsselt Texte mit der Feldchiffre ADFGVX von 1918 und ihrer Vorgängerin ADFGX, Schritt für Schritt und sichtbar, und druckt Arbeits- und Übungsblätter dazu.&lt;/p&gt;&lt;p&gt;Lizenz: MIT. Die Werkbank darf frei verwendet, verändert und weitergegeben werden; der Lizenztext liegt dem Programm bei.&lt;/p&gt;&lt;p&gt;Gebaut mit Qt %2.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;ADFGX/ADFGVX Workbench %1&lt;/h3&gt;&lt;p&gt;Enciphers and deciphers texts with the ADFGVX field cipher of 1918 and its predecessor ADFGX, step by step and visibly, and prints worksheets and exercise sheets for them.&lt;/p&gt;&lt;p&gt;Licence: MIT. The workbench may be used, changed and passed on freely; the licence text comes with the program.&lt;/p&gt;&lt;p&gt;Built with Qt %2.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>AnalysisCharts</name>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Häufigkeit der Symbole</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency of the symbols</translation>
     </message>
     <message>
         <source>Abstand vom Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance from chance</translation>
     </message>
     <message>
         <source>wahrscheinlich</source>
-        <translation type="unfinished"></translation>
+        <translation>likely</translation>
     </message>
     <message>
         <source>Bewertung je Schlüssellänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating per key length</translation>
     </message>
     <message>
         <source>je Paar</source>
-        <translation type="unfinished"></translation>
+        <translation>per pair</translation>
     </message>
     <message>
         <source>Paare, häufigste zuerst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairs, most frequent first</translation>
     </message>
     <message>
         <source>deutsche Buchstaben, häufigste zuerst</source>
-        <translation type="unfinished"></translation>
+        <translation>German letters, most frequent first</translation>
     </message>
     <message>
         <source>Paare gegen deutsche Buchstaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairs against German letters</translation>
+    </message>
+    <message>
+        <source>englische Buchstaben, häufigste zuerst</source>
+        <translation>English letters, most frequent first</translation>
+    </message>
+    <message>
+        <source>Paare gegen englische Buchstaben</source>
+        <translation>Pairs against English letters</translation>
     </message>
 </context>
 <context>
     <name>AnalysisMessages</name>
     <message>
         <source>Es ist kein Geheimtext da. Bitte eine oder mehrere Nachrichten einfügen, getrennt durch eine Leerzeile.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no ciphertext. Please paste one or more messages, separated by a blank line.</translation>
     </message>
     <message>
         <source>Nachricht %1, Stelle %2: %3 ist kein Buchstabe aus A, D, F, G, V und X.</source>
-        <translation type="unfinished"></translation>
+        <translation>Message %1, position %2: %3 is not one of the letters A, D, F, G, V and X.</translation>
     </message>
     <message>
         <source>Nachricht %1 hat %2 Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?</source>
-        <translation type="unfinished"></translation>
+        <translation>Message %1 has %2 symbols, an odd number: every character is a pair. Is a symbol missing?</translation>
     </message>
     <message>
         <source>Nachricht %1 hat %2 Symbole; die Matrix fasst höchstens 625.</source>
-        <translation type="unfinished"></translation>
+        <translation>Message %1 has %2 symbols; the matrix holds at most 625.</translation>
     </message>
     <message>
         <source>Der bekannte Klartext ist länger als die erste Nachricht: sie hat %1 Symbole, also höchstens %2 Zeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The known plaintext is longer than the first message: it has %1 symbols, so at most %2 characters.</translation>
     </message>
     <message>
         <source>Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von %1 bis 25 einstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please test the key lengths first or set a key length from %1 to 25.</translation>
     </message>
     <message>
         <source>Bitte zuerst eine Spaltenfolge suchen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for a column order first.</translation>
     </message>
 </context>
 <context>
     <name>AnalysisTexts</name>
     <message>
         <source>Geheimtexte einfügen, die unter denselben Schlüsseln verschlüsselt wurden (mehrere Nachrichten durch eine Leerzeile getrennt), dann Schritt für Schritt vorgehen oder „Alles automatisch“ wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste ciphertexts enciphered under the same keys (several messages separated by a blank line), then go step by step or choose “Solve all”.</translation>
     </message>
     <message>
         <source>%1 Nachricht(en) mit %2 Symbolen. Es kommen %3 verschiedene Symbole vor (%4): also ein %5-Quadrat, jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 message(s) with %2 symbols. %3 different symbols occur (%4): so a %5 square, every character of the plaintext is a pair of them. The symbols alone are almost equally frequent – the language only shows in the pairs, once the columns stand in the right order again.</translation>
     </message>
     <message>
         <source>Jede mögliche Schlüssellänge wird kurz ausprobiert …</source>
-        <translation type="unfinished"></translation>
+        <translation>Every possible key length is tried briefly …</translation>
     </message>
     <message>
         <source>Nachricht %1: %2 lange Spalten zu %3, %4 kurze zu %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Message %1: %2 long columns of %3, %4 short ones of %5</translation>
     </message>
     <message>
         <source>Für jede Länge k wurden die Spalten kurz umsortiert und die Paare gezählt; verglichen wird mit denselben Symbolen in zufälliger Folge. Am weitesten über dem Zufall: %1 (Vielfache einer geraden Länge erscheinen oft auch). Weiter mit k = %2. %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>For every length k the columns were shuffled briefly and the pairs counted; the comparison is with the same symbols in random order. Furthest above chance: %1 (multiples of an even length often show too). Going on with k = %2. %3.</translation>
     </message>
     <message>
         <source>Die Spaltenfolge für k = %1 wird gesucht: Spalten werden getauscht, verschoben und umgedreht, solange die Paare ungleicher verteilt werden …</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching the column order for k = %1: columns are swapped, moved and reversed while the pairs grow more uneven …</translation>
     </message>
     <message>
         <source> (Runde %1: neue Startwerte, längere Suche)</source>
-        <translation type="unfinished"></translation>
+        <translation> (round %1: new seeds, longer search)</translation>
     </message>
     <message>
         <source>Beste Spaltenfolge für k = %1 gefunden: die Paare sind so ungleich verteilt wie Buchstaben einer Sprache.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich vertauschen, ohne dass sich ein Paar ändert, und beide Spalten jedes Blocks zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. Die Blöcke sind darum nach ihren Nachbarn geordnet: deutsche Buchstaben folgen einander so ungleich, wie sie vorkommen, die Paare benachbarter Blöcke also auch. Oben in der Liste stehen die wahrscheinlichsten Anordnungen; welche stimmt, entscheidet die Quadratsuche mit der Sprache.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die häufigsten Paare stehen wahrscheinlich für E, N, I, S, R … – ein erster Versuch, der den Text unten ergibt. Einem Paar kann in der Tabelle ein Buchstabe zugewiesen werden; er bleibt dann auch bei der Quadratsuche fest.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Quadrat wird gesucht: Zuordnungen von Paaren zu Buchstaben werden getauscht, solange der Text mehr nach Deutsch klingt (gemessen an Folgen von vier Buchstaben) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Best column order for k = %1 found: the pairs are as unevenly spread as the letters of a language.</translation>
     </message>
     <message>
         <source> Spaltenfolge %1 von %2 für k = %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %2 Buchstaben lässt sich fast jeder Text durch irgendein Quadrat deutsch aussehen lassen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ob der Text Deutsch ist, lässt sich nicht sagen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gelöst: der Klartext liest sich als Deutsch. Das Quadrat und die Spaltenfolge können an den Decodierer übergeben werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noch kein deutscher Text. Eine andere Spaltenfolge aus der Liste, eine andere Schlüssellänge oder mehr Nachrichten unter denselben Schlüsseln helfen.</source>
-        <translation type="unfinished"></translation>
+        <translation> Column order %1 of %2 for k = %3.</translation>
     </message>
     <message>
         <source>Die Schlüssel werden aus dem bekannten Klartext abgeleitet …</source>
-        <translation type="unfinished"></translation>
+        <translation>The keys are derived from the known plaintext …</translation>
     </message>
     <message>
         <source>Ohne Suche aus dem bekannten Klartext: für jede Länge werden die Spalten in Lesefolge so gelegt, dass derselbe Buchstabe immer dasselbe Paar ergibt und zwei Buchstaben nie dasselbe. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Am besten passt eine Folge der Länge %1, und der ganze Text liest sich als Deutsch; das Quadrat ergibt sich aus den Paaren der bekannten Buchstaben.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Am besten passt eine Folge der Länge %1, aber der Text liest sich nicht als Deutsch: nicht gefunden, gezeigt ist der beste Versuch. Stimmt der bekannte Klartext mit dem Anfang der ersten Nachricht überein?</source>
-        <translation type="unfinished"></translation>
+        <translation>No search with a known plaintext: for every length the columns are laid in reading order so that the same letter always gives the same pair and two letters never the same one. </translation>
     </message>
     <message>
         <source>Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext. Stimmt er mit dem Anfang der ersten Nachricht überein?</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found: no column order fits the known plaintext. Does it match the start of the first message?</translation>
     </message>
     <message>
         <source>Der bekannte Klartext hat %1 Buchstaben. Um bei bis zu %2 Spalten eine einzige Spaltenfolge festzulegen, braucht er mindestens %3 (zwei volle Zeilen der Matrix).</source>
-        <translation type="unfinished"></translation>
+        <translation>The known plaintext has %1 letters. To fix a single column order for up to %2 columns it needs at least %3 (two full rows of the matrix).</translation>
     </message>
     <message>
         <source>Die %1. gelesene Spalte steht jetzt an Stelle %2. Paarbewertung vorher %3, jetzt %4: je höher, desto ungleicher die Paare, desto eher stehen die Spalten richtig.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Gezeigt ist der beste Versuch bis dahin; er liest sich nicht als Deutsch.</source>
-        <translation type="unfinished"></translation>
+        <translation>The column read %1th now stands at position %2. Pair score before %3, now %4: the higher, the more uneven the pairs, the likelier the columns are right.</translation>
     </message>
     <message>
         <source>Nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found.</translation>
     </message>
     <message>
         <source> Gezeigt ist der beste Versuch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nicht gefunden: alle Versuche sind gemacht, kein Schlüssel ergab deutschen Text.</source>
-        <translation type="unfinished"></translation>
+        <translation> The best attempt is shown.</translation>
     </message>
     <message>
         <source> Mehr Nachrichten unter denselben Schlüsseln, ein bekannter Klartext oder eine Schlüssellänge von Hand helfen.</source>
-        <translation type="unfinished"></translation>
+        <translation> More messages under the same keys, a known plaintext or a key length set by hand will help.</translation>
     </message>
     <message>
         <source>Abgebrochen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Zeit ist abgelaufen (%1 s), bevor ein Schlüssel deutschen Text ergab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped.</translation>
     </message>
     <message>
         <source> Mehr Zeit oder mehr Nachrichten helfen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: liest sich wie deutscher Text (Deutsch um −4,2, Buchstabensalat um −7)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: noch kein Deutsch (Deutsch um −4,2, Buchstabensalat um −7)</source>
-        <translation type="unfinished"></translation>
+        <translation> More time or more messages will help.</translation>
     </message>
     <message>
         <source>Paarbewertung %1, Zufall %2: je weiter darüber, desto eher stehen die Spalten richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair score %1, chance %2: the further above, the likelier the columns are right</translation>
     </message>
     <message>
         <source>%1   (Paarbewertung %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   (pair score %2</translation>
     </message>
     <message>
         <source>, Nachbarn %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bester Versuch (nicht gefunden, liest sich nicht als Deutsch)
-</source>
-        <translation type="unfinished"></translation>
+        <translation>, neighbours %1</translation>
     </message>
     <message>
         <source>Schlüssellänge: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Key length: %1
+</translation>
     </message>
     <message>
         <source>Spaltenfolge: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Column order: %1
+</translation>
     </message>
     <message>
         <source>Transpositions-Keyword: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition keyword: %1
+</translation>
     </message>
     <message>
         <source>Quadrat: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Square: %1
+</translation>
     </message>
     <message>
         <source>Klartext: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Plaintext: %1
+</translation>
     </message>
     <message>
         <source>Bewertung: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Score: %1
+</translation>
+    </message>
+    <message>
+        <source> Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich vertauschen, ohne dass sich ein Paar ändert, und beide Spalten jedes Blocks zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. Die Blöcke sind darum nach ihren Nachbarn geordnet: die Buchstaben einer Sprache folgen einander so ungleich, wie sie vorkommen, die Paare benachbarter Blöcke also auch. Oben in der Liste stehen die wahrscheinlichsten Anordnungen; welche stimmt, entscheidet die Quadratsuche mit der Sprache.</source>
+        <translation> Under an even length every two columns form a block: blocks can change places without changing a pair, and swapping both columns of every block at once gives the same text under a mirrored square. The blocks are therefore ordered by their neighbours: the letters of a language follow each other as unevenly as they occur, and so do the pairs of neighbouring blocks. The likeliest arrangements stand at the top of the list; which one is right is settled by the square search with the language.</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Deutsch oder Englisch</source>
+        <translation>German or English</translation>
+    </message>
+    <message>
+        <source>Die häufigsten Paare stehen wahrscheinlich für %1 … (%2) – ein erster Versuch, der den Text unten ergibt. Einem Paar kann in der Tabelle ein Buchstabe zugewiesen werden; er bleibt dann auch bei der Quadratsuche fest.</source>
+        <translation>The most frequent pairs probably stand for %1 … (%2) – a first attempt, which gives the text below. A letter can be given to a pair in the table; it then stays fixed in the square search too.</translation>
+    </message>
+    <message>
+        <source>Das Quadrat wird gesucht: Zuordnungen von Paaren zu Buchstaben werden getauscht, solange der Text mehr nach %1 klingt (gemessen an Folgen von vier Buchstaben) …</source>
+        <translation>Searching the square: assignments of pairs to letters are swapped while the text sounds more like %1 (measured on runs of four letters) …</translation>
+    </message>
+    <message>
+        <source> Mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %2 Buchstaben lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.</source>
+        <translation> With %1 letters the text is too short to recognise a solution for sure: under %2 letters almost any text can be made to look like a language by some square.</translation>
+    </message>
+    <message>
+        <source>Ob der Text %1 ist, lässt sich nicht sagen.</source>
+        <translation>Whether the text is %1 cannot be told.</translation>
+    </message>
+    <message>
+        <source>Gelöst: der Klartext liest sich als %1. Das Quadrat und die Spaltenfolge können an den Decodierer übergeben werden.</source>
+        <translation>Solved: the plaintext reads as %1. The square and the column order can be handed to the decoder.</translation>
+    </message>
+    <message>
+        <source>Noch kein Text, der sich als %1 liest. Eine andere Spaltenfolge aus der Liste, eine andere Schlüssellänge oder mehr Nachrichten unter denselben Schlüsseln helfen.</source>
+        <translation>No text yet that reads as %1. Another column order from the list, another key length or more messages under the same keys will help.</translation>
+    </message>
+    <message>
+        <source>Am besten passt eine Folge der Länge %1, und der ganze Text liest sich als %2; das Quadrat ergibt sich aus den Paaren der bekannten Buchstaben.</source>
+        <translation>A sequence of length %1 fits best, and the whole text reads as %2; the square follows from the pairs of the known letters.</translation>
+    </message>
+    <message>
+        <source>Am besten passt eine Folge der Länge %1, aber der Text liest sich nicht als %2: nicht gefunden, gezeigt ist der beste Versuch. Stimmt der bekannte Klartext mit dem Anfang der ersten Nachricht überein?</source>
+        <translation>A sequence of length %1 fits best, but the text does not read as %2: not found, the best attempt is shown. Does the known plaintext match the start of the first message?</translation>
+    </message>
+    <message>
+        <source> Gezeigt ist der beste Versuch bis dahin; er liest sich nicht als %1.</source>
+        <translation> The best attempt so far is shown; it does not read as %1.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: alle Versuche sind gemacht, kein Schlüssel ergab einen Text, der sich als %1 liest.</source>
+        <translation>Not found: every attempt has been made, no key gave a text that reads as %1.</translation>
+    </message>
+    <message>
+        <source>Die Zeit ist abgelaufen (%1 s), bevor ein Schlüssel einen Text ergab, der sich als %2 liest.</source>
+        <translation>Time is up (%1 s) before a key gave a text that reads as %2.</translation>
+    </message>
+    <message>
+        <source>%1: liest sich wie %2 (%2 um %3, Buchstabensalat um %4)</source>
+        <translation>%1: reads like %2 (%2 around %3, letter salad around %4)</translation>
+    </message>
+    <message>
+        <source>%1: noch kein %2 (%2 um %3, Buchstabensalat um %4)</source>
+        <translation>%1: no %2 yet (%2 around %3, letter salad around %4)</translation>
+    </message>
+    <message>
+        <source>Bester Versuch (nicht gefunden, liest sich nicht als %1)
+</source>
+        <translation>Best attempt (not found, does not read as %1)
+</translation>
+    </message>
+    <message>
+        <source>Sprache: %1
+</source>
+        <translation>Language: %1
+</translation>
     </message>
 </context>
 <context>
     <name>AnalysisWindow</name>
     <message>
         <source>ADFGX/ADFGVX-Kryptoanalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGX/ADFGVX Cryptanalysis</translation>
     </message>
     <message>
         <source>&amp;Geheimtexte (Nachrichten durch eine Leerzeile getrennt)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ciphertexts (messages separated by a blank line)</translation>
     </message>
     <message>
         <source>Geheimtexte</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertexts</translation>
     </message>
     <message>
         <source>&amp;Bekannter Klartext (wahlweise, Anfang der ersten Nachricht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Known plai&amp;ntext (optional, start of the first message)</translation>
     </message>
     <message>
         <source>Bekannter Klartext</source>
-        <translation type="unfinished"></translation>
+        <translation>Known plaintext</translation>
     </message>
     <message>
         <source>Sch&amp;lüssellänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Key length:</translation>
     </message>
     <message>
         <source>Schlüssellänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Key length</translation>
     </message>
     <message>
         <source>unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <source>&amp;Rechenzeit höchstens:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Time at most:</translation>
     </message>
     <message>
         <source>Rechenzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>So lange sucht „Alles automatisch“ höchstens; dann bleibt der beste Versuch.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Solve all” searches this long at most; then the best attempt stays.</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Symbole &amp;zählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Count s&amp;ymbols</translation>
     </message>
     <message>
         <source>Symbole zählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Count symbols</translation>
     </message>
     <message>
         <source>Zählt die Symbole jeder Nachricht und prüft die Eingabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Counts the symbols of every message and checks the input.</translation>
     </message>
     <message>
         <source>Schlüssellängen &amp;prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Test key lengt&amp;hs</translation>
     </message>
     <message>
         <source>Schlüssellängen prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Test key lengths</translation>
     </message>
     <message>
         <source>Probiert jede mögliche Schlüssellänge kurz aus und vergleicht mit Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tries every possible key length briefly and compares with chance.</translation>
     </message>
     <message>
         <source>Spaltenfolge &amp;suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search column &amp;order</translation>
     </message>
     <message>
         <source>Spaltenfolge suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search column order</translation>
     </message>
     <message>
         <source>Sucht die Folge, in der die Spalten ausgelesen wurden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches the order in which the columns were read out.</translation>
     </message>
     <message>
         <source>P&amp;aare zählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Count &amp;pairs</translation>
     </message>
     <message>
         <source>Paare zählen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zählt die Symbolpaare und stellt sie deutschen Buchstabenhäufigkeiten gegenüber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Count pairs</translation>
     </message>
     <message>
         <source>&amp;Quadrat suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search s&amp;quare</translation>
     </message>
     <message>
         <source>Quadrat suchen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sucht das Quadrat, unter dem der Text am meisten nach Deutsch klingt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Search square</translation>
     </message>
     <message>
         <source>Alles a&amp;utomatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve &amp;all</translation>
     </message>
     <message>
         <source>Alles automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve all</translation>
     </message>
     <message>
         <source>Führt alle Schritte nacheinander aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs every step one after the other.</translation>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Hält die laufende Suche an; das beste Ergebnis bis dahin bleibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halts the running search; the best result so far stays.</translation>
     </message>
     <message>
         <source>An den Dec&amp;odierer übergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand over to the deco&amp;der</translation>
     </message>
     <message>
         <source>An den Decodierer übergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand over to the decoder</translation>
     </message>
     <message>
         <source>Gibt die erste Nachricht, das Quadrat und das Transpositions-Keyword an den Decodierer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the first message, the square and the transposition keyword to the decoder.</translation>
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Erläuterung</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>Transpositions-Matrix der ersten Nachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition matrix of the first message</translation>
     </message>
     <message>
         <source>Spalten&amp;folge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Col&amp;umn order:</translation>
     </message>
     <message>
         <source>Spaltenfolge</source>
-        <translation type="unfinished"></translation>
+        <translation>Column order</translation>
     </message>
     <message>
         <source>Transpositions-Schlüss&amp;el:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ransposition key:</translation>
     </message>
     <message>
         <source>Transpositions-Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition key</translation>
     </message>
     <message>
         <source>Substitutions-Quadra&amp;t:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;bstitution square:</translation>
     </message>
     <message>
         <source>Substitutions-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution square</translation>
     </message>
     <message>
         <source>Be&amp;wertung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scor&amp;e:</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>&amp;Klartext:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;laintext:</translation>
     </message>
     <message>
         <source>Klartext</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaintext</translation>
     </message>
     <message>
         <source>Beste Spaltenfolgen</source>
-        <translation type="unfinished"></translation>
+        <translation>Best column orders</translation>
     </message>
     <message>
         <source>Paare</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairs</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Geheimtexte ö&amp;ffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open ciphertexts …</translation>
     </message>
     <message>
         <source>Liest die Geheimtexte aus einer Textdatei, die Nachrichten durch eine Leerzeile getrennt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reads the ciphertexts from a text file, the messages separated by a blank line.</translation>
     </message>
     <message>
         <source>Ergebnis &amp;speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save result …</translation>
     </message>
     <message>
         <source>Speichert Schlüssellänge, Spaltenfolge, Keywords, Quadrat, Klartext und Bewertung als Textdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves key length, column order, keywords, square, plaintext and score as a text file.</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Geheimtexte öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open ciphertexts</translation>
     </message>
     <message>
         <source>Texte (*.txt);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texts (*.txt);;All files (*)</translation>
     </message>
     <message>
         <source>Ergebnis speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save result</translation>
     </message>
     <message>
         <source>Ergebnis.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.txt</translation>
     </message>
     <message>
         <source>Texte (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texts (*.txt)</translation>
     </message>
     <message>
         <source>Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left or Right moves the column one stands in, as does dragging with the mouse; the score changes at once.</translation>
     </message>
     <message>
         <source>Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>Paar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Anteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Share</translation>
     </message>
     <message>
         <source>Buchstabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Sprache des Klarte&amp;xtes:</source>
+        <translation>Language of the plainte&amp;xt:</translation>
+    </message>
+    <message>
+        <source>Sprache des Klartextes</source>
+        <translation>Language of the plaintext</translation>
+    </message>
+    <message>
+        <source>Selbst erkennen: die Quadratsuche liest den Text als Deutsch und als Englisch und behält die bessere Lesart.</source>
+        <translation>Detect: the square search reads the text as German and as English and keeps the better reading.</translation>
+    </message>
+    <message>
+        <source>selbst erkennen</source>
+        <translation>detect</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Zählt die Symbolpaare und stellt sie den Buchstabenhäufigkeiten der Sprache gegenüber.</source>
+        <translation>Counts the symbol pairs and sets them against the letter frequencies of the language.</translation>
+    </message>
+    <message>
+        <source>Sucht das Quadrat, unter dem der Text am meisten nach seiner Sprache klingt.</source>
+        <translation>Searches the square under which the text sounds most like its language.</translation>
     </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>empty</translation>
     </message>
     <message>
         <source>Keyword-Zelle</source>
-        <translation type="unfinished"></translation>
+        <translation>keyword cell</translation>
     </message>
     <message>
         <source>Restzelle</source>
-        <translation type="unfinished"></translation>
+        <translation>rest cell</translation>
     </message>
     <message>
         <source>Substitutionsquadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution square</translation>
     </message>
     <message>
         <source>Transpositions-Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition matrix</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Schritt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step: %1</translation>
     </message>
     <message>
         <source>Fortschritt: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress: %1 %</translation>
     </message>
     <message>
         <source>Schlüssellängen prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Test key lengths</translation>
     </message>
     <message>
         <source>Spaltenfolge suchen, k = %1, Runde %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching the column order, k = %1, round %2</translation>
     </message>
     <message>
         <source>Quadrat suchen, Spaltenfolge %1 von %2 für k = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching the square, column order %1 of %2 for k = %3</translation>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be read.</translation>
     </message>
     <message>
         <source>Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben %2 bis 25.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid key length “%1”: the messages allow %2 to 25.</translation>
     </message>
     <message>
         <source>Unzulässiger Startwert „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid seed “%1”.</translation>
     </message>
     <message>
         <source>Unzulässige Zeit „%1“: Sekunden größer als 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid time “%1”: seconds greater than 0.</translation>
     </message>
     <message>
         <source>Schlüssel aus dem bekannten Klartext ableiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriving the keys from the known plaintext</translation>
     </message>
     <message>
         <source>Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found: no column order fits the known plaintext.</translation>
     </message>
     <message>
         <source>Zeit abgelaufen nach %1 s, bevor eine Spaltenfolge zum bekannten Klartext passte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time up after %1 s, before a column order fitted the known plaintext.</translation>
     </message>
     <message>
         <source>Nicht gefunden: mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nicht gefunden: kein Schlüssel ergab deutschen Text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeit abgelaufen nach %1 s: kein Schlüssel ergab bis dahin deutschen Text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found: with %1 letters the text is too short to recognise a solution for sure.</translation>
     </message>
     <message>
         <source>Abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped.</translation>
     </message>
     <message>
         <source> Der beste Versuch steht auf der Standardausgabe.</source>
-        <translation type="unfinished"></translation>
+        <translation> The best attempt is on standard output.</translation>
     </message>
     <message>
         <source>Unzulässiger Wert „%1“ für --%2. Erlaubt: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value “%1” for --%2. Allowed: %3.</translation>
     </message>
     <message>
         <source>Schreibt Übungsblätter (erst alle Aufgaben, dann alle Lösungen) in die PDF-Datei &lt;datei&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes exercise sheets (first all tasks, then all solutions) to the PDF file &lt;file&gt;.</translation>
     </message>
     <message>
         <source>Anzahl der Blätter, 1 bis 40 (Vorgabe: 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of sheets, 1 to 40 (default: 10).</translation>
     </message>
     <message>
         <source>verschluesseln, entschluesseln oder gemischt (Vorgabe: verschluesseln).</source>
-        <translation type="unfinished"></translation>
+        <translation>encipher, decipher or mixed (default: encipher).</translation>
     </message>
     <message>
         <source>ADFGVX oder ADFGX (Vorgabe: ADFGVX).</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX or ADFGX (default: ADFGVX).</translation>
     </message>
     <message>
         <source>Füllrichtung des Quadrats: az oder za (Vorgabe: az).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill direction of the square: az or za (default: az).</translation>
     </message>
     <message>
         <source>Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). Mit --analyse: die Schlüssellänge, 1 bis 25, wenn sie bekannt ist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14).</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the plaintext: short (20–40 characters), medium (60–100) or long (150–300) (default: short). With --analyze: the key length, 1 to 25, if it is known.</translation>
     </message>
     <message>
         <source>Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed, 0 to 999999999 as in the dialog; the same seed gives the same sheets (default: random).</translation>
     </message>
     <message>
         <source>Nur die Aufgaben, ohne Lösungsseiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the tasks, without solution pages.</translation>
     </message>
     <message>
         <source>Bricht die Geheimtexte der Datei &lt;datei&gt; (durch Leerzeilen getrennt) ohne Schlüssel: gibt Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus. Exit 0 gefunden, 1 nicht gefunden, 2 fehlerhafte Eingabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breaks the ciphertexts of the file &lt;file&gt; (separated by blank lines) without the keys: prints key length, column order, transposition keyword, square and plaintext. Exit 0 found, 1 not found, 2 bad input.</translation>
     </message>
     <message>
         <source>Mit --analyse: der bekannte Klartext (oder sein Anfang) der ersten Nachricht, aus der Datei &lt;datei&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>With --analyze: the known plaintext (or its start) of the first message, from the file &lt;file&gt;.</translation>
     </message>
     <message>
         <source>Mit --analyse: höchstens so viele Sekunden suchen (Vorgabe: 120).</source>
-        <translation type="unfinished"></translation>
+        <translation>With --analyze: search for at most this many seconds (default: 120).</translation>
     </message>
     <message>
         <source>Unerwartetes Argument „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected argument “%1”.</translation>
     </message>
     <message>
         <source>--analyse und --uebungsblaetter gehen nicht zusammen.</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyze and --worksheets cannot be used together.</translation>
     </message>
     <message>
         <source>Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please say with --worksheets FILE.pdf where the sheets are to be written.</translation>
     </message>
     <message>
         <source>verschluesseln, entschluesseln, gemischt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADFGVX, ADFGX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>az, za</source>
-        <translation type="unfinished"></translation>
+        <translation>encipher, decipher, mixed</translation>
     </message>
     <message>
         <source>kurz, mittel, lang</source>
-        <translation type="unfinished"></translation>
+        <translation>short, medium, long</translation>
     </message>
     <message>
         <source>eine Zahl von 1 bis 40</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from 1 to 40</translation>
     </message>
     <message>
         <source>eine Zahl von 3 bis 25</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from 3 to 25</translation>
     </message>
     <message>
         <source>eine Zahl von 0 bis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from 0 to %1</translation>
     </message>
     <message>
         <source>%1 Übungsblatt geschrieben: %2 (Startwert %3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exercise sheet written: %2 (seed %3)
+</translation>
     </message>
     <message>
         <source>%1 Übungsblätter geschrieben: %2 (Startwert %3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exercise sheets written: %2 (seed %3)
+</translation>
+    </message>
+    <message>
+        <source>Deutsch oder Englisch</source>
+        <translation>German or English</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: kein Schlüssel ergab einen Text, der sich als %1 liest.</source>
+        <translation>Not found: no key gave a text that reads as %1.</translation>
+    </message>
+    <message>
+        <source>Zeit abgelaufen nach %1 s: kein Schlüssel ergab bis dahin einen Text, der sich als %2 liest.</source>
+        <translation>Time up after %1 s: no key gave a text that reads as %2 by then.</translation>
+    </message>
+    <message>
+        <source>ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen und einen englischen Namen.</source>
+        <translation>ADFGX/ADFGVX Workbench. Without a window: exercise sheets with solutions as PDF for a whole class, or the cryptanalysis of ciphertexts without their keys. Every option has a German and an English name.</translation>
+    </message>
+    <message>
+        <source>datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>art</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>verfahren</source>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>richtung</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>laenge</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14). Mit --analyse: die Schlüssellänge, wie --laenge.</source>
+        <translation>Length of the transposition keyword, 3 to 25 (default: 6 or the shortest allowed; at least 7 for medium, at least 14 for long). With --analyze: the key length, as --length.</translation>
+    </message>
+    <message>
+        <source>de oder en: die Sprache der Übungsblätter, mit --analyse die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche, die Analyse erkennt sie selbst).</source>
+        <translation>de or en: the language of the exercise sheets; with --analyze the language of the plaintext (default: sheets in the interface language, the analysis detects it).</translation>
+    </message>
+    <message>
+        <source>sprache</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Bitte die Schlüssellänge nur einmal angeben, mit --laenge oder --keylaenge.</source>
+        <translation>Please give the key length only once, with --length or --key-length.</translation>
     </message>
 </context>
 <context>
     <name>DecipherMessages</name>
     <message>
         <source>Im ADFGVX-Quadrat stehen nur die Buchstaben A bis Z und die Ziffern 0 bis 9 (kleine Buchstaben zählen als große).</source>
-        <translation type="unfinished"></translation>
+        <translation>The ADFGVX square holds only the letters A to Z and the digits 0 to 9 (small letters count as capitals).</translation>
     </message>
     <message>
         <source>Im ADFGX-Quadrat stehen nur die Großbuchstaben A bis Z ohne J.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ADFGX square holds only the capitals A to Z without J.</translation>
     </message>
     <message>
         <source>Kein Zeichen des Substitutions-Keywords kann im Quadrat stehen. %1 Bitte das Substitutions-Keyword eingeben, mit dem verschlüsselt wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>No character of the substitution keyword can stand in the square. %1 Please enter the substitution keyword the text was enciphered with.</translation>
     </message>
     <message>
         <source>Der Geheimtext ist leer! Bitte den Geheimtext eingeben oder einfügen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ciphertext is empty! Please type or paste the ciphertext.</translation>
     </message>
     <message>
         <source>Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. Erlaubt sind die Buchstaben %4 (groß oder klein: %5), dazu Leerzeichen zwischen Gruppen und Zeilenumbrüche.</source>
-        <translation type="unfinished"></translation>
+        <translation>The character %1 at position %2 is not a symbol letter of the method %3. Allowed are the letters %4 (capital or small: %5), and blanks between groups and line breaks.</translation>
     </message>
     <message>
         <source>Der Geheimtext hat %1 Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt zwei Symbole; bitte den Geheimtext prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ciphertext has %1 symbols, an odd number. Every character of the plaintext gives two symbols; please check the ciphertext.</translation>
     </message>
     <message>
         <source>Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ciphertext has %1 symbols, but the matrix holds at most %2.</translation>
     </message>
     <message>
         <source>Eingaben ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace the inputs?</translation>
     </message>
     <message>
         <source>Die Eingaben des Decodierers wurden seit der letzten Übergabe geändert. Sollen sie durch Geheimtext, Keywords, Verfahren und Richtung der Werkbank ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The decoder’s inputs have been changed since the last hand-over. Shall they be replaced by the workbench’s ciphertext, keywords, method and direction?</translation>
     </message>
     <message>
         <source>&amp;Ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Replace</translation>
     </message>
     <message>
         <source>&amp;Behalten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keep</translation>
     </message>
 </context>
 <context>
     <name>DecipherWindow</name>
     <message>
         <source>ADFGX/ADFGVX-Decodierer</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGX/ADFGVX Decoder</translation>
     </message>
     <message>
         <source>&amp;Geheimtext</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ciphertext</translation>
     </message>
     <message>
         <source>Geheimtext</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext</translation>
     </message>
     <message>
         <source>Der Geheimtext: Gruppen, Leerzeichen und Zeilenumbrüche dürfen bleiben, sie werden beim Prüfen entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ciphertext: groups, blanks and line breaks may stay, they are removed when it is checked.</translation>
     </message>
     <message>
         <source>S&amp;ubstitutions-Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubstitution keyword</translation>
     </message>
     <message>
         <source>Substitutions-Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution keyword</translation>
     </message>
     <message>
         <source>Das Keyword, aus dem das Quadrat gebaut wird, genau wie auf der Verschlüsselungsseite.</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyword the square is built from, exactly as on the enciphering side.</translation>
     </message>
     <message>
         <source>&amp;Transpositions-Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transposition keyword</translation>
     </message>
     <message>
         <source>Transpositions-Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition keyword</translation>
     </message>
     <message>
         <source>Das Keyword über der Matrix: ein Zeichen je Spalte, höchstens 25.</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyword over the matrix: one character per column, at most 25.</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>ADFGVX</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX</translation>
     </message>
     <message>
         <source>ADFG&amp;VX</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFG&amp;VX</translation>
     </message>
     <message>
         <source>ADFGX</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGX</translation>
     </message>
     <message>
         <source>ADFG&amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFG&amp;X</translation>
     </message>
     <message>
         <source>fortlaufendes Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>running alphabet</translation>
     </message>
     <message>
         <source>von A nach Z</source>
-        <translation type="unfinished"></translation>
+        <translation>from A to Z</translation>
     </message>
     <message>
         <source>v&amp;on A nach Z</source>
-        <translation type="unfinished"></translation>
+        <translation>fr&amp;om A to Z</translation>
     </message>
     <message>
         <source>von Z nach A</source>
-        <translation type="unfinished"></translation>
+        <translation>from Z to A</translation>
     </message>
     <message>
         <source>von &amp;Z nach A</source>
-        <translation type="unfinished"></translation>
+        <translation>from &amp;Z to A</translation>
     </message>
     <message>
         <source>Schritt 1 von 6: entfernt Leerzeichen und Zeilenumbrüche, prüft jedes Zeichen und zählt die Symbole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 1 of 6: removes blanks and line breaks, checks every character and counts the symbols.</translation>
     </message>
     <message>
         <source>Geheimtext prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Check ciphertext</translation>
     </message>
     <message>
         <source>Geheimtext prü&amp;fen</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;heck ciphertext</translation>
     </message>
     <message>
         <source>Schritt 2 von 6: baut aus dem Substitutions-Keyword dasselbe Quadrat wie beim Verschlüsseln.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 2 of 6: builds the same square from the substitution keyword as when enciphering.</translation>
     </message>
     <message>
         <source>Matrix generieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate matrix</translation>
     </message>
     <message>
         <source>&amp;Matrix generieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate &amp;matrix</translation>
     </message>
     <message>
         <source>Schritt 3 von 6: schreibt das Transpositions-Keyword über die Matrix und bestimmt, wie viele Symbole jede Spalte erhält.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 3 of 6: writes the transposition keyword over the matrix and works out how many symbols each column gets.</translation>
     </message>
     <message>
         <source>Spalten bestimmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Determine columns</translation>
     </message>
     <message>
         <source>&amp;Spalten bestimmen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Determine columns</translation>
     </message>
     <message>
         <source>Schritt 4 von 6: schreibt die nächste Spalte der Lesefolge von oben nach unten aus dem Geheimtext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 4 of 6: writes the next column of the reading order from top to bottom from the ciphertext.</translation>
     </message>
     <message>
         <source>Nächste Spalte einsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert next column</translation>
     </message>
     <message>
         <source>&amp;Nächste Spalte einsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert &amp;next column</translation>
     </message>
     <message>
         <source>Schritt 4 von 6: schreibt alle noch leeren Spalten in der Lesefolge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 4 of 6: writes every column still empty, in reading order.</translation>
     </message>
     <message>
         <source>Alle Spalten einsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert all columns</translation>
     </message>
     <message>
         <source>&amp;Alle Spalten einsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert &amp;all columns</translation>
     </message>
     <message>
         <source>Schritt 5 von 6: liest die Matrix Zeile für Zeile von links nach rechts; das ergibt den Symboltext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 5 of 6: reads the matrix row by row from left to right; this gives the symbol text.</translation>
     </message>
     <message>
         <source>Zeilenweise auslesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Read row by row</translation>
     </message>
     <message>
         <source>Zeilenweise aus&amp;lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Read &amp;row by row</translation>
     </message>
     <message>
         <source>Schritt 6 von 6: übersetzt jedes Paar aus Zeilen- und Spaltenbuchstabe in das Zeichen seines Feldes im Quadrat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 6 of 6: translates every pair of row and column letter into the character of its cell in the square.</translation>
     </message>
     <message>
         <source>Paare übersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Translate pairs</translation>
     </message>
     <message>
         <source>&amp;Paare übersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Translate &amp;pairs</translation>
     </message>
     <message>
         <source>Führt alle Schritte nacheinander mit den Eingaben aus, wie sie stehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs every step one after the other with the inputs as they stand.</translation>
     </message>
     <message>
         <source>Alles entschlüsseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Decipher all</translation>
     </message>
     <message>
         <source>Alles &amp;entschlüsseln</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ecipher all</translation>
     </message>
     <message>
         <source>Löscht alle Ergebnisse; die Eingaben bleiben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes every result; the inputs stay.</translation>
     </message>
     <message>
         <source>Neu beginnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Start over</translation>
     </message>
     <message>
         <source>Neu &amp;beginnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start over</translation>
     </message>
     <message>
         <source>Schließt den Decodierer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the decoder.</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>Erläuterung</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>Transpositions-Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition matrix</translation>
     </message>
     <message>
         <source>ADFGVX-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX square</translation>
     </message>
     <message>
         <source>S&amp;ymboltext (zeilenweise, in Paaren)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ymbol text (row by row, in pairs)</translation>
     </message>
     <message>
         <source>Symboltext</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol text</translation>
     </message>
     <message>
         <source>&amp;Klartext</source>
-        <translation type="unfinished"></translation>
+        <translation>Pla&amp;intext</translation>
     </message>
     <message>
         <source>Klartext</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaintext</translation>
     </message>
     <message>
         <source>Kont&amp;rolle</source>
-        <translation type="unfinished"></translation>
+        <translation>Chec&amp;k</translation>
     </message>
     <message>
         <source>Kontrolle</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Geheimtext ö&amp;ffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open ciphertext …</translation>
     </message>
     <message>
         <source>Liest einen Geheimtext aus einer Textdatei, oder Geheimtext und Schlüssel aus einer Werkbank-Datei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reads a ciphertext from a text file, or ciphertext and keys from a workbench file.</translation>
     </message>
     <message>
         <source>&amp;Drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print …</translation>
     </message>
     <message>
         <source>Zeigt das Arbeitsblatt der Entschlüsselung in der Druckvorschau.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the worksheet of the deciphering in the print preview.</translation>
     </message>
     <message>
         <source>Als PDF e&amp;xportieren …</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xport as PDF …</translation>
     </message>
     <message>
         <source>Speichert das Arbeitsblatt der Entschlüsselung als PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the worksheet of the deciphering as PDF.</translation>
     </message>
     <message>
         <source>Geheimtext öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open ciphertext</translation>
     </message>
     <message>
         <source>Texte und Werkbank-Dateien (*.txt *.adfgvx);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texts and workbench files (*.txt *.adfgvx);;All files (*)</translation>
     </message>
     <message>
         <source>%1-Quadrat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Symbole</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1 square</translation>
     </message>
     <message>
         <source>Stimmt mit dem Eingabetext überein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matches the input text.</translation>
     </message>
     <message>
         <source>Weicht ab Zeichen %1 ab: „%2“ statt „%3“</source>
-        <translation type="unfinished"></translation>
+        <translation>Differs from character %1 on: “%2” instead of “%3”</translation>
     </message>
     <message>
         <source>%1-Entschlüsselung</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deciphering</translation>
     </message>
     <message>
         <source>Geheimtext in Fünfergruppen (%1 Symbole)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext in groups of five (%1 symbols)</translation>
     </message>
     <message>
         <source>Schlüsselquadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Key square</translation>
     </message>
     <message>
         <source>Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge: in dieser Folge werden die Spalten von oben nach unten gefüllt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Under every letter of the keyword stands the place of its column in the reading order: in this order the columns are filled from top to bottom.</translation>
     </message>
     <message>
         <source>Symboltext, zeilenweise gelesen, in Paaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol text, read row by row, in pairs</translation>
     </message>
     <message>
         <source>ADFGVX-Entschluesselung</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX-deciphering</translation>
+    </message>
+    <message>
+        <source>%1 Symbole</source>
+        <translation>%1 symbols</translation>
     </message>
 </context>
 <context>
     <name>EncipherMessages</name>
     <message>
         <source>Die Eingabeseite darf nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The input side must not be empty!</translation>
     </message>
     <message>
         <source>Das Keyword ist leer! Bitte ein Keyword mit Buchstaben oder Ziffern eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyword is empty! Please enter a keyword with letters or digits.</translation>
     </message>
     <message>
         <source>Das Keyword ist leer! Bitte ein Keyword mit Buchstaben (außer J) eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyword is empty! Please enter a keyword with letters (except J).</translation>
     </message>
     <message>
         <source>Das Zeichen %1 steht nicht im Quadrat und kann nicht ersetzt werden. Bitte den Text neu bereinigen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The character %1 is not in the square and cannot be replaced. Please clean the text again.</translation>
     </message>
     <message>
         <source>Der bereinigte Eingabetext ist leer: Die Eingabe enthält keinen Buchstaben und keine Ziffer, also gibt es nichts zu ersetzen. Bitte mit „Wiederholen“ neu beginnen und einen Text mit Buchstaben oder Ziffern eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The cleaned input text is empty: the input holds no letter and no digit, so there is nothing to replace. Please start again with “Repeat” and enter a text with letters or digits.</translation>
     </message>
     <message>
         <source>Es gibt noch keinen %1! Bitte zuerst den Eingabetext bereinigen, die Matrix generieren und den Plaintext umwandeln.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no %1 yet! Please clean the input text, generate the matrix and convert the plaintext first.</translation>
     </message>
 </context>
 <context>
     <name>ExerciseDialog</name>
     <message>
         <source>Übungsblätter erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create exercise sheets</translation>
     </message>
     <message>
         <source>Jedes Blatt ist eine Aufgabe mit leerem Quadrat und leerer Matrix zum Arbeiten von Hand. Die Lösungen folgen nach allen Aufgaben. Derselbe Startwert ergibt dieselben Blätter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Every sheet is a task with an empty square and an empty matrix for working by hand. The solutions follow after all the tasks. The same seed gives the same sheets.</translation>
     </message>
     <message>
         <source>&amp;Art:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kind:</translation>
     </message>
     <message>
         <source>Art der Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of tasks</translation>
     </message>
     <message>
         <source>Verschlüsseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Encipher</translation>
     </message>
     <message>
         <source>Entschlüsseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Decipher</translation>
     </message>
     <message>
         <source>gemischt</source>
-        <translation type="unfinished"></translation>
+        <translation>mixed</translation>
     </message>
     <message>
         <source>&amp;Verfahren:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Method:</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>ADFGVX</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX</translation>
     </message>
     <message>
         <source>ADFGX</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGX</translation>
     </message>
     <message>
         <source>&amp;Füllrichtung:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fill direction:</translation>
     </message>
     <message>
         <source>Füllrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill direction</translation>
     </message>
     <message>
         <source>von A nach Z</source>
-        <translation type="unfinished"></translation>
+        <translation>from A to Z</translation>
     </message>
     <message>
         <source>von Z nach A</source>
-        <translation type="unfinished"></translation>
+        <translation>from Z to A</translation>
     </message>
     <message>
         <source>&amp;Textlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text length:</translation>
     </message>
     <message>
         <source>Länge des Klartextes</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the plaintext</translation>
     </message>
     <message>
         <source>kurz (20–40 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>short (20–40 characters)</translation>
     </message>
     <message>
         <source>mittel (60–100 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>medium (60–100 characters)</translation>
     </message>
     <message>
         <source>lang (150–300 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>long (150–300 characters)</translation>
     </message>
     <message>
         <source>&amp;Länge des Transpositions-Keywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Length of the transposition keyword:</translation>
     </message>
     <message>
         <source>Länge des Transpositions-Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the transposition keyword</translation>
     </message>
     <message>
         <source>A&amp;nzahl der Blätter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Number of sheets:</translation>
     </message>
     <message>
         <source>Anzahl der Blätter</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of sheets</translation>
     </message>
     <message>
         <source>&amp;Startwert:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seed:</translation>
     </message>
     <message>
         <source>Startwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed</translation>
     </message>
     <message>
         <source>Neuer Startwert</source>
-        <translation type="unfinished"></translation>
+        <translation>New seed</translation>
     </message>
     <message>
         <source>Würfelt einen neuen Startwert. Derselbe Startwert ergibt mit denselben Einstellungen dieselben Blätter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolls a new seed. With the same settings the same seed gives the same sheets.</translation>
     </message>
     <message>
         <source>Neuer Start&amp;wert</source>
-        <translation type="unfinished"></translation>
+        <translation>New see&amp;d</translation>
     </message>
     <message>
         <source>mit Lösungen</source>
-        <translation type="unfinished"></translation>
+        <translation>with solutions</translation>
     </message>
     <message>
         <source>&amp;mit Lösungen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;with solutions</translation>
     </message>
     <message>
         <source>&amp;Erstellen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Create …</translation>
     </message>
     <message>
         <source>ADFGVX-Uebungen</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX-exercises</translation>
     </message>
 </context>
 <context>
     <name>ExerciseMessages</name>
     <message>
         <source>Die Anzahl der Blätter muss zwischen 1 und %1 liegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of sheets must be between 1 and %1.</translation>
     </message>
     <message>
         <source>Das Transpositions-Keyword muss %1 bis %2 Zeichen lang sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>The transposition keyword must be %1 to %2 characters long.</translation>
     </message>
     <message>
         <source>Für diese Textlänge muss das Transpositions-Keyword mindestens %1 Zeichen lang sein, sonst reichen die 25 Zeilen der Matrix nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>For this text length the transposition keyword must be at least %1 characters long, or the 25 rows of the matrix are not enough.</translation>
     </message>
 </context>
 <context>
     <name>ExerciseSheets</name>
     <message>
         <source>%1 · %2 · Startwert %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · seed %3</translation>
     </message>
     <message>
         <source>Verschlüsseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Encipher</translation>
     </message>
     <message>
         <source>Entschlüsseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Decipher</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>Füllrichtung des Quadrats</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill direction of the square</translation>
     </message>
     <message>
         <source>Substitutions-Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution keyword</translation>
     </message>
     <message>
         <source>Transpositions-Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition keyword</translation>
     </message>
     <message>
         <source>Name: ______________________________    Datum: ______________</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: ______________________________    Date: ______________</translation>
     </message>
     <message>
         <source>Aufgabe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Task %1</translation>
     </message>
     <message>
         <source>Aufgabe %1 (Fortsetzung) · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Task %1 (continued) · %2</translation>
     </message>
     <message>
         <source>Klartext</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaintext</translation>
     </message>
     <message>
         <source>Bereinige den Klartext, fülle das Schlüsselquadrat, ersetze jedes Zeichen durch sein Paar aus Zeilen- und Spaltenbuchstaben, schreibe die Paare zeilenweise unter das Transpositions-Keyword und lies die Spalten in der alphabetischen Folge der Keyword-Buchstaben von oben nach unten aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clean the plaintext, fill in the key square, replace every character by its pair of row and column letters, write the pairs row by row under the transposition keyword and read the columns from top to bottom in the alphabetical order of the keyword’s letters.</translation>
     </message>
     <message>
         <source>Geheimtext in Fünfergruppen (%1 Symbole)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext in groups of five (%1 symbols)</translation>
     </message>
     <message>
         <source>Fülle das Schlüsselquadrat, bestimme aus dem Transpositions-Keyword die Höhe jeder Spalte, fülle die Spalten in der alphabetischen Folge der Keyword-Buchstaben wieder ein, lies die Matrix zeilenweise und übersetze die Paare im Quadrat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in the key square, work out the height of every column from the transposition keyword, fill the columns again in the alphabetical order of the keyword’s letters, read the matrix row by row and translate the pairs in the square.</translation>
     </message>
     <message>
         <source>Schlüsselquadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Key square</translation>
     </message>
     <message>
         <source>Transpositions-Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition matrix</translation>
     </message>
     <message>
         <source>Geheimtext</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext</translation>
     </message>
     <message>
         <source>Lösung zu Aufgabe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution to task %1</translation>
     </message>
     <message>
         <source>Lösung zu Aufgabe %1 (Fortsetzung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution to task %1 (continued)</translation>
     </message>
     <message>
         <source>Bereinigter Text (%1 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaned text (%1 characters)</translation>
     </message>
     <message>
         <source>Symboltext in Paaren (%1 Symbole)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol text in pairs (%1 symbols)</translation>
     </message>
     <message>
         <source>Transpositions-Matrix mit Lesefolge</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition matrix with reading order</translation>
     </message>
     <message>
         <source>Geheimtext in Fünfergruppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext in groups of five</translation>
     </message>
     <message>
         <source>ADFGVX-Übungsblätter</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX exercise sheets</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Die Datei gibt es nicht (mehr).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist (any more).</translation>
     </message>
     <message>
         <source>Die Datei ist mit %1 zu groß (höchstens %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large at %1 (at most %2).</translation>
     </message>
     <message>
         <source>Die Datei ist keine Textdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a text file.</translation>
     </message>
     <message>
         <source>„%1“ ist ein Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a folder.</translation>
     </message>
     <message>
         <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
         <source>Keine Berechtigung, in „%1“ zu schreiben.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to write in “%1”.</translation>
     </message>
     <message>
         <source>Die Datei ließ sich nicht ganz schreiben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be written completely.</translation>
     </message>
 </context>
 <context>
     <name>Form</name>
     <message>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repeat</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>Länge Eingabetext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input length:</translation>
     </message>
     <message>
         <source>Anzahl bereinigt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaned count:</translation>
     </message>
     <message>
         <source>Anzahl ADFGVX-Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX text count:</translation>
     </message>
     <message>
         <source>Sortierfolge alphabetisch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort order alphabetic:</translation>
     </message>
     <message>
         <source>Sortierfolge numerisch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort order numeric:</translation>
     </message>
     <message>
         <source>Weitere Menüs</source>
-        <translation type="unfinished"></translation>
+        <translation>More menus</translation>
     </message>
 </context>
 <context>
     <name>GuideWindow</name>
     <message>
         <source>Kurzanleitung – ADFGX/ADFGVX-Werkbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide – ADFGX/ADFGVX Workbench</translation>
     </message>
     <message>
         <source>Kurzanleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Kurzanleitung&lt;/h2&gt;
+&lt;p&gt;Die Werkbank verschlüsselt einen Text mit der Feldchiffre ADFGVX (oder ihrer Vorgängerin ADFGX)
+in sieben sichtbaren Schritten. Jeder Schritt gibt den nächsten frei; die Schaltfläche, die gerade
+an der Reihe ist, hat den Fokus, sodass Eingabe genügt.&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Eingabetext bereinigen.&lt;/b&gt; Den Klartext eintippen oder einfügen. Die Bereinigung schreibt alles
+groß, schreibt Umlaute und ß aus (Ä wird AE, ß wird SZ) und streicht, was das Quadrat nicht kennt:
+Satzzeichen, Leerzeichen und Buchstaben mit anderen Akzenten (é, è, à, ç, ñ …), die ganz wegfallen
+(aus Compiègne wird COMPIGNE; wer den Buchstaben behalten will, schreibt Compiegne).
+Unter ADFGX werden Ziffern zu Zahlwörtern und J wird I.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Matrix generieren.&lt;/b&gt; Aus dem ersten Keyword entsteht das Schlüsselquadrat: erst die Zeichen des
+Keywords (blau), dann der Rest des Alphabets in der gewählten Füllrichtung (grün). Verfahren und
+Füllrichtung stehen danach fest.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Plaintext zu ADFGVX-Code.&lt;/b&gt; Jedes Zeichen wird durch die Buchstaben seiner Zeile und Spalte im
+Quadrat ersetzt: aus einem Zeichen wird ein Paar aus A, D, F, G, V und X.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Transpositions-Keyword einsetzen.&lt;/b&gt; Das zweite Keyword kommt über die Transpositions-Matrix;
+jede seiner Stellen ist eine Spalte.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ADFGVX-Text einsetzen.&lt;/b&gt; Der Symboltext wird Zeile für Zeile in die Matrix geschrieben.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Restmatrix abschneiden.&lt;/b&gt; Die Zellen nach dem Ende des Textes fallen weg.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ADFGVX-Transposition.&lt;/b&gt; Die Spalten werden in der alphabetischen Folge ihrer Keyword-Buchstaben
+von oben nach unten ausgelesen. Das ist der Geheimtext; die Lesefolge steht darunter.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Der Weg zurück.&lt;/b&gt; Extras → Entschlüsseln (Strg+E) öffnet den Decodierer mit Geheimtext, beiden
+Keywords, Verfahren und Füllrichtung. Er prüft den Geheimtext, baut dasselbe Quadrat, bestimmt aus dem
+Keyword die Länge jeder Spalte, füllt die Spalten in der Lesefolge wieder ein, liest die Matrix Zeile
+für Zeile und übersetzt die Paare zurück in Buchstaben. Die Kontrolle vergleicht das Ergebnis mit dem
+bereinigten Text.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Ohne Schlüssel.&lt;/b&gt; Extras → Kryptoanalyse (Strg+K) zeigt, wie die Chiffre 1918 gebrochen wurde:
+Symbole zählen, Schlüssellänge prüfen, Spaltenfolge suchen, Paare zählen, Quadrat suchen – oder alles
+automatisch – und übergibt das Ergebnis an den Decodierer. In der Matrix verschiebt Strg+Pfeil links
+oder rechts (oder Ziehen mit der Maus) eine Spalte von Hand; die Bewertung ändert sich sofort.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Papier.&lt;/b&gt; Datei → Drucken (Strg+P) und Als PDF exportieren (Strg+Umschalt+E) geben den Durchgang
+als Arbeitsblatt aus, so weit er gelaufen ist. Datei → Übungsblätter erstellen macht Aufgaben mit
+Lösungen für den Unterricht.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Dateien.&lt;/b&gt; Datei → Speichern (Strg+S) legt den Durchgang so weit, wie er gelaufen ist, als
+Werkbank-Datei (.adfgvx) ab; Datei → Öffnen (Strg+O) zeigt ihn wieder genau so, oder nimmt eine
+Textdatei als Eingabetext. Eine Datei lässt sich auch auf das Fenster ziehen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Tastatur.&lt;/b&gt; Eingabe drückt die Schaltfläche mit dem Fokus, Escape löscht die Texte,
+Alt+W beginnt von vorn. F10 öffnet das Menü.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sprache.&lt;/b&gt; Das Menü Sprache stellt alle Fenster auf Deutsch oder Englisch um; die Wahl gilt auch beim
+nächsten Start. Die Kryptoanalyse erkennt deutsche und englische Klartexte selbst.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Guide&lt;/h2&gt;
+&lt;p&gt;The workbench enciphers a text with the ADFGVX field cipher (or its predecessor ADFGX)
+in seven visible steps. Each step enables the next; the button whose turn it is has the focus,
+so Enter is enough.&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Clean the input text.&lt;/b&gt; Type or paste the plaintext. The cleaning writes everything in
+capitals, spells out umlauts and ß (Ä becomes AE, ß becomes SZ) and deletes what the square does not know:
+punctuation, blanks and letters with other accents (é, è, à, ç, ñ …), which drop out entirely
+(Compiègne becomes COMPIGNE; to keep the letter, write Compiegne).
+Under ADFGX digits become German number words and J becomes I.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Generate the matrix.&lt;/b&gt; The key square comes from the first keyword: first the characters of the
+keyword (blue), then the rest of the alphabet in the chosen fill direction (green). Method and
+fill direction are fixed from then on.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Plaintext to ADFGVX code.&lt;/b&gt; Every character is replaced by the letters of its row and column in the
+square: one character becomes a pair of A, D, F, G, V and X.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Insert the transposition keyword.&lt;/b&gt; The second keyword goes over the transposition matrix;
+each of its characters is a column.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Insert the ADFGVX text.&lt;/b&gt; The symbol text is written into the matrix row by row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Cut off the rest of the matrix.&lt;/b&gt; The cells after the end of the text drop out.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ADFGVX transposition.&lt;/b&gt; The columns are read from top to bottom in the alphabetical order of their
+keyword letters. That is the ciphertext; the reading order stands below it.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;The way back.&lt;/b&gt; Extras → Decipher (Ctrl+E) opens the decoder with the ciphertext, both
+keywords, method and fill direction. It checks the ciphertext, builds the same square, works out the
+length of every column from the keyword, fills the columns again in reading order, reads the matrix row
+by row and translates the pairs back into letters. The check compares the result with the
+cleaned text.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Without the keys.&lt;/b&gt; Extras → Cryptanalysis (Ctrl+K) shows how the cipher was broken in 1918:
+count the symbols, test the key length, search the column order, count the pairs, search the square – or all
+at once – and hands the result to the decoder. In the matrix Ctrl+Left
+or Right (or dragging with the mouse) moves a column by hand; the score changes at once.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Paper.&lt;/b&gt; File → Print (Ctrl+P) and Export as PDF (Ctrl+Shift+E) put the pass on paper
+as a worksheet, as far as it has run. File → Create exercise sheets makes tasks with
+solutions for class.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Files.&lt;/b&gt; File → Save (Ctrl+S) keeps the pass, as far as it has run, as a
+workbench file (.adfgvx); File → Open (Ctrl+O) shows it again exactly so, or takes a
+text file as the input text. A file can also be dropped on the window.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Keyboard.&lt;/b&gt; Enter presses the button with the focus, Escape deletes the texts,
+Alt+R starts again. F10 opens the menu.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Language.&lt;/b&gt; The Language menu switches every window to German or English; the choice also holds at the
+next start. The cryptanalysis recognises German and English plaintexts by itself.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>&amp;Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Sprac&amp;he</source>
+        <translation>Lan&amp;guage</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>„%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Achtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>%1-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 text</translation>
     </message>
     <message>
         <source>Das Zeichen %1 im Transpositions-Keyword kann die Matrix nicht zeigen. Bitte nur Buchstaben, Ziffern und Zeichen des westeuropäischen Zeichensatzes verwenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The matrix cannot show the character %1 of the transposition keyword. Please use only letters, digits and characters of the Western European character set.</translation>
     </message>
     <message>
         <source>Geheimtext</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext</translation>
     </message>
     <message>
         <source>%1 Symbole</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 symbols</translation>
     </message>
     <message>
         <source>%1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 characters</translation>
     </message>
     <message>
         <source>Das Transpositions-Keyword ist leer! Bitte ein Keyword eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The transposition keyword is empty! Please enter a keyword.</translation>
     </message>
     <message>
         <source>Das Transpositions-Keyword hat %1 Zeichen, die Matrix hat aber nur %2 Spalten. Bitte das Keyword auf höchstens %2 Zeichen kürzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The transposition keyword has %1 characters, but the matrix has only %2 columns. Please shorten the keyword to at most %2 characters.</translation>
     </message>
     <message>
         <source>Der %1 hat %2, die Matrix fasst unter diesem Keyword (%3 Spalten) aber nur %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 has %2, but under this keyword (%3 columns) the matrix holds only %4. %5</translation>
     </message>
     <message>
         <source>Geheimtext und Transpositions-Keyword passen nicht zusammen; bitte beide prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext and transposition keyword do not fit together; please check both.</translation>
     </message>
     <message>
         <source>Bitte ein längeres Keyword wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a longer keyword.</translation>
     </message>
     <message>
         <source>Der %1 hat %2, die Matrix fasst bei jeder Keyword-Länge höchstens %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 has %2, but the matrix holds at most %3 at any keyword length. %4</translation>
     </message>
     <message>
         <source>Bitte den Geheimtext prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check the ciphertext.</translation>
     </message>
     <message>
         <source>Bitte einen kürzeren Eingabetext verwenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please use a shorter input text.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden: %2 Bitte einen anderen Ort oder Namen wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be written: %2 Please choose another place or name.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be opened: %2</translation>
     </message>
 </context>
 <context>
     <name>Paper</name>
     <message>
         <source>d. MMMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
     <message>
         <source>Arbeitsblatt vom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Worksheet of %1</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>Füllrichtung des Quadrats</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill direction of the square</translation>
     </message>
     <message>
         <source>von A nach Z</source>
-        <translation type="unfinished"></translation>
+        <translation>from A to Z</translation>
     </message>
     <message>
         <source>von Z nach A</source>
-        <translation type="unfinished"></translation>
+        <translation>from Z to A</translation>
     </message>
     <message>
         <source>Druckvorschau – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview – %1</translation>
     </message>
     <message>
         <source>Als PDF exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export as PDF</translation>
     </message>
     <message>
         <source>PDF-Dokumente (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
     <message>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>Die Seiten ließen sich nicht zeichnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pages could not be drawn.</translation>
     </message>
 </context>
 <context>
     <name>PassFile</name>
     <message>
         <source>Der Eintrag „%1“ fehlt oder hat einen ungültigen Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The entry “%1” is missing or has an invalid value.</translation>
     </message>
     <message>
         <source>Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large for a pass at %1 KB (at most %2 KB).</translation>
     </message>
     <message>
         <source>Die Datei ist keine Werkbank-Datei (kein lesbares JSON, Stelle %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a workbench file (no readable JSON, position %1).</translation>
     </message>
     <message>
         <source>Die Datei ist keine Werkbank-Datei (sie stammt von einem anderen Programm).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a workbench file (it comes from another program).</translation>
     </message>
     <message>
         <source>Die Datei hat das Format %1, diese Werkbank kennt nur bis %2. Bitte eine neuere Werkbank verwenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file has format %1, this workbench knows only up to %2. Please use a newer workbench.</translation>
     </message>
 </context>
 <context>
     <name>StepTexts</name>
     <message>
         <source>„%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>ein Leerzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>a blank</translation>
     </message>
     <message>
         <source>ein Tabulator</source>
-        <translation type="unfinished"></translation>
+        <translation>a tab</translation>
     </message>
     <message>
         <source>ein Zeilenumbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>a line break</translation>
     </message>
     <message>
         <source>das unsichtbare Zeichen </source>
-        <translation type="unfinished"></translation>
+        <translation>the invisible character </translation>
     </message>
     <message>
         <source>Der Geheimtext wird in sechs Schritten zurückverwandelt: 1. Geheimtext prüfen, 2. Matrix generieren, 3. Spalten bestimmen, 4. die Spalten einsetzen (einzeln oder alle), 5. zeilenweise auslesen, 6. Paare übersetzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ciphertext is turned back in six steps: 1. check the ciphertext, 2. generate the matrix, 3. determine the columns, 4. insert the columns (one by one or all), 5. read row by row, 6. translate the pairs.</translation>
     </message>
     <message>
         <source>Schritt 1: Der Geheimtext hat %1 Symbole, also %2 Zeichen Klartext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 1: The ciphertext has %1 symbols, so %2 characters of plaintext.</translation>
     </message>
     <message>
         <source>Schritt 2: Das Quadrat beginnt mit den Keyword-Zeichen %1 (gelb auf blau), dann folgt das übrige Alphabet %2 (weiß auf grün), wie beim Verschlüsseln.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 2: The square begins with the keyword characters %1 (yellow on blue), then the rest of the alphabet follows, %2 (white on green), as when enciphering.</translation>
     </message>
     <message>
         <source>1 Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>1 symbol</translation>
     </message>
     <message>
         <source>%1 Symbole</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 symbols</translation>
     </message>
     <message>
         <source>1 Spalte erhält %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 column gets %1</translation>
     </message>
     <message>
         <source>%1 Spalten erhalten %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 columns get %2</translation>
     </message>
     <message>
         <source>die eine Spalte erhält alle</source>
-        <translation type="unfinished"></translation>
+        <translation>the one column gets all</translation>
     </message>
     <message>
         <source>alle </source>
-        <translation type="unfinished"></translation>
+        <translation>all </translation>
     </message>
     <message>
         <source>die ersten %1, die übrigen %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the first %1, the others %2</translation>
     </message>
     <message>
         <source>Schritt 3: %1 Symbole unter %2: %3. Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 3: %1 symbols under %2: %3. The numbers over the columns give the reading order (ordered by the keyword characters).</translation>
     </message>
     <message>
         <source>1 Spalte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 column</translation>
     </message>
     <message>
         <source>%1 Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 columns</translation>
     </message>
     <message>
         <source>Spalte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>column %1: %2</translation>
     </message>
     <message>
         <source> Das Keyword enthält Zeichen, die man nicht sieht; jedes steht über einer eigenen Spalte (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation> The keyword holds characters that cannot be seen; each stands over a column of its own (%1).</translation>
     </message>
     <message>
         <source>die ersten %1 Symbole</source>
-        <translation type="unfinished"></translation>
+        <translation>the first %1 symbols</translation>
     </message>
     <message>
         <source>die nächsten %1 Symbole</source>
-        <translation type="unfinished"></translation>
+        <translation>the next %1 symbols</translation>
     </message>
     <message>
         <source>Schritt 4: Spalte %1 mit dem Keyword-Zeichen %2 ist die %3. in der Lesefolge und erhält %4 des Geheimtextes: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 4: Column %1 with the keyword character %2 is number %3 in the reading order and gets %4 of the ciphertext: %5.</translation>
     </message>
     <message>
         <source>Schritt 4: Alle %1 Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem Teil des Geheimtextes von oben nach unten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 4: All %1 columns stand in the matrix again, each in its reading order with its part of the ciphertext from top to bottom.</translation>
     </message>
     <message>
         <source>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %1 Paare aus Zeilen- und Spaltenbuchstabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 5: Read row by row from left to right, the matrix gives the symbol text again: %1 pairs of row and column letter.</translation>
     </message>
     <message>
         <source>Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Zeichen Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 6: Every pair names the row and column of its cell in the square: %1 characters of plaintext, in the cleaned form of the square (umlauts spelled out%2).</translation>
     </message>
     <message>
         <source>, Ziffern als Zahlwörter, I auch für J</source>
-        <translation type="unfinished"></translation>
+        <translation>, digits as number words, I also for J</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Eingabeseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Input side</translation>
     </message>
     <message>
         <source>Schritt 1 von 7: bereinigt den Eingabetext für das Quadrat (Großbuchstaben, Umlaute und ß ausgeschrieben, alles andere entfällt). Vorher nur den Klartext in das Eingabefeld schreiben oder einfügen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 1 of 7: cleans the input text for the square (capitals, umlauts and ß spelled out, everything else dropped). Before it, only write or paste the plaintext into the input field.</translation>
     </message>
     <message>
         <source>Eingabetext bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Clean input text</translation>
     </message>
     <message>
         <source>Schritt 3 von 7: ersetzt jedes Zeichen des bereinigten Textes durch den Zeilen- und den Spaltenbuchstaben seines Feldes im Quadrat. Vorher muss das Quadrat generiert sein (Schritt 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 3 of 7: replaces every character of the cleaned text by the row and column letters of its cell in the square. The square must have been generated before (step 2).</translation>
     </message>
     <message>
         <source>Plaintext zu ADFGVX-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaintext to ADFGVX code</translation>
     </message>
     <message>
         <source>Schritt 2 von 7: baut aus dem Keyword zur Substitution das Quadrat, erst die Keyword-Zeichen, dann das übrige Alphabet. Vorher muss der Eingabetext bereinigt sein (Schritt 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 2 of 7: builds the square from the substitution keyword, first the keyword characters, then the rest of the alphabet. The input text must have been cleaned before (step 1).</translation>
     </message>
     <message>
         <source>ADFGVX-Matrix generieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate ADFGVX matrix</translation>
     </message>
     <message>
         <source>Programmsteuerung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bkRetry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bkClose</source>
-        <translation type="unfinished"></translation>
+        <translation>Program control</translation>
     </message>
     <message>
         <source>Eingabetext löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bkNo</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete input text</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>ADFGVX-Codierer</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX coder</translation>
     </message>
     <message>
         <source>ADFGX-Codierer</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGX coder</translation>
     </message>
     <message>
         <source>Keyword zur Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution keyword</translation>
     </message>
     <message>
         <source>Keyword zur Substitution: seine Zeichen stehen zuerst im Quadrat, Wiederholungen entfallen. Es wird in Schritt 2 gelesen; getippt werden nur Großbuchstaben (ohne J) und Ziffern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution keyword: its characters stand first in the square, repeats drop out. It is read in step 2; only capitals (without J) and digits can be typed.</translation>
     </message>
     <message>
         <source>ADFGX-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGX square</translation>
     </message>
     <message>
         <source>Fünfer-Gruppen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bkOK</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups of five</translation>
     </message>
     <message>
         <source>Länge des Eingebetextes:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TStaticText</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of input text:</translation>
     </message>
     <message>
         <source>zur Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>for substitution</translation>
     </message>
     <message>
         <source>ADFGX-Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGX matrix</translation>
     </message>
     <message>
         <source>bereinigtes Keyword:</source>
-        <translation type="unfinished"></translation>
+        <translation>cleaned keyword:</translation>
     </message>
     <message>
         <source>Länge des bereinigten Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the cleaned keyword</translation>
     </message>
     <message>
         <source>Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>chars</translation>
     </message>
     <message>
         <source>fortlaufendes Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>running alphabet</translation>
     </message>
     <message>
         <source>... von A nach Z</source>
-        <translation type="unfinished"></translation>
+        <translation>... from A to Z</translation>
     </message>
     <message>
         <source>... von Z nach A</source>
-        <translation type="unfinished"></translation>
+        <translation>... from Z to A</translation>
     </message>
     <message>
         <source>aktuelles Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>current keyword</translation>
     </message>
     <message>
         <source>Restalphabet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest alphabet:</translation>
     </message>
     <message>
         <source>Restalphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest alphabet</translation>
     </message>
     <message>
         <source>Eingabetext</source>
-        <translation type="unfinished"></translation>
+        <translation>Input text</translation>
     </message>
     <message>
         <source>Symboltext (ADFGVX-Code)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol text (ADFGVX code)</translation>
     </message>
     <message>
         <source>Länge ADFGVX-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX text length</translation>
     </message>
     <message>
         <source>Matrix-Dimensionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix dimensions</translation>
     </message>
     <message>
         <source>derzeit maximale</source>
-        <translation type="unfinished"></translation>
+        <translation>currently maximum</translation>
     </message>
     <message>
         <source>Zeichenzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>characters:</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth</translation>
     </message>
     <message>
         <source>Breite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>Tiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth:</translation>
     </message>
     <message>
         <source>Dimension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension:</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension</translation>
     </message>
     <message>
         <source>2-er Gruppen ADFGVX-Text schalten</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX text in groups of 2</translation>
     </message>
     <message>
         <source>Key-Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Key alphabet</translation>
     </message>
     <message>
         <source>Passwort zum Auslesen oder Eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Password to read out or enter</translation>
     </message>
     <message>
         <source>Kopie des Keywords zur Substitution: was hier steht, wird ungefiltert in das Keyword-Feld übernommen. Nach Schritt 2 zeigt es das verwendete Keyword.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy of the substitution keyword: what stands here is taken unfiltered into the keyword field. After step 2 it shows the keyword used.</translation>
     </message>
     <message>
         <source>Passwort zum Auslesen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Password to read out ...</translation>
     </message>
     <message>
         <source>... oder Eingeben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>... or enter</translation>
     </message>
     <message>
         <source>Transpositions-Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition matrix</translation>
     </message>
     <message>
         <source>Transpositions-Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition keyword</translation>
     </message>
     <message>
         <source>Transpositions-Keyword: ein Zeichen je Spalte der Matrix, höchstens 25, ausgelesen in der Folge der Zeichen. Es wird in Schritt 4 eingesetzt; getippt werden nur Großbuchstaben (ohne J) und Ziffern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition keyword: one character per column of the matrix, at most 25, read out in the order of the characters. It is inserted in step 4; only capitals (without J) and digits can be typed.</translation>
     </message>
     <message>
         <source>Transpositionskeyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition keyword</translation>
     </message>
     <message>
         <source>Schritt 4 von 7: schreibt das Transpositions-Keyword über die Matrix, ein Zeichen je Spalte, und schließt die übrigen Spalten. Vorher muss der Symboltext erzeugt sein (Schritt 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 4 of 7: writes the transposition keyword over the matrix, one character per column, and closes the other columns. The symbol text must have been made before (step 3).</translation>
     </message>
     <message>
         <source>Transpositions-Keyword einsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert transposition keyword</translation>
     </message>
     <message>
         <source>Schritt 5 von 7: schreibt den Symboltext Zeile für Zeile in die offenen Spalten der Matrix. Vorher muss das Transpositions-Keyword eingesetzt sein (Schritt 4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 5 of 7: writes the symbol text row by row into the open columns of the matrix. The transposition keyword must have been inserted before (step 4).</translation>
     </message>
     <message>
         <source>ADFGVX-Text einsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert ADFGVX text</translation>
     </message>
     <message>
         <source>Schritt 6 von 7: blendet die Zellen nach dem Symboltext und die leeren Zeilen aus und zeigt Breite, Tiefe und Dimension. Vorher muss der Symboltext eingesetzt sein (Schritt 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 6 of 7: hides the cells after the symbol text and the empty rows and shows width, depth and dimension. The symbol text must have been inserted before (step 5).</translation>
     </message>
     <message>
         <source>Rerstmatrix abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut off rest matrix</translation>
     </message>
     <message>
         <source>Schritt 7 von 7: liest die Spalten in der Folge ihrer Keyword-Zeichen aus; das ergibt den Geheimtext. Vorher muss die Restmatrix abgeschnitten sein (Schritt 6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 7 of 7: reads out the columns in the order of their keyword characters; this gives the ciphertext. The rest matrix must have been cut off before (step 6).</translation>
     </message>
     <message>
         <source>ADFGVX-Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX transposition</translation>
     </message>
     <message>
         <source>Kopie des Transpositions-Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy of the transposition keyword</translation>
     </message>
     <message>
         <source>Kopie des Transpositions-Keywords: was hier steht, wird ungefiltert in das Keyword-Feld übernommen, bis zum Auslesen in Schritt 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy of the transposition keyword: what stands here is taken unfiltered into the keyword field, until the read-out in step 7.</translation>
     </message>
     <message>
         <source>Universeller ADFGX/ADFGVX -Codierer für 625 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal ADFGX/ADFGVX coder for 625 characters</translation>
     </message>
     <message>
         <source>Ausgabeseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Output side</translation>
     </message>
     <message>
         <source>Geheimtext</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext</translation>
     </message>
     <message>
         <source>Zweier-Gruppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups of two</translation>
     </message>
     <message>
         <source>ADFGVX - Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX - code</translation>
     </message>
     <message>
         <source>vollständiger</source>
-        <translation type="unfinished"></translation>
+        <translation>complete</translation>
     </message>
     <message>
         <source>aktueller Arbeitsstand</source>
-        <translation type="unfinished"></translation>
+        <translation>current state of work</translation>
     </message>
     <message>
         <source>Sortierfolge alphabetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort order alphabetic</translation>
     </message>
     <message>
         <source>Sortierfolge numerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort order numeric</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Zuletzt geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent files</translation>
     </message>
     <message>
         <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open …</translation>
     </message>
     <message>
         <source>Öffnet einen gespeicherten Durchgang (.adfgvx) oder einen Text als Eingabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens a saved pass (.adfgvx) or a text as input.</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Speichert den Durchgang so weit, wie er gelaufen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the pass as far as it has run.</translation>
     </message>
     <message>
         <source>Speichern &amp;unter …</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;as …</translation>
     </message>
     <message>
         <source>&amp;Drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print …</translation>
     </message>
     <message>
         <source>Zeigt das Arbeitsblatt des Durchgangs in der Druckvorschau.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the worksheet of the pass in the print preview.</translation>
     </message>
     <message>
         <source>Als PDF e&amp;xportieren …</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xport as PDF …</translation>
     </message>
     <message>
         <source>Speichert das Arbeitsblatt des Durchgangs als PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the worksheet of the pass as PDF.</translation>
     </message>
     <message>
         <source>Übungsblätter &amp;erstellen …</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp;exercise sheets …</translation>
     </message>
     <message>
         <source>Erstellt Übungsblätter mit Lösungen als PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates exercise sheets with solutions as PDF.</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Entschlüsseln …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decipher …</translation>
     </message>
     <message>
         <source>Öffnet den Decodierer mit dem Geheimtext, beiden Keywords, dem Verfahren und der Füllrichtung von hier und zeigt die Entschlüsselung Schritt für Schritt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the decoder with the ciphertext, both keywords, the method and the fill direction from here and shows the deciphering step by step.</translation>
     </message>
     <message>
         <source>&amp;Kryptoanalyse …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cryptanalysis …</translation>
     </message>
     <message>
         <source>Öffnet die Kryptoanalyse: wie die Chiffre ohne Schlüssel gebrochen wird, Schritt für Schritt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the cryptanalysis: how the cipher is broken without the keys, step by step.</translation>
     </message>
     <message>
         <source>&amp;Kurzanleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide</translation>
     </message>
     <message>
         <source>Ü&amp;ber …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About …</translation>
     </message>
     <message>
         <source>Die Werkbank nimmt den Durchgang nicht an: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The workbench does not take the pass: %1</translation>
     </message>
     <message>
         <source>Der Durchgang ist mit %1 KB zu groß für eine Werkbank-Datei (höchstens %2 KB); der Eingabetext ist zu lang.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pass is too large for a workbench file at %1 KB (at most %2 KB); the input text is too long.</translation>
     </message>
     <message>
         <source>„%1“ wurde geändert. Sollen die Änderungen gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” has been changed. Shall the changes be saved?</translation>
     </message>
     <message>
         <source>Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Werkbank-Dateien und Texte (*.adfgvx *.txt);;Werkbank-Dateien (*.adfgvx);;Texte (*.txt);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Workbench files and texts (*.adfgvx *.txt);;Workbench files (*.adfgvx);;Texts (*.txt);;All files (*)</translation>
     </message>
     <message>
         <source>Durchgang.adfgvx</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass.adfgvx</translation>
     </message>
     <message>
         <source>Speichern unter</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>Werkbank-Dateien (*.adfgvx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Workbench files (*.adfgvx)</translation>
     </message>
     <message>
         <source>%1-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 code</translation>
     </message>
     <message>
         <source>Länge %1-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 text length</translation>
     </message>
     <message>
         <source>%1-Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 matrix</translation>
     </message>
     <message>
         <source>%1-Matrix generieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate %1 matrix</translation>
     </message>
     <message>
         <source>%1-Text einsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert %1 text</translation>
     </message>
     <message>
         <source>%1-Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transposition</translation>
     </message>
     <message>
         <source>Symboltext (%1-Code)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol text (%1 code)</translation>
     </message>
     <message>
         <source>Blocktext schalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to block text</translation>
     </message>
     <message>
         <source>ADFGVX-Blocktext schalten</source>
-        <translation type="unfinished"></translation>
+        <translation>ADFGVX block text</translation>
     </message>
     <message>
         <source>Blocktext</source>
-        <translation type="unfinished"></translation>
+        <translation>Block text</translation>
     </message>
     <message>
         <source>%1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 characters</translation>
     </message>
     <message>
         <source>%1-Verschlüsselung</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enciphering</translation>
     </message>
     <message>
         <source>Eingabetext (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Input text (%1)</translation>
     </message>
     <message>
         <source>Bereinigter Text (%1, in Fünfergruppen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaned text (%1, in groups of five)</translation>
     </message>
     <message>
         <source>Schlüsselquadrat zum Keyword %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key square of the keyword %1</translation>
     </message>
     <message>
         <source>Fett und blau getönt: die Zellen des Keywords; grün getönt: das restliche Alphabet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold and tinted blue: the cells of the keyword; tinted green: the rest of the alphabet.</translation>
     </message>
     <message>
         <source>%1 in Paaren (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in pairs (%2)</translation>
     </message>
     <message>
         <source>Transpositions-Matrix unter dem Keyword %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition matrix under the keyword %1</translation>
     </message>
     <message>
         <source>Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Under every letter of the keyword stands the place of its column in the reading order.</translation>
     </message>
     <message>
         <source>Geheimtext in Fünfergruppen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciphertext in groups of five (%1)</translation>
     </message>
     <message>
         <source>%1-Arbeitsblatt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 worksheet</translation>
     </message>
 </context>
 </TS>
