@@ -22,6 +22,8 @@ private slots:
     void helpListsEveryOption();
     void analysesCiphertexts_data();
     void analysesCiphertexts();
+    void inEnglish_data();
+    void inEnglish();
 };
 
 namespace {
@@ -32,12 +34,19 @@ struct Run {
     QString err;
 };
 
-Run runProgram(const QStringList &arguments)
+// The program run on a desktop of the language given (German unless said otherwise), with
+// settings of its own that remember no language.
+Run runProgram(const QStringList &arguments, const QString &desktopLanguage = QStringLiteral("de_DE.UTF-8"))
 {
+    static QTemporaryDir settings;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program needs no display of its own here
     env.remove(QStringLiteral("DISPLAY"));
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), desktopLanguage);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(WORKBENCH_PROGRAM), arguments);
     if (!process.waitForFinished(120000))
@@ -317,6 +326,78 @@ void tst_Batch::analysesCiphertexts()
         QVERIFY(run.out.startsWith(QStringLiteral("Bester Versuch (nicht gefunden")));
     if (exitCode == 2)
         QVERIFY(run.out.isEmpty());
+}
+
+void tst_Batch::inEnglish_data()
+{
+    const QString english = QStringLiteral(FIXTURES "/english-three-messages-13-columns.txt");
+    const QString crib = QStringLiteral(FIXTURES "/english-crib.txt");
+    QTest::addColumn<QStringList>("arguments"); // "SHEETS" stands for a PDF file of the test's own
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("said");  // on standard output and error
+    QTest::addColumn<QStringList>("onPaper"); // in the PDF
+    QTest::addColumn<QStringList>("notOnPaper");
+    const QStringList englishOptions{"--worksheets", "SHEETS", "--count", "2", "--kind", "decipher", "--method", "adfgx",
+                                     "--length", "medium", "--key-length", "8", "--direction", "za", "--without-solutions",
+                                     "--seed", "6"};
+    QTest::newRow("English names and values, German desktop")
+        << englishOptions << "de_DE.UTF-8" << 0 << QStringList{"2 Übungsblätter geschrieben"}
+        << QStringList{"Entschlüsseln · ADFGX · Startwert 6", "von Z nach A", "Aufgabe 2"} << QStringList{"Lösung", "Task"};
+    QTest::newRow("English sheets asked for") << englishOptions + QStringList{"--language", "en"} << "de_DE.UTF-8" << 0
+                                              << QStringList{"2 exercise sheets written"}
+                                              << QStringList{"Decipher · ADFGX · seed 6", "from Z to A", "Task 2"}
+                                              << QStringList{"Solution", "Aufgabe"};
+    QTest::newRow("German names on an English desktop")
+        << QStringList{"--uebungsblaetter", "SHEETS", "--anzahl", "1", "--art", "verschluesseln", "--seed", "7"} << "en_GB.UTF-8" << 0
+        << QStringList{"1 exercise sheet written"} << QStringList{"Encipher · ADFGVX · seed 7", "Solution to task 1"}
+        << QStringList{"Aufgabe"};
+    QTest::newRow("a bad value, said in English")
+        << QStringList{"--worksheets", "SHEETS", "--kind", "translate"} << "en_US.UTF-8" << 2
+        << QStringList{"Invalid value “translate” for --kind. Allowed: encipher, decipher, mixed."} << QStringList{} << QStringList{};
+    QTest::newRow("a bad language") << QStringList{"--worksheets", "SHEETS", "--sprache", "fr"} << "de_DE.UTF-8" << 2
+                                    << QStringList{"Unzulässiger Wert „fr“ für --sprache. Erlaubt: de, en."} << QStringList{}
+                                    << QStringList{};
+    QTest::newRow("help in English") << QStringList{"--help"} << "en_US.UTF-8" << 0
+                                     << QStringList{"--worksheets", "--without-solutions", "--analyze", "--crib", "--time",
+                                                    "--language", "Writes exercise sheets"}
+                                     << QStringList{} << QStringList{};
+    QTest::newRow("an English ciphertext, its language found")
+        << QStringList{"--analyze", english, "--key-length", "13"} << "de_DE.UTF-8" << 0
+        << QStringList{"Sprache: Englisch", "Klartext: AMMUNITIONURGENTLYREQUIRED"} << QStringList{} << QStringList{};
+    QTest::newRow("an English ciphertext on an English desktop")
+        << QStringList{"--analyze", english, "--language", "en", "--crib", crib} << "en_US.UTF-8" << 0
+        << QStringList{"Language: English", "Plaintext: AMMUNITIONURGENTLYREQUIRED", "Key length: 13"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("an English ciphertext read as German only")
+        << QStringList{"--analyze", english, "--length", "13", "--sprache", "de", "--zeit", "20"} << "de_DE.UTF-8" << 1
+        << QStringList{"Bester Versuch (nicht gefunden, liest sich nicht als Deutsch)"} << QStringList{} << QStringList{};
+}
+
+void tst_Batch::inEnglish()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, desktop);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, onPaper);
+    QFETCH(QStringList, notOnPaper);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+    arguments.replaceInStrings(QStringLiteral("SHEETS"), path);
+    const Run run = runProgram(arguments, desktop);
+    QCOMPARE(run.exitCode, exitCode);
+    for (const QString &s : said)
+        QVERIFY2(run.out.contains(s) || run.err.contains(s), qPrintable(s + QStringLiteral(" in: ") + run.out + run.err));
+    if (onPaper.isEmpty() && exitCode == 2)
+        QVERIFY(!QFile::exists(path));
+    if (onPaper.isEmpty())
+        return;
+    const QString text = pdfText(path);
+    for (const QString &t : onPaper)
+        QVERIFY2(text.contains(t), qPrintable(t));
+    for (const QString &t : notOnPaper)
+        QVERIFY2(!text.contains(t), qPrintable(t));
 }
 
 QTEST_GUILESS_MAIN(tst_Batch)

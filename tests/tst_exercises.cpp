@@ -5,6 +5,7 @@
 #include "exercise/Exercises.h"
 #include "exercise/TaskTexts.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -16,6 +17,8 @@ Q_DECLARE_METATYPE(Method)
 Q_DECLARE_METATYPE(FillDirection)
 Q_DECLARE_METATYPE(TextLength)
 Q_DECLARE_METATYPE(Refusal)
+
+Q_DECLARE_METATYPE(Language)
 
 class tst_Exercises : public QObject {
     Q_OBJECT
@@ -30,7 +33,9 @@ private slots:
     void sameSeedSameTasks();
     void refusals_data();
     void refusals();
+    void enoughSentencesOfThePeriod_data();
     void enoughSentencesOfThePeriod();
+    void englishSheetsSpeakEnglish();
 };
 
 namespace {
@@ -250,10 +255,25 @@ void tst_Exercises::refusals()
     QCOMPARE(makeTasks(settings).empty(), refusal != Refusal::None);
 }
 
+void tst_Exercises::enoughSentencesOfThePeriod_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("least");
+    QTest::newRow("German") << Language::German << 40;
+    QTest::newRow("English") << Language::English << 50;
+}
+
 void tst_Exercises::enoughSentencesOfThePeriod()
 {
-    QVERIFY(sentences().size() >= 40);
-    for (const char *sentence : sentences()) {
+    QFETCH(Language, language);
+    QFETCH(int, least);
+    QVERIFY(int(sentences(language).size()) >= least);
+    for (const char *word : words(language))
+        QVERIFY2(QString::fromLatin1(word).contains(QRegularExpression(QStringLiteral("^[A-Z]{3,}$"))), word);
+    for (const char *sentence : sentences(language)) {
+        // Numbers in English messages are written as words: ADFGX would spell a digit in German.
+        if (language == Language::English)
+            QVERIFY2(!QString::fromUtf8(sentence).contains(QRegularExpression(QStringLiteral("[0-9]"))), sentence);
         const std::string bytes = windows1252FromUtf8(sentence);
         QVERIFY2(!cleanInput(bytes, Method::Adfgx).empty(), sentence);
         // Every letter arrives: no byte of the UTF-8 text is dropped on the way to Windows-1252.
@@ -264,6 +284,32 @@ void tst_Exercises::enoughSentencesOfThePeriod()
                 QVERIFY2((c.toUpper() >= u'A' && c.toUpper() <= u'Z') || QStringLiteral("äöüÄÖÜß").contains(c),
                          qPrintable(QString::fromUtf8(sentence)));
     }
+}
+
+// An English set: the same seed gives the same English tasks, from the English messages and words,
+// and another set than the German one.
+void tst_Exercises::englishSheetsSpeakEnglish()
+{
+    Settings settings{Kind::Mixed, Method::Adfgx, FillDirection::AtoZ, TextLength::Medium, 9, 6, 1918};
+    settings.language = Language::English;
+    const std::vector<Task> tasks = makeTasks(settings);
+    const std::vector<Task> again = makeTasks(settings);
+    std::string messages, keywords;
+    for (const char *s : sentences(Language::English))
+        messages += windows1252FromUtf8(s) + ' ';
+    for (const char *w : words(Language::English))
+        keywords += std::string(w) + ' ';
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        QCOMPARE(again[i].plaintext, tasks[i].plaintext);
+        QCOMPARE(again[i].squareKeyword, tasks[i].squareKeyword);
+        QCOMPARE(again[i].transpositionKeyword, tasks[i].transpositionKeyword);
+        const std::string firstSentence = tasks[i].plaintext.substr(0, tasks[i].plaintext.find('.') + 1);
+        QVERIFY2(messages.find(firstSentence) != std::string::npos, tasks[i].plaintext.c_str());
+        QVERIFY2(keywords.find(tasks[i].squareKeyword + ' ') != std::string::npos, tasks[i].squareKeyword.c_str());
+        QCOMPARE(int(tasks[i].transpositionKeyword.size()), 9);
+    }
+    settings.language = Language::German;
+    QVERIFY(makeTasks(settings).front().plaintext != tasks.front().plaintext);
 }
 
 QTEST_APPLESS_MAIN(tst_Exercises)

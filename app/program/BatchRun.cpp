@@ -55,6 +55,12 @@ std::optional<int> number(const QString &given, int least, int most)
     return n;
 }
 
+// An option as a message names it: by its name in the interface language.
+QString shownName(const QCommandLineOption &option)
+{
+    return language::current() == Language::English ? option.names().constLast() : option.names().constFirst();
+}
+
 QString badValue(const QString &option, const QString &given, const QString &allowed)
 {
     return CommandText::tr("Unzulässiger Wert „%1“ für --%2. Erlaubt: %3.").arg(given, option, allowed);
@@ -144,7 +150,7 @@ int runBatch(const QStringList &arguments)
     if (parser.isSet(language)) {
         const auto chosenLanguage = chosen(parser.value(language), {{"de", 0}, {"en", 1}, {"deutsch", 0}, {"english", 1}});
         if (!chosenLanguage)
-            return refuseOnCommandLine(badValue(language.names().constFirst(), parser.value(language), QStringLiteral("de, en")));
+            return refuseOnCommandLine(badValue(shownName(language), parser.value(language), QStringLiteral("de, en")));
         textLanguage = *chosenLanguage == 0 ? Language::German : Language::English;
     }
     if (parser.isSet(analyse)) {
@@ -165,37 +171,37 @@ int runBatch(const QStringList &arguments)
     const auto k = chosen(parser.value(kind), {{"verschluesseln", 0}, {"entschluesseln", 1}, {"gemischt", 2},
                                                {"encipher", 0}, {"decipher", 1}, {"mixed", 2}});
     if (!k)
-        return refuseOnCommandLine(badValue(kind.names().constFirst(), parser.value(kind), CommandText::tr("verschluesseln, entschluesseln, gemischt")));
+        return refuseOnCommandLine(badValue(shownName(kind), parser.value(kind), CommandText::tr("verschluesseln, entschluesseln, gemischt")));
     settings.kind = static_cast<exercise::Kind>(*k);
     const auto m = chosen(parser.value(method), {{"ADFGVX", 0}, {"ADFGX", 1}});
     if (!m)
-        return refuseOnCommandLine(badValue(method.names().constFirst(), parser.value(method), QStringLiteral("ADFGVX, ADFGX")));
+        return refuseOnCommandLine(badValue(shownName(method), parser.value(method), QStringLiteral("ADFGVX, ADFGX")));
     settings.method = *m == 0 ? Method::Adfgvx : Method::Adfgx;
     const auto d = chosen(parser.value(direction), {{"az", 0}, {"za", 1}});
     if (!d)
-        return refuseOnCommandLine(badValue(direction.names().constFirst(), parser.value(direction), QStringLiteral("az, za")));
+        return refuseOnCommandLine(badValue(shownName(direction), parser.value(direction), QStringLiteral("az, za")));
     settings.direction = *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
     const auto l = chosen(parser.value(length), {{"kurz", 0}, {"mittel", 1}, {"lang", 2},
                                                  {"short", 0}, {"medium", 1}, {"long", 2}});
     if (!l)
-        return refuseOnCommandLine(badValue(length.names().constFirst(), parser.value(length), CommandText::tr("kurz, mittel, lang")));
+        return refuseOnCommandLine(badValue(shownName(length), parser.value(length), CommandText::tr("kurz, mittel, lang")));
     settings.length = static_cast<exercise::TextLength>(*l);
     const auto n = number(parser.value(count), 1, exercise::MaxCount);
     if (!n)
-        return refuseOnCommandLine(badValue(count.names().constFirst(), parser.value(count), CommandText::tr("eine Zahl von 1 bis 40")));
+        return refuseOnCommandLine(badValue(shownName(count), parser.value(count), CommandText::tr("eine Zahl von 1 bis 40")));
     settings.count = *n;
     settings.keyLength = std::max(6, exercise::shortestKeyFor(settings.length));
     if (parser.isSet(keyLength)) {
         const auto key = number(parser.value(keyLength), exercise::MinKeyLength, exercise::MaxKeyLength);
         if (!key)
-            return refuseOnCommandLine(badValue(keyLength.names().constFirst(), parser.value(keyLength), CommandText::tr("eine Zahl von 3 bis 25")));
+            return refuseOnCommandLine(badValue(shownName(keyLength), parser.value(keyLength), CommandText::tr("eine Zahl von 3 bis 25")));
         settings.keyLength = *key;
     }
     settings.seed = QRandomGenerator::global()->bounded(1000000u);
     if (parser.isSet(seed)) {
         const auto s = number(parser.value(seed), 0, exercise::MaxSeed);
         if (!s)
-            return refuseOnCommandLine(badValue(seed.names().constFirst(), parser.value(seed), CommandText::tr("eine Zahl von 0 bis %1").arg(exercise::MaxSeed)));
+            return refuseOnCommandLine(badValue(shownName(seed), parser.value(seed), CommandText::tr("eine Zahl von 0 bis %1").arg(exercise::MaxSeed)));
         settings.seed = std::uint32_t(*s);
     }
     if (const exercise::Refusal why = exercise::refusal(settings); why != exercise::Refusal::None)
