@@ -346,8 +346,8 @@ void tst_Batch::inEnglish_data()
         << QStringList{"Entschlüsseln · ADFGX · Startwert 6", "von Z nach A", "Aufgabe 2"} << QStringList{"Lösung", "Task"};
     QTest::newRow("English sheets asked for") << englishOptions + QStringList{"--language", "en"} << "de_DE.UTF-8" << 0
                                               << QStringList{"2 exercise sheets written"}
-                                              << QStringList{"Decipher · ADFGX · seed 6", "from Z to A", "Task 2"}
-                                              << QStringList{"Solution", "Aufgabe"};
+                                              << QStringList{"Decipher · ADFGX · seed 6", "from Z to A", "Task 2", "Date:"}
+                                              << QStringList{"Solution", "Aufgabe", "Datum"};
     QTest::newRow("German names on an English desktop")
         << QStringList{"--uebungsblaetter", "SHEETS", "--anzahl", "1", "--art", "verschluesseln", "--seed", "7"} << "en_GB.UTF-8" << 0
         << QStringList{"1 exercise sheet written"} << QStringList{"Encipher · ADFGVX · seed 7", "Solution to task 1"}

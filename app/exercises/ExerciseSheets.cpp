@@ -40,7 +40,10 @@ void keys(PaperSheet &sheet, const exercise::Task &task)
     sheet.field(SheetText::tr("Transpositions-Keyword"), text(task.transpositionKeyword));
 }
 
-const QString nameLine = SheetText::tr("Name: ______________________________    Datum: ______________");
+QString nameLine()
+{
+    return SheetText::tr("Name: ______________________________    Datum: ______________");
+}
 
 // A board of many rows takes smaller cells, so that a long task keeps to two pages: the
 // matrix and the lines for the result share the second.
@@ -56,8 +59,8 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
 {
     sheet.newPage();
     sheet.title(SheetText::tr("Aufgabe %1").arg(task.number), subtitle(settings, task));
-    sheet.runningHead(SheetText::tr("Aufgabe %1 (Fortsetzung) · %2").arg(task.number).arg(nameLine));
-    sheet.text(nameLine);
+    sheet.runningHead(SheetText::tr("Aufgabe %1 (Fortsetzung) · %2").arg(task.number).arg(nameLine()));
+    sheet.text(nameLine());
     keys(sheet, task);
     if (task.encipher) {
         sheet.heading(SheetText::tr("Klartext"));
