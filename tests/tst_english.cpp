@@ -38,6 +38,7 @@ private slots:
     void analysisInEnglish();
     void exercisesInEnglish();
     void captionsFitTheirControls();
+    void startedInEnglishFitsGerman();
     void acceleratorsStayUnique();
 };
 
@@ -99,9 +100,11 @@ std::optional<Caption> captionOf(QWidget *w)
         if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             return std::nullopt;
         c.text = plainCaption(label->text());
-        // A label of the stored form is as wide as its caption: its room is the stored width.
+        // A label of the workbench's stored form is as wide as its caption: its room is the stored
+        // width. Elsewhere the layouts size the labels.
         const QVariant stored = label->property("storedWidth");
-        c.room = (stored.isValid() ? stored.toInt() : label->width()) - 2 * label->frameWidth();
+        const bool storedForm = qobject_cast<TForm1 *>(label->window()) && stored.isValid();
+        c.room = (storedForm ? stored.toInt() : label->width()) - 2 * label->frameWidth();
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         if (button->text().isEmpty())
             return std::nullopt;
@@ -109,6 +112,9 @@ std::optional<Caption> captionOf(QWidget *w)
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         const int indicator = qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w) ? 20 : 8;
         c.room = button->width() - icon - indicator;
+    } else if (auto *box = qobject_cast<QComboBox *>(w); box && !box->isEditable() && box->count() > 0) {
+        c.text = box->currentText();
+        c.room = box->width() - 28; // the arrow and the frame
     } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
         if (group->title().isEmpty())
             return std::nullopt;
@@ -355,9 +361,40 @@ void tst_English::captionsFitTheirControls()
         }
     QVERIFY(seen > 100); // every window's captions were measured, not none
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    // Back in German, each caption has the room it had at the start.
+    chooseFromMenu(&form, QStringLiteral("Deutsch"));
+    QCoreApplication::processEvents();
+    for (QWidget *window : windows)
+        for (const auto &[control, now] : captionsOf(window))
+            if (german.count(control) && now.needed > now.room && now.needed <= german[control].room)
+                cut << QStringLiteral("%1 „%2“ needs %3, has %4 (had %5)").arg(control->objectName(), now.text).arg(now.needed).arg(now.room).arg(german[control].room);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     // The windows laid out by their contents still fit a laptop's screen.
     for (QWidget *window : {static_cast<QWidget *>(decoder), static_cast<QWidget *>(analysis)})
         QVERIFY2(window->minimumSizeHint().width() <= 1366, qPrintable(window->objectName()));
+}
+
+// Windows laid out for English captions make room for the German ones when the language changes.
+void tst_English::startedInEnglishFitsGerman()
+{
+    FirstRun firstRun;
+    language::apply(Language::English);
+    QCoreApplication::processEvents();
+    ShownForm shown;
+    menuItem(shown.form, QStringLiteral("Decipher …"))->trigger();
+    DecipherWindow *decoder = shown.form.decipherWindow();
+    AnalysisWindow *analysis = openAnalysisWindow(shown.form, QStringLiteral("Cryptanalysis …"));
+    ExerciseDialog dialog(&shown.form);
+    dialog.show();
+    QCoreApplication::processEvents();
+    chooseFromMenu(&shown.form, QStringLiteral("Deutsch"));
+    QTest::qWait(50); // the layouts follow the new captions
+    QStringList cut;
+    for (QWidget *window : {static_cast<QWidget *>(decoder), static_cast<QWidget *>(analysis), static_cast<QWidget *>(&dialog)})
+        for (const auto &[control, german] : captionsOf(window))
+            if (german.needed > german.room)
+                cut << QStringLiteral("%1 „%2“ needs %3, has %4").arg(control->objectName(), german.text).arg(german.needed).arg(german.room);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void tst_English::acceleratorsStayUnique()
