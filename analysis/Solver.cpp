@@ -118,8 +118,12 @@ bool Solver::step(const Progress &progress)
     case Phase::SearchSquare: {
         SquareSearchSettings settings = m_settings.squares;
         settings.seed = seedOf(m_settings, m_round);
-        SquareFound found = searchSquareIn(m_messages, m_searched.candidates[m_candidate], m_method, settings,
-                                           m_settings.language, overall);
+        // Once a reading reads as its language, the messages are in that language: other lengths
+        // and orders need not be read in the other one too.
+        std::optional<Language> settled = m_settings.language;
+        if (!settled && readsAs(m_best.score, m_letters, m_best.language))
+            settled = m_best.language;
+        SquareFound found = searchSquareIn(m_messages, m_searched.candidates[m_candidate], m_method, settings, settled, overall);
         if (found.square.empty())
             return false;
         m_square = std::move(found);

@@ -159,8 +159,9 @@ Run attack(const Case &c, int trial, double limit)
     const double right = rightShare(s.plaintext, c.plaintexts);
     Run run{std::chrono::duration<double>(Clock::now() - start).count(), right >= 0.95, s.found, right};
     if (std::getenv("BENCH_DIAG"))
-        std::fprintf(stderr, "width %zu found %d score %.2f right %.2f said %d %.1f s\n", c.order.size(), s.width, s.score,
-                     rightShare(s.plaintext, c.plaintexts), int(s.found), run.seconds);
+        std::fprintf(stderr, "width %zu found %d score %.2f (%s) right %.2f said %d %.1f s: %.40s / %.40s\n", c.order.size(),
+                     s.width, s.score, s.language == Language::English ? "en" : "de", rightShare(s.plaintext, c.plaintexts),
+                     int(s.found), run.seconds, s.plaintext.c_str(), c.plaintexts.front().c_str());
     return run;
 }
 
