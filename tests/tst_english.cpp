@@ -225,7 +225,11 @@ void tst_English::switchesEveryWindowAndBack()
     runSteps(form, passUpTo("Button2"));
     click(form, "BitBtn5"); // the cleaned text in groups
     const QString grouped = text(form, "Memo1");
+    runSteps(form, wholePass.mid(3));
     DecipherWindow *decoder = openDecoder(form);
+    decoder->decipherAll();
+    const QString deciphered = valueOf(decoder, QStringLiteral("Klartext"));
+    QVERIFY(!deciphered.isEmpty());
     AnalysisWindow *analysis = openAnalysisWindow(form, QStringLiteral("Kryptoanalyse …"));
     form.showGuide();
     auto *guide = form.findChild<GuideWindow *>();
@@ -239,6 +243,8 @@ void tst_English::switchesEveryWindowAndBack()
     QCOMPARE(text(form, "Memo1"), grouped);
     QCOMPARE(panelText(form, 0), QStringLiteral("Input length:"));
     QVERIFY(heard(decoder, QStringLiteral("Decipher all")));
+    QCOMPARE(heard<QPlainTextEdit>(decoder, QStringLiteral("Plaintext"))->toPlainText(), deciphered); // what was found stays
+    QCOMPARE(heard<QLineEdit>(decoder, QStringLiteral("Check"))->text(), QStringLiteral("Matches the input text."));
     QVERIFY(heard(analysis, QStringLiteral("Solve all")));
     QVERIFY(guide->findChild<QTextBrowser *>()->toPlainText().startsWith(QStringLiteral("Guide")));
     QCOMPARE(form.findChild<QMenu *>(QStringLiteral("languageMenu"))->title(), QStringLiteral("&Language"));
