@@ -182,7 +182,7 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
     for (std::size_t w = 0; w < widths.size(); ++w) {
         const int width = widths[w];
         const double done = double(w + 1) / double(widths.size());
-        // Of the orders that agree with the crib, the one whose whole text reads most like German.
+        // Of the orders that agree with the crib, the one whose whole text reads most like the language.
         std::size_t checks = 0;
         Placer placer(ciphertext, crib, width, method, [&] {
             return !watched((double(w) + std::min(1.0, double(++checks) / 400)) / double(widths.size()));
@@ -207,8 +207,9 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
             return {};
         if (best && known.find('\0') != std::string::npos) {
             // The cells no crib letter reached: the characters the crib did not use, placed where
-            // the rest of the text reads most like German.
+            // the rest of the text reads most like the language.
             SquareSearchSettings rest;
+            rest.language = language;
             rest.restarts = tuning::restOfSquareClimbs;
             rest.rounds = tuning::restOfSquareRounds;
             rest.fixed = known;

@@ -526,12 +526,17 @@ void tst_Analysis::knownPlaintextGivesTheKeys_data()
     QTest::addColumn<Method>("method");
     QTest::addColumn<int>("letters");
     QTest::addColumn<int>("crib");
-    QTest::newRow("one column") << "K" << Method::Adfgvx << 12 << 12;
-    QTest::newRow("two columns, ADFGX") << "ZA" << Method::Adfgx << 24 << 24;
-    QTest::newRow("13 columns, uneven last row") << "FUNKSTATIONEN" << Method::Adfgvx << 107 << 107;
-    QTest::newRow("13 columns, ADFGX, crib of 60") << "FUNKSTATIONEN" << Method::Adfgx << 150 << 60;
-    QTest::newRow("25 columns, full board") << "TRANSPOSITIONSVERBINDUNGX" << Method::Adfgvx << 312 << 312;
-    QTest::newRow("25 columns, ADFGX, crib of 60") << "TRANSPOSITIONSVERBINDUNGX" << Method::Adfgx << 290 << 60;
+    QTest::addColumn<Language>("language");
+    const Language german = Language::German, english = Language::English;
+    QTest::newRow("one column") << "K" << Method::Adfgvx << 12 << 12 << german;
+    QTest::newRow("two columns, ADFGX") << "ZA" << Method::Adfgx << 24 << 24 << german;
+    QTest::newRow("13 columns, uneven last row") << "FUNKSTATIONEN" << Method::Adfgvx << 107 << 107 << german;
+    QTest::newRow("13 columns, ADFGX, crib of 60") << "FUNKSTATIONEN" << Method::Adfgx << 150 << 60 << german;
+    QTest::newRow("25 columns, full board") << "TRANSPOSITIONSVERBINDUNGX" << Method::Adfgvx << 312 << 312 << german;
+    QTest::newRow("25 columns, ADFGX, crib of 60") << "TRANSPOSITIONSVERBINDUNGX" << Method::Adfgx << 290 << 60 << german;
+    // The letters the crib did not reach are placed by the statistics of the crib's language.
+    QTest::newRow("English, 16 columns, crib of 60") << "OBSERVATIONPOSTS" << Method::Adfgvx << 190 << 60 << english;
+    QTest::newRow("English, 21 columns, ADFGX, crib of 60") << "COMMUNICATIONSTRENCHX" << Method::Adfgx << 250 << 60 << english;
 }
 
 void tst_Analysis::knownPlaintextGivesTheKeys()
@@ -540,12 +545,14 @@ void tst_Analysis::knownPlaintextGivesTheKeys()
     QFETCH(Method, method);
     QFETCH(int, letters);
     QFETCH(int, crib);
+    QFETCH(Language, language);
+    const char *const *messages = language == Language::English ? englishMessagesOf1918 : messagesOf1918;
     std::string plaintext;
     for (std::size_t i = 0; plaintext.size() < std::size_t(letters); ++i)
-        plaintext += cleanInput(messagesOf1918[i % 3], method);
+        plaintext += cleanInput(messages[i % 3], method);
     plaintext.resize(std::size_t(letters));
     const std::string cipher = enciphered({plaintext}, "HAUPTQUARTIER", key.toStdString(), method).front();
-    const std::vector<KnownSolution> found = solveKnownPlaintext(cipher, plaintext.substr(0, std::size_t(crib)), method, Language::German);
+    const std::vector<KnownSolution> found = solveKnownPlaintext(cipher, plaintext.substr(0, std::size_t(crib)), method, language);
     QVERIFY(!found.empty());
     // The best solution is the keys' own: its width, and the whole plaintext under its order and square.
     QCOMPARE(found.front().width, int(key.size()));
