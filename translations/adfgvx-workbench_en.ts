@@ -778,10 +778,6 @@
 </translation>
     </message>
     <message>
-        <source>Deutsch oder Englisch</source>
-        <translation>German or English</translation>
-    </message>
-    <message>
         <source>Nicht gefunden: kein Schlüssel ergab einen Text, der sich als %1 liest.</source>
         <translation>Not found: no key gave a text that reads as %1.</translation>
     </message>

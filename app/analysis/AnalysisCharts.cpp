@@ -21,10 +21,6 @@ struct ChartText {
     Q_DECLARE_TR_FUNCTIONS(AnalysisCharts)
 };
 
-} // namespace
-
-namespace {
-
 QChart *barChart(const QString &title, const QStringList &categories, const QList<QBarSet *> &sets, const QString &unit)
 {
     auto *chart = new QChart;

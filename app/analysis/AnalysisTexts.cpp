@@ -102,15 +102,10 @@ QString languageName(Language language)
     return language == Language::English ? AnalysisText::tr("Englisch") : AnalysisText::tr("Deutsch");
 }
 
-namespace {
-
-// "Deutsch", "Englisch", or both when the search decides.
 QString languagesName(std::optional<Language> language)
 {
     return language ? languageName(*language) : AnalysisText::tr("Deutsch oder Englisch");
 }
-
-} // namespace
 
 QString countingPairs(Language language)
 {

@@ -19,6 +19,8 @@ QString widthsRated(const std::vector<int> &likely, const std::vector<std::strin
 QString searchingOrder(int width, int round);
 QString orderFound(int width);
 QString languageName(Language language);
+// "Deutsch", "Englisch", or both when the search decides (none given).
+QString languagesName(std::optional<Language> language);
 QString countingPairs(Language language);
 // language: the one asked for, or none when the search reads in both.
 QString searchingSquare(std::size_t candidate, std::size_t candidates, int width, std::optional<Language> language);

@@ -747,10 +747,9 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
         transposition::insertSymbols(m_boards, rows);
         transposition::cutRest(m_boards);
         if (m_square.empty()) {
-            m_wordings.write(ScoreEdit, [this, sentence = std::function<QString()>(
-                                                   [messages = m_read.messages, order, method = m_read.method] {
-                                                       return pairSentence(messages, order, method);
-                                                   })] { setFieldText(ScoreEdit, sentence()); });
+            m_wordings.write(ScoreEdit, [this, messages = m_read.messages, order, method = m_read.method] {
+                setFieldText(ScoreEdit, pairSentence(messages, order, method));
+            });
             SquareEdit->clear();
             PlaintextMemo->clear();
         }

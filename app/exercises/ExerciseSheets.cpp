@@ -10,10 +10,6 @@ struct SheetText {
     Q_DECLARE_TR_FUNCTIONS(ExerciseSheets)
 };
 
-} // namespace
-
-namespace {
-
 QString text(const std::string &bytes)
 {
     return fromWindows1252(bytes);

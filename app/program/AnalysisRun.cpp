@@ -27,10 +27,6 @@ struct CommandText {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-} // namespace
-
-namespace {
-
 bool readText(const QString &path, QString &text)
 {
     QFile file(path);
@@ -90,11 +86,6 @@ QString stepName(const analysis::Solver &solver)
 analysis::Outcome stoppedOutcome(const analysis::Stopping &stopping)
 {
     return stopping.reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped;
-}
-
-QString readingLanguages(std::optional<Language> asked)
-{
-    return asked ? analysisTexts::languageName(*asked) : CommandText::tr("Deutsch oder Englisch");
 }
 
 void printSolution(const analysis::Solution &solution)
@@ -203,11 +194,11 @@ int runAnalysis(const AnalysisRequest &request)
                     ? CommandText::tr("Nicht gefunden: mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.")
                           .arg(solution.plaintext.size())
                     : CommandText::tr("Nicht gefunden: kein Schlüssel ergab einen Text, der sich als %1 liest.")
-                          .arg(readingLanguages(request.language)));
+                          .arg(analysisTexts::languagesName(request.language)));
         break;
     case analysis::Outcome::TimeUp:
         err << CommandText::tr("Zeit abgelaufen nach %1 s: kein Schlüssel ergab bis dahin einen Text, der sich als %2 liest.")
-                   .arg(language::locale().toString(seconds), readingLanguages(request.language));
+                   .arg(language::locale().toString(seconds), analysisTexts::languagesName(request.language));
         break;
     case analysis::Outcome::Stopped:
         err << CommandText::tr("Abgebrochen.");

@@ -23,10 +23,6 @@ struct CommandText {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-} // namespace
-
-namespace {
-
 // Options Qt takes for a window of its own; every other "--" option is for the program.
 const char *const windowOptions[] = {"--platform", "--platformpluginpath", "--platformtheme", "--plugin",
                                      "--qwindowgeometry", "--qwindowicon", "--qwindowtitle", "--reverse",

@@ -21,10 +21,6 @@ struct BoardText {
     Q_DECLARE_TR_FUNCTIONS(Board)
 };
 
-} // namespace
-
-namespace {
-
 QColor toQColor(Colour colour, const QPalette &palette)
 {
     if (colour == clBtnFace)

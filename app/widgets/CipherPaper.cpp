@@ -18,10 +18,6 @@ struct PaperText {
     Q_DECLARE_TR_FUNCTIONS(Paper)
 };
 
-} // namespace
-
-namespace {
-
 // The square's colours as light tints: plain cells green, keyword cells navy.
 const QColor plainTint(226, 240, 226);
 const QColor keywordTint(214, 222, 245);

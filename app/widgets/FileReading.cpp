@@ -13,10 +13,6 @@ struct FilesText {
     Q_DECLARE_TR_FUNCTIONS(Files)
 };
 
-} // namespace
-
-namespace {
-
 QString size(qint64 bytes)
 {
     return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024)) : QStringLiteral("%1 KB").arg(bytes / 1024);

@@ -24,10 +24,6 @@ struct FormText {
     Q_DECLARE_TR_FUNCTIONS(Form)
 };
 
-} // namespace
-
-namespace {
-
 struct ButtonKind {
     const char *name;
     const char *caption; // used only where the form stores none

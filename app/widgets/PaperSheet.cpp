@@ -24,10 +24,6 @@ struct PaperText {
     Q_DECLARE_TR_FUNCTIONS(Paper)
 };
 
-} // namespace
-
-namespace {
-
 // Everything on paper is measured in points (1/72 inch).
 constexpr double pageWidth = 595.28;
 constexpr double pageHeight = 841.89;
