@@ -89,14 +89,22 @@ void Solver::nextWidth()
 bool Solver::step(const Progress &progress)
 {
     // The phase's share reported as a share of the whole run.
-    const Progress overall = [&](double s) { return !progress || progress(share(s)); };
+    bool stopped = false;
+    const Progress overall = [&](double s) {
+        stopped = stopped || (progress && !progress(share(s)));
+        return !stopped;
+    };
     switch (m_phase) {
     case Phase::Finished:
         return true;
     case Phase::RateWidths: {
         std::vector<WidthRating> ratings = rateWidths(m_messages, m_method, m_settings.seed, overall);
-        if (ratings.empty())
+        if (stopped)
             return false;
+        if (ratings.empty()) { // no length the board allows
+            finish(Outcome::NotFound);
+            return true;
+        }
         m_ratings = std::move(ratings);
         m_ranked = likelyWidths(m_ratings, m_ratings.size());
         startRound(0);
@@ -105,7 +113,7 @@ bool Solver::step(const Progress &progress)
     case Phase::SearchOrders: {
         const int width = m_widths[m_widthIndex];
         WidthSearched searched = searchWidth(m_messages, m_method, width, m_settings, m_round, overall);
-        if (searched.orders.empty())
+        if (stopped)
             return false;
         m_width = width;
         m_searched = std::move(searched);
@@ -124,7 +132,7 @@ bool Solver::step(const Progress &progress)
         if (!settled && readsAs(m_best.score, m_letters, m_best.language))
             settled = m_best.language;
         SquareFound found = searchSquareIn(m_messages, m_searched.candidates[m_candidate], m_method, settings, settled, overall);
-        if (found.square.empty())
+        if (stopped)
             return false;
         m_square = std::move(found);
         const Language language = m_square.language;

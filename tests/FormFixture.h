@@ -155,6 +155,12 @@ inline void runSteps(const QWidget &form, const QStringList &buttons)
     }
 }
 
+// "Wiederholen", letting the pass shown go when the program asks whether to keep it.
+inline void resetPass(const QWidget &form)
+{
+    answeringQuestions(QStringLiteral("Verwerfen"), [&] { click(form, "BitBtn1"); });
+}
+
 // The seven steps of a pass, each by its button, in their order.
 inline const QStringList wholePass = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7"};
 

@@ -65,6 +65,7 @@ private slots:
     void stopLeavesNothingHalfDone_data();
     void stopLeavesNothingHalfDone();
     void solverStopsAndGoesOn();
+    void solverFindsNoLengthWithoutBeingStopped();
     void solverEndsNotFound();
     void oneProgressForTheWholeRun();
     void timeLimitEndsTheRun();
@@ -417,6 +418,17 @@ void tst_Analysis::solverStopsAndGoesOn()
     const Solution stopped = solve(cipher, Method::Adfgvx, settings, [](double share) { return share < 0.05; });
     QCOMPARE(stopped.outcome, Outcome::Stopped);
     QVERIFY(!stopped.found);
+}
+
+// A message no board holds leaves nothing to search: the run ends as not found, never as stopped.
+void tst_Analysis::solverFindsNoLengthWithoutBeingStopped()
+{
+    const std::string tooLong(2 * 313, 'A');
+    Solver solver({tooLong}, Method::Adfgvx, quickSettings(1, 100));
+    QVERIFY(solver.step([](double) { return true; }));
+    QCOMPARE(solver.phase(), Solver::Phase::Finished);
+    QCOMPARE(solver.best().outcome, Outcome::NotFound);
+    QCOMPARE(solve({tooLong}, Method::Adfgvx, quickSettings(1, 100)).outcome, Outcome::NotFound);
 }
 
 void tst_Analysis::solverEndsNotFound()

@@ -42,7 +42,7 @@ void tst_DecipherWindow::madeWhenFirstOpened()
     QCOMPARE(valueOf(decoder, "Transpositions-Keyword"), QStringLiteral("ANDERES"));
     // It fits a 1366 x 768 screen with its frame and a panel.
     QVERIFY(decoder->width() <= 1366 - 16 && decoder->height() <= 768 - 40 - 38);
-    form.close();
+    answeringQuestions(QStringLiteral("Verwerfen"), [&] { form.close(); });
     QVERIFY(!decoder->isVisible());
 }
 

@@ -111,7 +111,7 @@ void tst_DecoderHands::handOverAsksBeforeReplacingWork()
             named<QLineEdit>(decoder, field)->setText(typed);
     }
     if (resetWorkbench)
-        runSteps(pass.shown.form, {"BitBtn1"});
+        resetPass(pass.shown.form);
     const QString before = valueOf(decoder, field.isEmpty() ? QStringLiteral("Geheimtext") : field);
 
     const auto asked = answeringQuestions(QStringLiteral("Behalten"), [&] {

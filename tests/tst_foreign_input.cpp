@@ -122,7 +122,8 @@ void tst_ForeignInput::emptyInputAfterAPassEnciphersNothingOld()
     ShownForm shown;
     TForm1 &form = shown.form;
     startPass(form, "GEHEIM", "KEY");
-    runSteps(form, wholePass + QStringList{"BitBtn1"});
+    runSteps(form, wholePass);
+    resetPass(form);
     const auto message = answeringMessageBoxes([&] { click(form, "Button1"); });
     QVERIFY(message);
     QCOMPARE(message->text, QStringLiteral("Die Eingabeseite darf nicht leer sein!"));

@@ -84,7 +84,7 @@ private slots:
 void tst_Form1::everyStoredControlExists()
 {
     TForm1 form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("ADFGX/ADFGVX-Encoder"));
+    QCOMPARE(form.windowTitle().remove(QLatin1String("[*]")), QStringLiteral("ADFGX/ADFGVX-Encoder")); // [*]: where a change is marked
     const QStringList entries = QString::fromLatin1(storedControls).split(QLatin1Char(' '));
     QCOMPARE(entries.size(), 67);
     for (const QString &entry : entries) {

@@ -76,8 +76,12 @@ void tst_Keyboard::resetSendsTheFocusToTheCleaning()
     runSteps(form, passUpTo("Button4"));
     QCOMPARE(focused(form)->objectName(), QStringLiteral("Button5"));
     // Alt+W resets while a step has the focus: the step is disabled, the cleaning is next.
-    QTest::keyClick(focused(form), Qt::Key_W, Qt::AltModifier);
-    QTRY_VERIFY(control(form, "Button1")->isEnabled());
+    // The accelerator clicks a moment later; the question whether to keep the pass comes then.
+    answeringQuestions(QStringLiteral("Verwerfen"), [&] {
+        QTest::keyClick(focused(form), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(control(form, "Button1")->isEnabled());
+    });
+    QVERIFY(control(form, "Button1")->isEnabled());
     QCOMPARE(focused(form)->objectName(), QStringLiteral("Button1"));
 }
 
@@ -233,9 +237,12 @@ void tst_Keyboard::shortcutsStillWork()
     QApplication::clipboard()->setText(QStringLiteral("j ä"));
     QTest::keyClick(box1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box1->currentText(), QStringLiteral("j ä")); // pasting stays unfiltered
-    // Alt+C closes the window, also from a keyword box.
-    QTest::keyClick(box1, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!form.isVisible());
+    // Alt+C closes the window, also from a keyword box, once the typed work is let go.
+    answeringQuestions(QStringLiteral("Verwerfen"), [&] {
+        QTest::keyClick(box1, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!form.isVisible());
+    });
+    QVERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(tst_Keyboard)

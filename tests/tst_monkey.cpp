@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 
 #include <algorithm>
 #include <random>
@@ -17,6 +18,9 @@ public:
     ~MessageBoxAnswerer() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Show)
+            if (auto *files = qobject_cast<QFileDialog *>(watched)) // "Speichern" on a question about untitled work
+                QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
         if (event->type() == QEvent::Show)
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 ++answered;

@@ -98,7 +98,7 @@ void tst_ViewsReset::stepRewritingAMemoKeepsTheCaption()
     startPass(form, "ABCDEFGHIJKL", "A");
     runSteps(form, passUpTo("Button1"));
     click(form, "BitBtn5");
-    click(form, "BitBtn1"); // reset: BitBtn5 gets its plain caption back, CleanText stays
+    resetPass(form); // reset: BitBtn5 gets its plain caption back, CleanText stays
     QCOMPARE(text(form, "BitBtn5"), QStringLiteral("Fünfer-Gruppen"));
     // The memo was emptied: cleaning again shows the message and leaves no old text for the view.
     QVERIFY(answeringMessageBoxes([&] { click(form, "Button1"); }));
@@ -112,7 +112,7 @@ void tst_ViewsReset::stepRewritingAMemoKeepsTheCaption()
     startPass(second.form, "AB", "A");
     runSteps(second.form, passUpTo("Button2"));
     click(second.form, "BitBtn7");
-    click(second.form, "BitBtn1");
+    resetPass(second.form);
     QCOMPARE(text(second.form, "BitBtn7"), QStringLiteral("ADFGVX-Blocktext schalten"));
     control<QPlainTextEdit>(second.form, "Memo1")->setPlainText("ABC");
     runSteps(second.form, passUpTo("Button2"));
@@ -168,9 +168,9 @@ void tst_ViewsReset::resetFromEveryState()
     const bool bitBtn4 = control(form, "BitBtn4")->isEnabled(), bitBtn5 = control(form, "BitBtn5")->isEnabled();
     const QString typed = text(form, "Memo1");
 
-    click(form, "BitBtn1");
+    resetPass(form);
     if (steps < 0)
-        click(form, "BitBtn1");
+        resetPass(form);
 
     // Set by the reset.
     const Workbench &after = form.workbench();
@@ -211,9 +211,13 @@ void tst_ViewsReset::resetFromEveryState()
     QCOMPARE(after.CleanText, before.CleanText);
     QCOMPARE(after.TransText, before.TransText);
     QCOMPARE(after.SquareAlphabet, before.SquareAlphabet);
-    QCOMPARE(text(form, "Edit4"), edit4);
-    QCOMPARE(text(form, "Edit11"), edit11);
-    QCOMPARE(panelText(form, 1), panel1);
+    // The counts and orders of the pass before belong to its text, which is gone.
+    if (steps != 0)
+        QVERIFY(!edit4.isEmpty() || !edit11.isEmpty() || !panel1.isEmpty());
+    for (const char *empty : {"Edit4", "Edit11", "Edit12"})
+        QVERIFY2(text(form, empty).isEmpty(), empty);
+    for (int panel : {1, 3, 5, 7, 9})
+        QVERIFY2(panelText(form, panel).isEmpty(), qPrintable(QString::number(panel)));
     QCOMPARE(control(form, "BitBtn4")->isEnabled(), bitBtn4);
     QCOMPARE(control(form, "BitBtn5")->isEnabled(), bitBtn5);
     QCOMPARE(text(form, "ComboBox1"), QStringLiteral("DAS MEER"));
@@ -232,7 +236,7 @@ void tst_ViewsReset::resetInAdfgxUnderZtoA()
     TForm1 &form = shown.form;
     startPass(form, "Text", "KRIEG", {}, true, true);
     runSteps(form, passUpTo("Button3"));
-    click(form, "BitBtn1");
+    resetPass(form);
     const Board &cells = form.boards().SquareCells;
     QString rows;
     for (int cell = 0; cell < 36; ++cell)
@@ -252,7 +256,7 @@ void tst_ViewsReset::secondPassShowsOnlyItsOwnResult()
     TForm1 &form = shown.form;
     startPass(form, "Attack at 1200am", "NA1C3H8TB2OME5WRPD4F6G7I9J0KLQSUVXYZ", "PRIVACY");
     runSteps(form, wholePass);
-    click(form, "BitBtn1");
+    resetPass(form);
 
     control<QPlainTextEdit>(form, "Memo1")->setPlainText("Attack at 1200am");
     runSteps(form, wholePass);

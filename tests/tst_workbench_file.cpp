@@ -38,6 +38,9 @@ private slots:
     void windowsComeBackWhereLeft();
     void exerciseChoicesRemembered();
     void passOpensInAFreshWindow();
+    void reopeningAfterTheResetKeepsTheFile();
+    void replacingChangedWorkAsks_data();
+    void replacingChangedWorkAsks();
     void droppedFileIsOpened();
     void damagedSettingsFileIsIgnored();
 };
@@ -138,7 +141,7 @@ void tst_WorkbenchFile::roundTrip()
     {
         ShownForm shown;
         if (reset)
-            click(shown.form, "BitBtn1");
+            resetPass(shown.form);
         startPass(shown.form, input, QStringLiteral("GEHEIMSCHRIFT"), transposition, adfgx, zToA);
         runSteps(shown.form, wholePass.mid(0, steps));
         for (const QString &view : views)
@@ -225,8 +228,10 @@ void tst_WorkbenchFile::titleAndCloseQuestion()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("brief.adfgvx"));
     ShownForm shown;
-    QCOMPARE(shown.form.windowTitle(), QStringLiteral("ADFGX/ADFGVX-Encoder"));
+    QCOMPARE(shown.form.windowTitle(), QStringLiteral("ADFGX/ADFGVX-Encoder[*]"));
+    QVERIFY(!shown.form.isWindowModified());
     startPass(shown.form, QStringLiteral("Morgen"), QStringLiteral("KEY"));
+    QVERIFY(shown.form.isWindowModified()); // typed work without a file is marked too
     QVERIFY(shown.form.saveToFile(path));
     QVERIFY(!shown.form.isWindowModified());
     runSteps(shown.form, passUpTo("Button1"));
@@ -240,12 +245,17 @@ void tst_WorkbenchFile::titleAndCloseQuestion()
     TForm1 again;
     QVERIFY(again.openFile(path));
     QCOMPARE(again.workbench().CleanCount, 0); // saved before the cleaning
-    // Without a file, closing asks nothing.
+    // Without a file, typed work is asked for too; work untouched since start is not.
     TForm1 plain;
     plain.show();
     startPass(plain, QStringLiteral("Morgen"), QStringLiteral("KEY"));
-    QVERIFY(!answeringQuestions(QStringLiteral("Abbrechen"), [&] { plain.close(); }));
-    QVERIFY(!plain.isVisible());
+    QCOMPARE(answeringQuestions(QStringLiteral("Abbrechen"), [&] { plain.close(); }).value_or(QString()),
+             QStringLiteral("Der Durchgang wurde geändert. Sollen die Änderungen gespeichert werden?"));
+    QVERIFY(plain.isVisible());
+    TForm1 untouched;
+    untouched.show();
+    QVERIFY(!answeringQuestions(QStringLiteral("Abbrechen"), [&] { untouched.close(); }));
+    QVERIFY(!untouched.isVisible());
 }
 
 void tst_WorkbenchFile::textFileBecomesTheInput_data()
@@ -267,7 +277,7 @@ void tst_WorkbenchFile::textFileBecomesTheInput()
     // A pass under way makes room for the new input.
     startPass(shown.form, QStringLiteral("Alt"), QStringLiteral("KEY"));
     runSteps(shown.form, passUpTo("Button3"));
-    QVERIFY(shown.form.openFile(path));
+    QVERIFY(answeringQuestions(QStringLiteral("Verwerfen"), [&] { QVERIFY(shown.form.openFile(path)); }));
     QCOMPARE(control<QPlainTextEdit>(shown.form, "Memo1")->toPlainText(), text);
     QVERIFY(control<QPushButton>(shown.form, "Button1")->isEnabled());
     QVERIFY(shown.form.filePath().isEmpty()); // a text is an input, not a pass to save back
@@ -394,7 +404,7 @@ void tst_WorkbenchFile::passOpensInAFreshWindow()
     ShownForm shown;
     startPass(shown.form, QStringLiteral("Andere Arbeit"), QStringLiteral("KEY"));
     runSteps(shown.form, passUpTo("Button1"));
-    QVERIFY(shown.form.openFile(path));
+    QVERIFY(answeringQuestions(QStringLiteral("Verwerfen"), [&] { QVERIFY(shown.form.openFile(path)); }));
     QVERIFY(!shown.form.isVisible());
     TForm1 *next = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -408,6 +418,120 @@ void tst_WorkbenchFile::passOpensInAFreshWindow()
     next->close(); // a window made for a file is deleted when closed
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!gone);
+}
+
+namespace {
+
+// The workbench window shown now, other than the one given (a file opened over work gets its own).
+TForm1 *otherVisibleForm(const TForm1 &than)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TForm1 *>(w); form && form != &than && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+int stepsInFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const passfile::Read read = passfile::read(file.readAll());
+    return read.pass ? read.pass->steps : -1;
+}
+
+} // namespace
+
+// "Wiederholen" begins a new pass: the finished one stays in its file, and opening the file
+// again shows it, whatever the user answers.
+void tst_WorkbenchFile::reopeningAfterTheResetKeepsTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.adfgvx"));
+    QStringList finished;
+    {
+        ShownForm first;
+        startPass(first.form, QStringLiteral("Angriff im Morgengrauen"), QStringLiteral("KEY"), QStringLiteral("WALD"));
+        runSteps(first.form, wholePass);
+        QVERIFY(first.form.saveToFile(path));
+        finished = shownState(first.form);
+    }
+    ShownForm shown;
+    QVERIFY(shown.form.openFile(path));
+    resetPass(shown.form);
+    QVERIFY(shown.form.filePath().isEmpty());
+    QVERIFY(!shown.form.windowTitle().contains(QStringLiteral("a.adfgvx")));
+    answeringQuestions(QStringLiteral("Speichern"), [&] { QVERIFY(shown.form.openFile(path)); });
+    QCOMPARE(stepsInFile(path), 7);
+    TForm1 *reopened = otherVisibleForm(shown.form);
+    QVERIFY(reopened);
+    QCOMPARE(shownState(*reopened), finished);
+    QVERIFY(!reopened->isWindowModified());
+    reopened->close();
+}
+
+void tst_WorkbenchFile::replacingChangedWorkAsks_data()
+{
+    QTest::addColumn<bool>("fromFile");  // the work came from a workbench file, or was typed
+    QTest::addColumn<QString>("opened"); // what replaces it: a text file, a workbench file, or the reset
+    QTest::newRow("changed pass, text file") << true << "brief.txt";
+    QTest::newRow("changed pass, the reset") << true << "reset";
+    QTest::newRow("typed work, workbench file") << false << "b.adfgvx";
+    QTest::newRow("typed work, text file") << false << "brief.txt";
+    QTest::newRow("typed work, the reset") << false << "reset";
+}
+
+// Every way of replacing changed work asks first; "Abbrechen" keeps it as it was, "Verwerfen"
+// lets it go, and what replaced it is no longer the old file's.
+void tst_WorkbenchFile::replacingChangedWorkAsks()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    const QString passPath = dir.filePath(QStringLiteral("a.adfgvx"));
+    const QString other = dir.filePath(QStringLiteral("b.adfgvx"));
+    {
+        ShownForm first;
+        startPass(first.form, QStringLiteral("Angriff im Morgengrauen"), QStringLiteral("KEY"), QStringLiteral("WALD"));
+        runSteps(first.form, wholePass);
+        QVERIFY(first.form.saveToFile(passPath));
+        QVERIFY(first.form.saveToFile(other));
+    }
+    writeFile(dir, QStringLiteral("brief.txt"), "Ein Brief");
+    ShownForm shown;
+    if (fromFile) {
+        QVERIFY(shown.form.openFile(passPath));
+        click(shown.form, "BitBtn6"); // a change: the ciphertext in groups
+        QCOMPARE(shown.form.windowTitle(), QStringLiteral("a.adfgvx[*] – ADFGX/ADFGVX-Encoder"));
+    } else {
+        startPass(shown.form, QStringLiteral("Getippte Arbeit"), QStringLiteral("KEY"));
+        runSteps(shown.form, passUpTo("Button1"));
+    }
+    QVERIFY(shown.form.isWindowModified());
+    const QStringList before = shownState(shown.form);
+    const auto replace = [&] {
+        if (opened == QLatin1String("reset"))
+            click(shown.form, "BitBtn1");
+        else
+            shown.form.openFile(dir.filePath(opened));
+    };
+    const QString question = answeringQuestions(QStringLiteral("Abbrechen"), replace).value_or(QString());
+    QVERIFY2(question.contains(fromFile ? QStringLiteral("„a.adfgvx“ wurde geändert") : QStringLiteral("Der Durchgang wurde geändert")),
+             qPrintable(question));
+    QCOMPARE(shownState(shown.form), before);
+    QCOMPARE(shown.form.filePath(), fromFile ? QFileInfo(passPath).absoluteFilePath() : QString());
+    QVERIFY(answeringQuestions(QStringLiteral("Verwerfen"), replace));
+    QCOMPARE(stepsInFile(passPath), 7); // let go: the file keeps the pass as saved
+    if (opened == QLatin1String("b.adfgvx")) {
+        TForm1 *next = otherVisibleForm(shown.form);
+        QVERIFY(next);
+        QCOMPARE(next->filePath(), QFileInfo(other).absoluteFilePath());
+        next->close();
+        return;
+    }
+    QVERIFY(shown.form.filePath().isEmpty());
+    QVERIFY(!shown.form.windowTitle().contains(QStringLiteral("a.adfgvx")));
+    QCOMPARE(text(shown.form, "Memo1"), opened == QLatin1String("reset") ? QString() : QStringLiteral("Ein Brief"));
 }
 
 void tst_WorkbenchFile::droppedFileIsOpened()

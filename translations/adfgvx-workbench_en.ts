@@ -2378,5 +2378,9 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <source>%1-Arbeitsblatt</source>
         <translation>%1 worksheet</translation>
     </message>
+    <message>
+        <source>Der Durchgang wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The pass has been changed. Shall the changes be saved?</translation>
+    </message>
 </context>
 </TS>

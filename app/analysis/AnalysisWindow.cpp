@@ -80,10 +80,14 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     connect(PairsTable, &QTableWidget::cellChanged, this, &AnalysisWindow::pairEdited);
     connect(LanguageBox, &QComboBox::currentIndexChanged, this, &AnalysisWindow::languageChosen);
     MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
-    // What was found belongs to the texts it was found in.
+    // What was found belongs to the texts it was found in: a run over texts changed since it
+    // started stops, and what it found is dropped when it ends.
     for (QPlainTextEdit *input : {CiphertextsMemo, CribMemo})
         connect(input, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_running)
+            ++m_inputGeneration;
+            if (m_running)
+                cancel();
+            else
                 clearResults();
         });
     connect(OrdersList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -175,6 +179,9 @@ void AnalysisWindow::setBusy(bool busy)
         step->setEnabled(!busy);
     HandOverButton->setEnabled(!busy && m_resultReady && !m_order.empty() && !m_square.empty());
     CancelButton->setEnabled(busy);
+    // Another input or a result to save waits until the run has ended.
+    ActionOpenCiphertexts->setEnabled(!busy);
+    ActionSaveResult->setEnabled(!busy);
     // Nothing can be typed while a search runs, and the fields show it.
     for (QWidget *input : std::initializer_list<QWidget *>{CiphertextsMemo, CribMemo, WidthSpin, TimeSpin, LanguageBox, PairsTable, OrdersList})
         input->setEnabled(!busy);
@@ -307,15 +314,22 @@ void AnalysisWindow::runInBackground(Wording what, const Job &job)
                                       Qt::QueuedConnection);
         return !stopping->due();
     };
+    m_runGeneration = m_inputGeneration;
     m_watcher.setFuture(QtConcurrent::run([this, job, progress] { m_finish = job(progress); }));
 }
 
 void AnalysisWindow::stepEnded()
 {
-    if (std::function<void()> finish = std::move(m_finish)) {
-        m_finish = nullptr;
-        finish();
+    std::function<void()> finish = std::move(m_finish);
+    m_finish = nullptr;
+    if (m_runGeneration != m_inputGeneration) { // the input changed while the step ran
+        m_solver.reset();
+        setBusy(false);
+        clearResults();
+        return;
     }
+    if (finish)
+        finish();
 }
 
 std::size_t AnalysisWindow::letters() const
@@ -395,7 +409,6 @@ bool AnalysisWindow::rateWidths()
             m_ratings = *ratings;
             const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
             setChart([ratings = m_ratings, likely] { return widthChart(ratings, likely); });
-            WidthSpin->setValue(likely.front());
             endRun([likely, messages = m_read.messages] { return texts::widthsRated(likely, messages); });
         });
     });
@@ -654,7 +667,6 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
         setChart([ratings = m_ratings, likely] { return widthChart(ratings, likely); });
         explain([likely, messages = m_read.messages] { return texts::widthsRated(likely, messages); });
     } else if (phase == Phase::SearchOrders) {
-        WidthSpin->setValue(solver.width());
         listOrders(solver.searched());
         m_order = m_orders.front().order;
         m_square.clear();
@@ -680,7 +692,6 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
             m_orders.clear();
             OrdersList->clear();
         }
-        WidthSpin->setValue(best.width);
         m_language = best.language;
         showResult(best.order, best.square);
     } else {
@@ -726,7 +737,6 @@ void AnalysisWindow::solveWithCrib(const std::string &crib)
             if (match == known->end())
                 return endRun(texts::noOrderFitsCrib);
             const bool reads = match->score >= analysis::foundScore(language);
-            WidthSpin->setValue(match->width);
             m_language = language;
             showResult(match->order, match->square);
             m_resultReady = reads;

@@ -110,6 +110,8 @@ private:
     bool m_running = false;
     std::unique_ptr<analysis::Solver> m_solver; // "Alles automatisch": the strategy it runs step by step
     bool m_fillingPairs = false;
+    std::uint64_t m_inputGeneration = 0; // counts the changes of the ciphertexts and the crib
+    std::uint64_t m_runGeneration = 0;   // the count when the running step started
     Language m_language = Language::German; // the square's reading is scored in it
     Wordings m_wordings;
 };

@@ -1,7 +1,10 @@
 #include "app/encipher/EncipherMessages.h"
 
 #include "app/widgets/Messages.h"
+#include "app/widgets/TextCodec.h"
 #include <QCoreApplication>
+
+#include <type_traits>
 
 namespace {
 
@@ -45,6 +48,32 @@ QString noSymbolTextYet(Method method)
     return EncipherText::tr("Es gibt noch keinen %1! Bitte zuerst den Eingabetext bereinigen, die Matrix generieren "
                           "und den Plaintext umwandeln.")
         .arg(symbolTextName(method));
+}
+
+// Why a step did not run, in the words of its message; empty when it ran.
+QString passRefusal(const PassModel::Refusal &refusal, const QString &transpositionKeyword, Method m)
+{
+    return std::visit(
+        [&](const auto &why) -> QString {
+            using T = std::decay_t<decltype(why)>;
+            if constexpr (std::is_same_v<T, PassModel::EmptyInput>)
+                return emptyInput();
+            else if constexpr (std::is_same_v<T, PassModel::EmptySubstitutionKeyword>)
+                return emptySubstitutionKeyword(m);
+            else if constexpr (std::is_same_v<T, PassModel::NotInSquare>)
+                return notInSquare(fromWindows1252({reinterpret_cast<const char *>(&why.character), 1}));
+            else if constexpr (std::is_same_v<T, PassModel::NothingCleaned>)
+                return nothingCleaned();
+            else if constexpr (std::is_same_v<T, PassModel::NoSymbolTextYet>)
+                return noSymbolTextYet(m);
+            else if constexpr (std::is_same_v<T, PassModel::UnshowableKeyword>)
+                return transpositionKeywordRefusal(transpositionKeyword, 0, m);
+            else if constexpr (std::is_same_v<T, PassModel::Loading>)
+                return loadingRefusal(why.refusal, why.width, why.length, m);
+            else
+                return {};
+        },
+        refusal);
 }
 
 } // namespace messages

@@ -44,8 +44,8 @@ TForm1::TForm1(QWidget *parent)
         box->lineEdit()->setAccessibleName(box->accessibleName());
     connectHandlers();
     FormCreate(this);
+    setFilePath({}); // untitled, and nothing changed yet
     Button1->setFocus();
-    m_changed = false; // what the start set up is no change of the user's
 }
 
 TForm1::~TForm1() = default;
@@ -67,20 +67,19 @@ void TForm1::retranslate()
     for (int value = 1; value < 10; value += 2)
         setPanel(value, statusPanel(StatusBar1, value)->text());
     showMethodCaptions();
-    for (QPushButton *view : {BitBtn5, BitBtn7, BitBtn6, BitBtn8})
-        setViewCaption(view, showsGroups(view));
+    showControls(); // the view buttons' captions
     for (QComboBox *box : {ComboBox1, ComboBox2})
         box->lineEdit()->setAccessibleName(box->accessibleName());
 }
 
 Method TForm1::method() const
 {
-    return methodOf(RadioGroup2Items);
+    return m_pass.method();
 }
 
 FillDirection TForm1::fillDirection() const
 {
-    return fillDirectionOf(RadioGroup3Items);
+    return m_pass.direction();
 }
 
 void TForm1::connectHandlers()
@@ -123,15 +122,12 @@ void TForm1::connectHandlers()
     connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(Edit5); });
     connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(Edit6); });
     connect(Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(Edit10); });
-    // Whatever changes the pass or what the window shows makes a saved file out of date.
-    for (QPushButton *step : findChildren<QPushButton *>())
-        connect(step, &QPushButton::clicked, this, &TForm1::passChanged);
+    // What the user types into the texts the file keeps is a change of the work; the steps and
+    // switches are the pass's own.
     for (QPlainTextEdit *memo : {Memo1, Memo2, Memo3})
         connect(memo, &QPlainTextEdit::textChanged, this, &TForm1::passChanged);
     for (QComboBox *box : {ComboBox1, ComboBox2})
         connect(box, &QComboBox::editTextChanged, this, &TForm1::passChanged);
-    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, &TForm1::passChanged);
-    connect(RadioGroup3Items, &QButtonGroup::idToggled, this, &TForm1::passChanged);
     TypedKeyFilter::install(ComboBox1, [this](QObject *box, char &key) { ComboBox1KeyPress(box, key); });
     TypedKeyFilter::install(ComboBox2, [this](QObject *box, char &key) { ComboBox2KeyPress(box, key); });
 }
@@ -139,11 +135,10 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate(QObject *)
 {
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
-    wb.Random.seed(static_cast<std::mt19937::result_type>(clock));
-    m_boards = Boards::create(wb.FillSymbol, [this](int bound) { return wb.randomBelow(bound); });
+    m_pass = PassModel(static_cast<std::uint32_t>(clock));
     // Both boards are tables a screen reader can walk, each a tab stop where its group box stands.
-    BoardCanvas *square = BoardCanvas::squareBoard(m_boards, GroupBox5);
-    BoardCanvas *grid = BoardCanvas::transpositionBoard(m_boards, GroupBox2);
+    BoardCanvas *square = BoardCanvas::squareBoard(m_pass.boards(), GroupBox5);
+    BoardCanvas *grid = BoardCanvas::transpositionBoard(m_pass.boards(), GroupBox2);
     setTabOrder(ComboBox1, square);
     setTabOrder(square, BitBtn5);
     setTabOrder(Edit6, grid);
@@ -213,7 +208,8 @@ void TForm1::ComboBox2KeyPress(QObject *, char &Key)
 
 void TForm1::ComboBox2Change(QObject *)
 {
-    Button4->setEnabled(true);
+    m_pass.transpositionKeywordEdited();
+    showControls();
     setFieldText(Edit6, ComboBox2->currentText());
 }
 
@@ -234,8 +230,7 @@ void TForm1::Edit5Change(QObject *)
 
 void TForm1::BitBtn4Click(QObject *)
 {
-    Memo1->clear();
-    Memo2->clear();
+    showOutcome(m_pass.clearTexts());
 }
 
 // ---- shared helpers ----
@@ -245,7 +240,8 @@ void TForm1::setPanel(int index, const QString &text)
     QLabel *panel = statusPanel(StatusBar1, index);
     panel->setText(text);
     // A value is read with its caption: "Länge Eingabetext: 24".
-    panel->setAccessibleName(statusPanel(StatusBar1, index - 1)->text() + QLatin1Char(' ') + text);
+    const QString caption = statusPanel(StatusBar1, index - 1)->text();
+    panel->setAccessibleName(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
 }
 
 // A memo's text holds each line break as CR LF.

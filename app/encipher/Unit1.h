@@ -6,7 +6,7 @@
 #include "cipher/Method.h"
 #include "cipher/Transposition.h"
 #include "ui_Unit1.h"
-#include "workbench/Workbench.h"
+#include "workbench/PassModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,8 +15,9 @@ class AnalysisWindow;
 class DecipherWindow;
 struct DecipherHandOver;
 
-// The workbench window, where a text is enciphered step by step. Each handler reads its controls, calls the cipher core
-// and writes its controls; the boards hold the square and the transposition matrix.
+// The workbench window, where a text is enciphered step by step: a view of its pass (PassModel). Each handler
+// hands what its controls show to the pass and shows what the pass wrote; which control may be used,
+// the keys and whether the work changed are the pass's, never kept beside it.
 //
 // The handlers keep the names of the stored form's controls. Which caption runs which, and where:
 //
@@ -49,8 +50,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    const Workbench &workbench() const { return wb; }
-    const Boards &boards() const { return m_boards; }
+    const PassModel &pass() const { return m_pass; }
+    const Workbench &workbench() const { return m_pass.workbench(); }
+    const Boards &boards() const { return m_pass.boards(); }
     Method method() const;
     FillDirection fillDirection() const;
 
@@ -120,43 +122,37 @@ private:
     void connectHandlers();
     void retranslate();
     void showMethodCaptions();
+    // What a step did: its writes in order, the enabled controls, the title; then its refusal.
+    void showOutcome(const PassModel::Outcome &outcome);
+    void showWrite(const PassModel::Write &write);
+    void showControls();
+    void showPass(); // everything the pass holds, into a window that shows nothing of another
+    void showRefusal(const PassModel::Refusal &refusal);
+    void resetPass();
     void openFileFromDialog();
     void fillRecentMenu();
     QString openPass(const QString &path);
     QString openText(const QString &path);
-    QString passRefusal(const SavedPass &pass) const;
-    void replay(const SavedPass &pass);
-    void showPass(const SavedPass &pass, const QString &path);
+    void showOpenedPass(PassModel pass, const SavedPass &saved, const QString &path);
     bool isUntouched() const;
     bool askToKeepChanges();
     void setFilePath(const QString &path);
+    void showModified();
     void passChanged();
-    bool acceptLoading(transposition::Refusal refusal, std::size_t width);
     void pressDefaultButton();
     bool pressAcceleratorOf(QChar letter);
     void setPanel(int index, const QString &text);
     QString worksheetTitle() const;
     static std::string memoText(const QPlainTextEdit *memo);
     static void setMemoText(QPlainTextEdit *memo, const std::string &text);
-    static bool showsGroups(const QPushButton *button);
     void setViewCaption(QPushButton *button, bool grouped);
-    void toggleView(QPushButton *button, QPlainTextEdit *memo, const std::string &text, std::size_t groupSize,
-                    std::string &scratch);
+    void toggleView(PassModel::View view);
+    QWidget *controlOf(PassModel::Control control) const;
 
-    Workbench wb;
-    Boards m_boards;
+    PassModel m_pass;
     QPointer<DecipherWindow> m_decipher;
     QPointer<AnalysisWindow> m_analysis;
-    bool m_methodCaptionsShown = false; // the method switch has renamed its captions
-    std::string m_inputText; // the input as the cleaning found it; the memo shows the cleaned text after
-    // How far the pass has gone (0 to 7 steps) and what its steps took, for its file.
-    int m_stepsDone = 0;
-    bool m_afterReset = false;
-    Method m_cleaningMethod = Method::Adfgvx;
-    QString m_squareKeyword;
-    QString m_boardKeyword;
     QString m_filePath;        // the workbench file shown, if any
-    bool m_changed = false;    // changed since start, or since the file was opened or saved
-    bool m_replaying = false;  // a file's steps are running: no change of the user's
+    bool m_showing = false;    // the pass is being shown: no change of the user's
     bool m_closingForNext = false; // a file opened in a new window replaces this one
 };

@@ -17,6 +17,7 @@ void TForm1::openDecoder()
     handed.direction = fillDirection();
     // A finished pass hands over the keys that made its ciphertext, whatever the fields say by
     // now, and its substituted text, which deciphering with these inputs must give back.
+    const Workbench &wb = m_pass.workbench();
     if (!wb.SubstText.empty() && !wb.TransText.empty() && !handed.ciphertext.isEmpty()) {
         handed.substitutionKeyword = fromWindows1252(wb.SquareKeyword);
         handed.transpositionKeyword = fromWindows1252(wb.BoardKeyword);

@@ -1,16 +1,13 @@
 #include "app/encipher/Unit1.h"
 
 #include "app/widgets/PassFile.h"
+#include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FileReading.h"
 #include "app/widgets/FileWriting.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/RecentFiles.h"
 #include "app/widgets/TextCodec.h"
-#include "cipher/Cleaning.h"
-#include "cipher/Encipherment.h"
-#include "cipher/KeywordSquare.h"
-#include "cipher/Substitution.h"
 #include "app/encipher/EncipherMessages.h"
 
 #include <QDragEnterEvent>
@@ -18,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -28,27 +26,54 @@ constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
 
 // ---- the pass as a file holds it ----
 
+namespace {
+
+const char *const ViewNames[] = {"input", "symbols", "five", "pairs"};
+
+TypedText typedText(const QString &text)
+{
+    return {text.toStdString(), toWindows1252(text)};
+}
+
+// The pass a file holds, as the steps take it. The input is read as the memo gives it, each line
+// break as CR LF.
+PassRecord recordOf(const SavedPass &pass)
+{
+    PassRecord r;
+    r.method = pass.method;
+    r.cleaningMethod = pass.cleaningMethod;
+    r.direction = pass.direction;
+    QString text = pass.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    r.text = toWindows1252(text);
+    r.substitutionKeyword = typedText(pass.substitutionKeyword);
+    r.transpositionKeyword = typedText(pass.transpositionKeyword);
+    r.steps = pass.steps;
+    r.afterReset = pass.afterReset;
+    for (std::size_t v = 0; v < r.groupedViews.size(); ++v)
+        r.groupedViews[v] = pass.groupedViews.contains(QLatin1String(ViewNames[v]));
+    r.placeholders = toWindows1252(pass.placeholders);
+    return r;
+}
+
+} // namespace
+
 SavedPass TForm1::savedPass() const
 {
+    const PassRecord r = m_pass.record();
     SavedPass pass;
-    pass.method = method();
-    pass.cleaningMethod = m_stepsDone >= 1 ? m_cleaningMethod : method();
-    pass.direction = fillDirection();
-    pass.text = m_stepsDone >= 1 ? fromWindows1252(m_inputText) : Memo1->toPlainText();
-    pass.substitutionKeyword = m_stepsDone >= 2 ? m_squareKeyword : ComboBox1->currentText();
-    pass.transpositionKeyword = m_stepsDone >= 4 ? m_boardKeyword : ComboBox2->currentText();
-    pass.steps = m_stepsDone;
-    pass.afterReset = m_afterReset;
-    if (showsGroups(BitBtn5))
-        pass.groupedViews << QStringLiteral("input");
-    if (showsGroups(BitBtn7))
-        pass.groupedViews << QStringLiteral("symbols");
-    if (showsGroups(BitBtn6))
-        pass.groupedViews << QStringLiteral("five");
-    if (showsGroups(BitBtn8))
-        pass.groupedViews << QStringLiteral("pairs");
-    for (std::size_t i = 0; i < m_boards.KeyLetterLabels.size(); ++i)
-        pass.placeholders += fromWindows1252(m_boards.KeyLetterLabels.caption(i));
+    pass.method = r.method;
+    pass.cleaningMethod = r.cleaningMethod;
+    pass.direction = r.direction;
+    pass.text = r.steps >= 1 ? fromWindows1252(r.text) : Memo1->toPlainText();
+    pass.substitutionKeyword = r.steps >= 2 ? QString::fromStdString(r.substitutionKeyword.typed) : ComboBox1->currentText();
+    pass.transpositionKeyword = r.steps >= 4 ? QString::fromStdString(r.transpositionKeyword.typed) : ComboBox2->currentText();
+    pass.steps = r.steps;
+    pass.afterReset = r.afterReset;
+    for (std::size_t v = 0; v < r.groupedViews.size(); ++v)
+        if (r.groupedViews[v])
+            pass.groupedViews << QLatin1String(ViewNames[v]);
+    pass.placeholders = fromWindows1252(r.placeholders);
     pass.shownInput = Memo1->toPlainText();
     pass.shownSymbols = Memo3->toPlainText();
     pass.shownOutput = Memo2->toPlainText();
@@ -57,80 +82,42 @@ SavedPass TForm1::savedPass() const
     return pass;
 }
 
-// Why the steps would not run on these inputs as they ran when the pass was saved; empty when
-// they do. The same core checks as the steps' own, made before anything on screen changes.
-QString TForm1::passRefusal(const SavedPass &pass) const
+// The pass of a file, shown in this window, which shows nothing of another pass yet; then what the
+// user changed after the steps, as typing would have changed it.
+void TForm1::showOpenedPass(PassModel pass, const SavedPass &saved, const QString &path)
 {
-    const std::string text = toWindows1252(pass.text);
-    if (pass.steps >= 1 && text.empty())
-        return messages::emptyInput();
-    if (pass.steps >= 2 && cleanKeyword(toWindows1252(pass.substitutionKeyword), pass.method).text.empty())
-        return messages::emptySubstitutionKeyword(pass.method);
-    if (pass.steps < 3)
-        return {};
-    const std::string cleaned = cleanInput(text, pass.cleaningMethod);
-    const encipherment::Pass run = encipherment::encipherCleaned(
-        cleaned, {toWindows1252(pass.substitutionKeyword), toWindows1252(pass.transpositionKeyword), pass.method, pass.direction});
-    if (run.symbols.size() != 2 * squareText(cleaned, pass.method).size())
-        return messages::nothingCleaned();
-    if (pass.steps >= 4) {
-        const QString why = messages::transpositionKeywordRefusal(pass.transpositionKeyword, run.symbols.size(), pass.method);
-        if (!why.isEmpty())
-            return why;
-    }
-    if (pass.steps >= 5 && run.symbols.empty())
-        return messages::nothingCleaned();
-    return {};
-}
-
-// Runs the pass's steps through the window's own handlers, as the user ran them.
-void TForm1::replay(const SavedPass &pass)
-{
-    if (pass.afterReset)
-        BitBtn1Click(BitBtn1);
-    (pass.cleaningMethod == Method::Adfgvx ? RadioGroup2Item0 : RadioGroup2Item1)->setChecked(true);
-    (pass.direction == FillDirection::AtoZ ? RadioGroup3Item0 : RadioGroup3Item1)->setChecked(true);
-    Memo1->setPlainText(pass.text);
-    setBoxText(ComboBox1, pass.substitutionKeyword);
-    setBoxText(ComboBox2, pass.transpositionKeyword);
-    QPushButton *steps[] = {Button1, Button3, Button2, Button4, Button5, Button6, Button7};
-    for (int k = 0; k < pass.steps; ++k) {
-        if (k == 1) // the method may have been switched after the cleaning
-            (pass.method == Method::Adfgvx ? RadioGroup2Item0 : RadioGroup2Item1)->setChecked(true);
-        steps[k]->click();
-    }
-    if (pass.steps < 2)
-        (pass.method == Method::Adfgvx ? RadioGroup2Item0 : RadioGroup2Item1)->setChecked(true);
-    const std::pair<const char *, QPushButton *> views[] = {{"input", BitBtn5}, {"symbols", BitBtn7}, {"five", BitBtn6}, {"pairs", BitBtn8}};
-    for (const auto &[name, button] : views)
-        if (pass.groupedViews.contains(QLatin1String(name)))
-            button->click();
-    // The placeholder key letters were drawn at random; those the keyword did not replace come back.
-    const int headed = pass.steps >= 4 ? int(toWindows1252(pass.transpositionKeyword).size()) : 0;
-    if (pass.placeholders.size() == Boards::GridSide)
-        for (int i = headed; i < Boards::GridSide; ++i)
-            m_boards.KeyLetterLabels.setCaption(std::size_t(i), toWindows1252(pass.placeholders.mid(i, 1)));
-    // What the user changed after the steps, as typing would have changed it.
-    if (Memo1->toPlainText() != pass.shownInput)
-        Memo1->setPlainText(pass.shownInput);
-    if (Memo3->toPlainText() != pass.shownSymbols)
-        Memo3->setPlainText(pass.shownSymbols);
-    if (Memo2->toPlainText() != pass.shownOutput)
-        Memo2->setPlainText(pass.shownOutput);
-    if (ComboBox1->currentText() != pass.shownSubstitutionKeyword)
-        setBoxText(ComboBox1, pass.shownSubstitutionKeyword);
-    if (ComboBox2->currentText() != pass.shownTranspositionKeyword) {
-        setBoxText(ComboBox2, pass.shownTranspositionKeyword);
+    m_pass = std::move(pass);
+    for (BoardCanvas *canvas : findChildren<BoardCanvas *>())
+        canvas->attach();
+    m_showing = true;
+    setBoxText(ComboBox1, saved.substitutionKeyword);
+    setBoxText(ComboBox2, saved.transpositionKeyword);
+    m_showing = false;
+    showPass();
+    m_showing = true;
+    if (Memo1->toPlainText() != saved.shownInput)
+        Memo1->setPlainText(saved.shownInput);
+    if (Memo3->toPlainText() != saved.shownSymbols)
+        Memo3->setPlainText(saved.shownSymbols);
+    if (Memo2->toPlainText() != saved.shownOutput)
+        Memo2->setPlainText(saved.shownOutput);
+    if (ComboBox1->currentText() != saved.shownSubstitutionKeyword)
+        setBoxText(ComboBox1, saved.shownSubstitutionKeyword);
+    if (ComboBox2->currentText() != saved.shownTranspositionKeyword) {
+        setBoxText(ComboBox2, saved.shownTranspositionKeyword);
         ComboBox2Change(ComboBox2);
     }
+    m_showing = false;
+    setFilePath(path);
+    RecentFiles::add(path);
+    MenuRecent->setEnabled(true);
 }
 
 // ---- opening ----
 
 bool TForm1::isUntouched() const
 {
-    // Every change of a text, a step or a switch counts as a change (passChanged).
-    return m_filePath.isEmpty() && !m_changed && m_stepsDone == 0 && !m_afterReset;
+    return m_filePath.isEmpty() && !m_pass.changed() && m_pass.stepsDone() == 0 && !m_pass.afterReset();
 }
 
 bool TForm1::openFile(const QString &path)
@@ -145,42 +132,62 @@ bool TForm1::openFile(const QString &path)
     return true;
 }
 
-QString TForm1::openPass(const QString &path)
+namespace {
+
+struct OpenedPass {
+    std::optional<PassModel> pass;
+    SavedPass saved;
+    QString fault;
+};
+
+// The pass a file holds, built as its steps build it; the fault when the workbench cannot take it.
+OpenedPass readPass(const QString &path)
 {
-    QString why;
-    const QByteArray bytes = readWholeFile(path, passfile::MaxBytes, why);
-    if (!why.isEmpty())
-        return why;
+    OpenedPass opened;
+    const QByteArray bytes = readWholeFile(path, passfile::MaxBytes, opened.fault);
+    if (!opened.fault.isEmpty())
+        return opened;
     const passfile::Read read = passfile::read(bytes);
-    if (!read.pass)
-        return read.fault;
-    if (const QString refusal = passRefusal(*read.pass); !refusal.isEmpty())
-        return TForm1::tr("Die Werkbank nimmt den Durchgang nicht an: %1").arg(refusal);
-    if (!isUntouched()) {
-        // The pass replaces this one in a window of its own, made as the program makes it at start.
-        if (!askToKeepChanges())
-            return {};
-        auto *next = new TForm1;
-        next->setAttribute(Qt::WA_DeleteOnClose);
-        next->showPass(*read.pass, path);
-        next->setGeometry(geometry());
-        next->show();
-        m_closingForNext = true;
-        close();
-        return {};
+    if (!read.pass) {
+        opened.fault = read.fault;
+        return opened;
     }
-    showPass(*read.pass, path);
-    return {};
+    opened.saved = *read.pass;
+    auto built = PassModel::fromRecord(recordOf(opened.saved), QRandomGenerator::global()->generate());
+    if (auto *refusal = std::get_if<PassModel::Refusal>(&built))
+        opened.fault = TForm1::tr("Die Werkbank nimmt den Durchgang nicht an: %1")
+                           .arg(messages::passRefusal(*refusal, opened.saved.transpositionKeyword, opened.saved.method));
+    else
+        opened.pass = std::move(std::get<PassModel>(built));
+    return opened;
 }
 
-void TForm1::showPass(const SavedPass &pass, const QString &path)
+} // namespace
+
+QString TForm1::openPass(const QString &path)
 {
-    m_replaying = true;
-    replay(pass);
-    m_replaying = false;
-    setFilePath(path);
-    RecentFiles::add(path);
-    MenuRecent->setEnabled(true);
+    OpenedPass opened = readPass(path);
+    if (!opened.pass)
+        return opened.fault;
+    if (isUntouched()) {
+        showOpenedPass(std::move(*opened.pass), opened.saved, path);
+        return {};
+    }
+    if (!askToKeepChanges())
+        return {};
+    // The answer may have saved this window's pass over the very file: what opens is what it holds now.
+    opened = readPass(path);
+    if (!opened.pass)
+        return opened.fault;
+    // The pass replaces this one in a window of its own, made as the program makes it at start.
+    auto *next = new TForm1;
+    next->setAttribute(Qt::WA_DeleteOnClose);
+    next->showOpenedPass(std::move(*opened.pass), opened.saved, path);
+    next->setGeometry(geometry());
+    next->show();
+    m_closingForNext = true;
+    close();
+    return {};
 }
 
 QString TForm1::openText(const QString &path)
@@ -189,9 +196,13 @@ QString TForm1::openText(const QString &path)
     const QString text = textOfFile(readWholeFile(path, MaxTextFileBytes, why), why);
     if (!why.isEmpty())
         return why;
-    // A text from a file starts a pass of its own, as if pasted into an empty input.
-    if (!Button1->isEnabled())
-        BitBtn1Click(BitBtn1);
+    if (!askToKeepChanges())
+        return {};
+    // A text from a file starts a pass of its own, as if pasted into an empty input; it is no
+    // longer the pass of any workbench file.
+    if (!m_pass.enabled(PassModel::Control::Button1))
+        resetPass();
+    setFilePath({});
     replaceUndoably(Memo1, text);
     Button1->setFocus();
     RecentFiles::add(path);
@@ -222,31 +233,38 @@ bool TForm1::saveToFile(const QString &path)
     return true;
 }
 
+// The work is now that of this file (or of none): unchanged since opened or saved.
 void TForm1::setFilePath(const QString &path)
 {
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    setWindowTitle(QStringLiteral("%1[*] – %2").arg(QFileInfo(path).fileName(), StoredTitle));
-    m_changed = false;
-    setWindowModified(false);
+    m_filePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    setWindowTitle(path.isEmpty() ? StoredTitle + QLatin1String("[*]")
+                                  : QStringLiteral("%1[*] – %2").arg(QFileInfo(path).fileName(), StoredTitle));
+    m_pass.markSaved();
+    showModified();
+}
+
+void TForm1::showModified()
+{
+    setWindowModified(m_pass.changed());
 }
 
 void TForm1::passChanged()
 {
-    if (m_replaying)
+    if (m_showing)
         return;
-    m_changed = true;
-    if (!m_filePath.isEmpty()) // the title marks a changed file; a window without one has no mark
-        setWindowModified(true);
+    m_pass.markChanged();
+    showModified();
 }
 
 // True when the work may go: saved, thrown away, or nothing to lose; false when the user cancels.
 bool TForm1::askToKeepChanges()
 {
-    if (m_filePath.isEmpty() || !m_changed)
+    if (!m_pass.changed())
         return true;
-    QMessageBox box(QMessageBox::Warning, StoredTitle,
-                    TForm1::tr("„%1“ wurde geändert. Sollen die Änderungen gespeichert werden?")
-                        .arg(QFileInfo(m_filePath).fileName()),
+    const QString question = m_filePath.isEmpty()
+        ? TForm1::tr("Der Durchgang wurde geändert. Sollen die Änderungen gespeichert werden?")
+        : TForm1::tr("„%1“ wurde geändert. Sollen die Änderungen gespeichert werden?").arg(QFileInfo(m_filePath).fileName());
+    QMessageBox box(QMessageBox::Warning, StoredTitle, question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

@@ -1,74 +1,38 @@
 #include "app/encipher/Unit1.h"
 
-#include "app/widgets/FieldText.h"
 #include "app/widgets/FormSetup.h"
-#include "app/widgets/Messages.h"
 #include "app/widgets/ModeSwitch.h"
 #include "app/widgets/StepFocus.h"
 #include "app/widgets/TextCodec.h"
-#include "cipher/KeywordSquare.h"
-#include "cipher/SquareLayout.h"
-#include "app/encipher/EncipherMessages.h"
 
 void TForm1::RadioGroup2Click(QObject *)
 {
-    const Method m = method();
-    m_methodCaptionsShown = true;
+    if (m_showing)
+        return;
+    m_pass.setMethod(methodOf(RadioGroup2Items));
     showMethodCaptions();
-
-    square::showLayout(m_boards.SquareCells, m_boards.SquareRowHeads, m_boards.SquareColumnHeads, m);
-    square::plainFill(m_boards.SquareCells, m, fillDirection(), wb.FillSymbol);
+    showModified();
 }
 
 void TForm1::RadioGroup3Click(QObject *)
 {
-    square::plainFill(m_boards.SquareCells, method(), fillDirection(), wb.FillSymbol);
+    if (m_showing)
+        return;
+    m_pass.setDirection(fillDirectionOf(RadioGroup3Items));
+    showModified();
 }
 
 void TForm1::Button3Click(QObject *)
 {
     const StepFocus focus(Button2);
-    const Method m = method();
-    const FillDirection direction = fillDirection();
-    const CleanedKeyword keyword = cleanKeyword(toWindows1252(ComboBox1->currentText()), m);
-    if (keyword.text.empty()) {
-        // Nothing has changed yet: the user can type a keyword and click again.
-        messages::show(this, messages::emptySubstitutionKeyword(m));
-        return;
-    }
-
-    ComboBox1->setEnabled(false);
-    RadioGroup2->setEnabled(false);
-    RadioGroup3->setEnabled(false);
-    GroupBox6->setVisible(true);
-    BitBtn4->setEnabled(false);
-    Button3->setEnabled(false);
-    Button2->setEnabled(true);
-
-    wb.SquareAlphabet.clear();
-    Edit3->clear();
-    Edit5->clear();
-    if (keyword.countAfterRemovals)
-        setFieldText(Edit2, QString::number(*keyword.countAfterRemovals));
-
-    const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
-    wb.SquareAlphabet = keyed.alphabet;
-    wb.SquareKeyword = toWindows1252(ComboBox1->currentText());
-    m_squareKeyword = ComboBox1->currentText();
-    m_stepsDone = 2;
-    writeKeyedSquare(m_boards.SquareCells, keyed, m);
-    setFieldText(Edit1, fromWindows1252(squareAlphabetField(keyed, m, direction)));
-    if (m == Method::Adfgvx) {
-        setFieldText(Edit5, fromWindows1252(keyed.keywordPart()));
-        setFieldText(Edit10, ComboBox1->currentText());
-    }
-    setFieldText(Edit3, fromWindows1252(restOnSquare(m_boards.SquareCells, m)));
+    const QString keyword = ComboBox1->currentText();
+    showOutcome(m_pass.generateSquare({keyword.toStdString(), toWindows1252(keyword)}));
 }
 
 // The captions that name the method, as its switch left them.
 void TForm1::showMethodCaptions()
 {
-    if (!m_methodCaptionsShown)
+    if (!m_pass.methodSwitched())
         return;
     const QString name = methodName(method());
     setLabelCaption(Label1, tr("%1-Code").arg(name));

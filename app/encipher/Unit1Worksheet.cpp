@@ -20,9 +20,11 @@ PaperSheet TForm1::worksheet() const
     PaperSheet sheet;
     worksheetHead(sheet, TForm1::tr("%1-Verschlüsselung").arg(methodText(m)), m, fillDirection());
 
-    const bool cleaned = !Button1->isEnabled() && !wb.CleanText.empty();
+    using Control = PassModel::Control;
+    const Workbench &wb = m_pass.workbench();
+    const bool cleaned = !m_pass.enabled(Control::Button1) && !wb.CleanText.empty();
     // Counted as the window counts it, a line break as two characters.
-    const std::string input = cleaned ? m_inputText : memoText(Memo1);
+    const std::string input = cleaned ? m_pass.inputText() : memoText(Memo1);
     sheet.heading(TForm1::tr("Eingabetext (%1)").arg(count(input.size())));
     sheet.text(fromWindows1252(input).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!cleaned)
@@ -30,10 +32,10 @@ PaperSheet TForm1::worksheet() const
     sheet.heading(TForm1::tr("Bereinigter Text (%1, in Fünfergruppen)").arg(count(wb.CleanText.size())));
     sheet.symbols(groupedText(wb.CleanText, 5));
 
-    if (RadioGroup2->isEnabled() || wb.SquareAlphabet.empty())
+    if (m_pass.enabled(Control::RadioGroup2) || wb.SquareAlphabet.empty())
         return sheet;
     sheet.heading(TForm1::tr("Schlüsselquadrat zum Keyword %1").arg(fromWindows1252(wb.SquareKeyword)));
-    sheet.grid(squareGrid(m, m_boards.SquareCells));
+    sheet.grid(squareGrid(m, m_pass.boards().SquareCells));
     sheet.text(TForm1::tr("Fett und blau getönt: die Zellen des Keywords; grün getönt: das restliche Alphabet."));
 
     if (wb.SubstText.empty())
@@ -41,25 +43,25 @@ PaperSheet TForm1::worksheet() const
     sheet.heading(TForm1::tr("%1 in Paaren (%2)").arg(messages::symbolTextName(m), count(wb.SubstText.size())));
     sheet.symbols(groupedText(wb.SubstText, 2));
 
-    if (ComboBox2->isEnabled() || wb.BoardKeyword.empty())
+    if (m_pass.enabled(Control::ComboBox2) || wb.BoardKeyword.empty())
         return sheet;
     const QString keyword = fromWindows1252(wb.BoardKeyword);
     const int width = int(keyword.size());
     const int rows = std::max<int>(1, int((wb.SubstText.size() + std::size_t(width) - 1) / std::size_t(width)));
-    const bool loaded = !Button5->isEnabled();
+    const bool loaded = !m_pass.enabled(Control::Button5);
     QString cells;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < width; ++c) {
             const std::size_t i = std::size_t(Boards::cellIndex(r, c));
-            if (loaded && !m_boards.GridCells.visible(i))
+            if (loaded && !m_pass.boards().GridCells.visible(i))
                 break; // cut off
-            cells += loaded ? fromWindows1252(m_boards.GridCells.caption(i)) : QStringLiteral(" ");
+            cells += loaded ? fromWindows1252(m_pass.boards().GridCells.caption(i)) : QStringLiteral(" ");
         }
     sheet.heading(TForm1::tr("Transpositions-Matrix unter dem Keyword %1").arg(keyword));
     sheet.grid(boardGrid(keyword, cells, rows, true));
     sheet.text(TForm1::tr("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge."));
 
-    if (Button6->isEnabled() || Button7->isEnabled() || wb.TransText.empty() || Memo2->toPlainText().isEmpty())
+    if (m_pass.enabled(Control::Button6) || m_pass.enabled(Control::Button7) || wb.TransText.empty() || Memo2->toPlainText().isEmpty())
         return sheet;
     sheet.heading(TForm1::tr("Geheimtext in Fünfergruppen (%1)").arg(count(wb.TransText.size())));
     sheet.symbols(groupedText(wb.TransText, 5));
