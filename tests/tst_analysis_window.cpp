@@ -6,6 +6,7 @@
 #include "cipher/Grouping.h"
 
 #include <QChartView>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -41,6 +42,8 @@ private slots:
     void pastedInvisiblesAreBlanks();
     void pairLetterMoves();
     void ciphertextsFromAFileResultToOne();
+    void ratingLeavesTheLengthToTheUser();
+    void newCiphertextsWhileRunningDropTheRun();
 };
 
 namespace {
@@ -275,8 +278,10 @@ void tst_AnalysisWindow::evenWidthAllAtOnce()
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 120000);
     QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
-    QCOMPARE(named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->value(), 10);
+    QCOMPARE(valueOf(window, QStringLiteral("Spaltenfolge")).split(QLatin1Char(' ')).size(), 10);
     QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().startsWith(QStringLiteral("Gelöst")));
+    // The length found is the result's, not a given: the next run over other messages tries every length.
+    QCOMPARE(named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->value(), 0);
 }
 
 void tst_AnalysisWindow::resultsBelongToTheInput_data()
@@ -494,6 +499,50 @@ void tst_AnalysisWindow::ciphertextsFromAFileResultToOne()
     QVERIFY(text.contains(QStringLiteral("Quadrat: ") + valueOf(window, QStringLiteral("Substitutions-Quadrat"))));
     QVERIFY(text.contains(QStringLiteral("Klartext: ") + valueOf(window, QStringLiteral("Klartext")) + QLatin1Char('\n')));
     QVERIFY(text.contains(QStringLiteral("Bewertung: \u2212")));
+}
+
+// The lengths rated say which one comes next; the box "Schlüssellänge" stays what the user set.
+void tst_AnalysisWindow::ratingLeavesTheLengthToTheUser()
+{
+    OpenAnalysis open;
+    AnalysisWindow *window = open.window;
+    pressAndWait(window, QStringLiteral("Schlüssellängen prüfen"));
+    QVERIFY2(explained(window).contains(QStringLiteral("Weiter mit k = 9")), qPrintable(explained(window)));
+    QCOMPARE(named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->value(), 0);
+    pressAndWait(window, QStringLiteral("Spaltenfolge suchen")); // takes the likeliest length rated
+    QCOMPARE(valueOf(window, QStringLiteral("Spaltenfolge")).split(QLatin1Char(' ')).size(), 9);
+}
+
+// Other ciphertexts arriving while a search runs (a file opened by its shortcut) stop the search,
+// and nothing it found over the old ones is shown afterwards.
+void tst_AnalysisWindow::newCiphertextsWhileRunningDropTheRun()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("andere.txt"));
+    const QString other = QString::fromStdString(groupedForm(enciphered(plaintexts(1, 60), "A", "ZEBRAS", Method::Adfgx).front(), 5));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(other.toUtf8());
+    file.close();
+    OpenAnalysis open(threeMessages(), 9);
+    AnalysisWindow *window = open.window;
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    QVERIFY(window->busy());
+    QVERIFY(!menuItem(*window, QStringLiteral("Geheimtexte öffnen …"))->isEnabled());
+    QVERIFY(!menuItem(*window, QStringLiteral("Ergebnis speichern …"))->isEnabled());
+    // Once the order of the old messages is found and their square is being searched.
+    QElapsedTimer waited;
+    waited.start();
+    while (window->busy() && !explained(window).startsWith(QStringLiteral("Das Quadrat wird gesucht")) && waited.elapsed() < 60000)
+        QTest::qWait(2);
+    QVERIFY(window->busy());
+    QVERIFY(!valueOf(window, QStringLiteral("Spaltenfolge")).isEmpty());
+    QVERIFY(window->openCiphertexts(path));
+    window->waitForStep();
+    QVERIFY(!window->busy());
+    QCOMPARE(valueOf(window, QStringLiteral("Geheimtexte")), other);
+    verifyNoResult(window);
+    QVERIFY(menuItem(*window, QStringLiteral("Geheimtexte öffnen …"))->isEnabled());
 }
 
 QTEST_MAIN(tst_AnalysisWindow)
