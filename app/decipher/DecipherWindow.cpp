@@ -11,8 +11,6 @@
 #include "app/widgets/TextCodec.h"
 #include "app/widgets/TypedKeyFilter.h"
 #include "cipher/Grouping.h"
-#include "cipher/KeywordSquare.h"
-#include "cipher/SquareLayout.h"
 #include "workbench/KeywordKeyFilter.h"
 #include "app/decipher/DecipherMessages.h"
 
@@ -65,11 +63,9 @@ DecipherWindow::DecipherWindow(QWidget *parent)
     MethodButtons->setId(AdfgxRadio, 1);
     DirectionButtons->setId(AtoZRadio, 0);
     DirectionButtons->setId(ZtoARadio, 1);
-    char fill = 0;
-    m_boards = Boards::create(fill, [](int) { return 0; });
-    m_squareCanvas = BoardCanvas::squareBoard(m_boards, SquareGroup, squareLook);
+    m_squareCanvas = BoardCanvas::squareBoard(m_decoding.boards(), SquareGroup, squareLook);
     SquareLayout->addWidget(m_squareCanvas);
-    m_boardCanvas = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
+    m_boardCanvas = BoardCanvas::transpositionBoard(m_decoding.boards(), BoardGroup, boardLook);
     BoardLayout->addWidget(m_boardCanvas);
     setTabOrder(CloseButton, m_boardCanvas);
     setTabOrder(m_boardCanvas, m_squareCanvas);
@@ -167,11 +163,37 @@ void DecipherWindow::handOver(const DecipherHandOver &handed)
     CheckButton->setFocus(Qt::OtherFocusReason);
 }
 
-void DecipherWindow::enableOnly(std::initializer_list<QPushButton *> steps)
+// Which step may run is the decoding's; the buttons show it.
+void DecipherWindow::showSteps()
 {
-    for (QPushButton *b : {CheckButton, SquareButton, ColumnsButton, NextColumnButton, AllColumnsButton,
-                           ReadRowsButton, PairsButton})
-        b->setEnabled(std::find(steps.begin(), steps.end(), b) != steps.end());
+    using Step = DecodingModel::Step;
+    const std::pair<QPushButton *, Step> steps[] = {{CheckButton, Step::Check},           {SquareButton, Step::Square},
+                                                     {ColumnsButton, Step::Columns},       {NextColumnButton, Step::NextColumn},
+                                                     {AllColumnsButton, Step::AllColumns}, {ReadRowsButton, Step::ReadRows},
+                                                     {PairsButton, Step::Pairs}};
+    for (const auto &[button, step] : steps)
+        button->setEnabled(m_decoding.mayRun(step));
+}
+
+// A step's refusal in the words of its message; true when it ran.
+bool DecipherWindow::accepted(const DecodingModel::Refusal &refusal)
+{
+    showSteps();
+    if (DecodingModel::ran(refusal))
+        return true;
+    const Method m = method();
+    QString why;
+    if (const auto *c = std::get_if<DecodingModel::CiphertextRefused>(&refusal))
+        why = messages::ciphertextRefusal(ciphertextOnScreen(), c->checked, m);
+    else if (std::holds_alternative<DecodingModel::UnusableSubstitutionKeyword>(refusal))
+        why = messages::unusableSubstitutionKeyword(m);
+    else if (std::holds_alternative<DecodingModel::UnshowableKeyword>(refusal))
+        why = messages::transpositionKeywordRefusal(TranspositionKeywordEdit->text(), 0, m, messages::Side::Decipher);
+    else if (const auto *l = std::get_if<DecodingModel::Loading>(&refusal))
+        why = messages::loadingRefusal(l->refusal, l->width, l->length, m, messages::Side::Decipher);
+    if (!why.isEmpty())
+        refuse(why);
+    return false;
 }
 
 void DecipherWindow::refuse(const QString &why)
@@ -207,16 +229,8 @@ QString DecipherWindow::ciphertextOnScreen() const
 void DecipherWindow::restart()
 {
     const StepFocus focus(CheckButton, RestartButton);
-    m_state = DecipherState();
-    char fill = 0;
-    m_boards = Boards::create(fill, [](int) { return 0; });
-    for (int column = 0; column < Boards::GridSide; ++column)
-        m_boards.KeyLetterLabels.setCaption(column, "");
-    for (std::size_t cell = 0; cell < m_boards.GridCells.size(); ++cell)
-        m_boards.GridCells.setFontColor(cell, clNumberGrey);
     const Method m = method();
-    square::showLayout(m_boards.SquareCells, m_boards.SquareRowHeads, m_boards.SquareColumnHeads, m);
-    square::plainFill(m_boards.SquareCells, m, fillDirection(), fill);
+    m_decoding = DecodingModel(m, fillDirection());
     m_squareCanvas->attach();
     m_boardCanvas->attach();
     m_wordings.write(SquareGroup, [this, m] { SquareGroup->setTitle(tr("%1-Quadrat").arg(methodName(m))); });
@@ -228,24 +242,17 @@ void DecipherWindow::restart()
         CheckEdit->clear();
         CheckEdit->setToolTip({});
     });
-    enableOnly({CheckButton});
+    showSteps();
     explain(steptexts::introduction);
 }
 
 bool DecipherWindow::checkCiphertext()
 {
     const StepFocus focus(SquareButton);
-    const QString raw = ciphertextOnScreen();
-    const Method m = method();
-    const decipher::CheckedCiphertext checked = decipher::checkCiphertext(toWindows1252(raw), m);
-    if (checked.refusal != decipher::CiphertextRefusal::None) {
-        refuse(messages::ciphertextRefusal(raw, checked, m));
+    if (!accepted(m_decoding.check(toWindows1252(ciphertextOnScreen()))))
         return false;
-    }
-    m_state.Symbols = checked.symbols;
-    const std::size_t symbols = checked.symbols.size();
+    const std::size_t symbols = m_decoding.state().Symbols.size();
     m_wordings.write(SymbolCountLabel, [this, symbols] { SymbolCountLabel->setText(tr("%1 Symbole").arg(symbols)); });
-    enableOnly({SquareButton});
     explain([symbols] { return steptexts::checked(symbols); });
     return true;
 }
@@ -253,18 +260,9 @@ bool DecipherWindow::checkCiphertext()
 bool DecipherWindow::generateSquare()
 {
     const StepFocus focus(ColumnsButton);
-    const Method m = method();
-    const FillDirection direction = fillDirection();
-    const CleanedKeyword keyword = cleanKeyword(toWindows1252(SubstitutionKeywordEdit->text()), m);
-    if (keyword.text.empty()) {
-        refuse(messages::unusableSubstitutionKeyword(m));
+    if (!accepted(m_decoding.makeSquare(toWindows1252(SubstitutionKeywordEdit->text()))))
         return false;
-    }
-    char fill = 0;
-    square::plainFill(m_boards.SquareCells, m, direction, fill);
-    const KeyedAlphabet keyed = keyedAlphabet(keyword.text, m, direction);
-    writeKeyedSquare(m_boards.SquareCells, keyed, m);
-    enableOnly({ColumnsButton});
+    const KeyedAlphabet &keyed = m_decoding.keyed();
     explain([keywordPart = fromWindows1252(keyed.keywordPart()), rest = fromWindows1252(keyed.restPart())] {
         return steptexts::square(keywordPart, rest);
     });
@@ -275,70 +273,61 @@ bool DecipherWindow::determineColumns()
 {
     const StepFocus focus(NextColumnButton);
     const QString text = TranspositionKeywordEdit->text();
-    if (const QString why = messages::transpositionKeywordRefusal(text, m_state.Symbols.size(), method(), messages::Side::Decipher); !why.isEmpty()) {
-        refuse(why);
+    if (!accepted(m_decoding.planColumns(toWindows1252(text))))
         return false;
-    }
-    const std::string keyword = toWindows1252(text);
-    m_state.Plan = decipher::planColumns(keyword, m_state.Symbols.size());
-    m_state.NextColumn = 0;
-    decipher::markColumns(m_boards, keyword, m_state.Plan);
-    enableOnly({NextColumnButton, AllColumnsButton});
-    explain([keyword = text.normalized(QString::NormalizationForm_C), plan = m_state.Plan, symbols = m_state.Symbols.size()] {
-        return steptexts::columns(keyword, plan, symbols);
-    });
+    explain([keyword = text.normalized(QString::NormalizationForm_C), plan = m_decoding.state().Plan,
+             symbols = m_decoding.state().Symbols.size()] { return steptexts::columns(keyword, plan, symbols); });
     return true;
 }
 
 bool DecipherWindow::insertNextColumn()
 {
     const StepFocus focus(ReadRowsButton);
-    if (m_state.allColumnsWritten())
+    if (!accepted(m_decoding.insertNextColumn()))
         return false;
-    const std::size_t place = m_state.NextColumn++;
-    const int column = m_state.Plan.order[place];
-    const std::string_view symbols = decipher::symbolsOfColumn(m_state.Plan, m_state.Symbols, place);
-    decipher::fillColumn(m_boards, column, symbols);
-    if (m_state.allColumnsWritten()) {
-        decipher::clearHighlight(m_boards);
-        enableOnly({ReadRowsButton});
-    }
-    explain([column, key = fromWindows1252(m_boards.KeyLetterLabels.caption(std::size_t(column))), place,
-             written = fromWindows1252(symbols)] { return steptexts::column(column, key, place, written); });
+    const int column = m_decoding.lastColumn();
+    const std::size_t place = m_decoding.lastPlace();
+    const DecipherState &state = m_decoding.state();
+    explain([column, key = fromWindows1252(m_decoding.boards().KeyLetterLabels.caption(std::size_t(column))), place,
+             written = fromWindows1252(decipher::symbolsOfColumn(state.Plan, state.Symbols, place))] {
+        return steptexts::column(column, key, place, written);
+    });
     return true;
 }
 
 bool DecipherWindow::insertAllColumns()
 {
     const StepFocus focus(ReadRowsButton);
-    while (!m_state.allColumnsWritten())
-        insertNextColumn();
-    explain([columns = m_state.Plan.order.size()] { return steptexts::allColumns(columns); });
+    if (!accepted(m_decoding.insertAllColumns()))
+        return false;
+    explain([columns = m_decoding.state().Plan.order.size()] { return steptexts::allColumns(columns); });
     return true;
 }
 
 bool DecipherWindow::readRows()
 {
     const StepFocus focus(PairsButton);
-    m_state.RowSymbols = decipher::readRows(m_boards);
-    SymbolTextMemo->setPlainText(fromWindows1252(groupedForm(m_state.RowSymbols, 2)));
-    enableOnly({PairsButton});
-    explain([pairs = m_state.RowSymbols.size() / 2] { return steptexts::rows(pairs); });
+    if (!accepted(m_decoding.readRows()))
+        return false;
+    const std::string &rows = m_decoding.state().RowSymbols;
+    SymbolTextMemo->setPlainText(fromWindows1252(groupedForm(rows, 2)));
+    explain([pairs = rows.size() / 2] { return steptexts::rows(pairs); });
     return true;
 }
 
 bool DecipherWindow::translatePairs()
 {
     const StepFocus focus(PlaintextMemo);
-    const decipher::Lookup lookup = decipher::lookUpPairs(m_state.RowSymbols, m_boards.SquareCells, method());
-    PlaintextMemo->setPlainText(fromWindows1252(lookup.text));
-    m_wordings.write(CheckEdit, [this, plaintext = lookup.text] {
+    if (!accepted(m_decoding.translatePairs()))
+        return false;
+    const std::string &plaintext = m_decoding.plaintext();
+    PlaintextMemo->setPlainText(fromWindows1252(plaintext));
+    m_wordings.write(CheckEdit, [this, plaintext] {
         const QString check = kontrolle(plaintext);
         setFieldText(CheckEdit, check);
         CheckEdit->setToolTip(check);
     });
-    enableOnly({});
-    explain([letters = lookup.text.size(), m = method()] { return steptexts::pairs(letters, m); });
+    explain([letters = plaintext.size(), m = method()] { return steptexts::pairs(letters, m); });
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "board/Boards.h"
 #include "cipher/Method.h"
 #include "ui_DecipherWindow.h"
-#include "workbench/DecipherState.h"
+#include "workbench/DecodingModel.h"
 
 #include <QMainWindow>
 
@@ -18,7 +18,8 @@ class BoardCanvas;
 
 // The way back, step by step: the ciphertext poured into the transposition board column by
 // column, read out row by row, and turned into letters pair by pair through the keyed square.
-// Every step reads its controls, calls the deciphering core and writes its controls.
+// A view of its decoding (DecodingModel): each step hands what the fields show to it and shows
+// what it did; which step may run is the decoding's.
 class DecipherWindow : public QMainWindow, private Ui::DecipherWindow {
     Q_OBJECT
 
@@ -32,7 +33,7 @@ public:
     // the last hand-over, or a ciphertext with none.
     bool wouldLoseInput(const DecipherHandOver &next) const;
 
-    const Boards &boards() const { return m_boards; }
+    const Boards &boards() const { return m_decoding.boards(); }
     Method method() const;
     FillDirection fillDirection() const;
 
@@ -64,16 +65,15 @@ protected:
 
 private:
     void connectControls();
-    void enableOnly(std::initializer_list<QPushButton *> steps);
+    void showSteps();
+    bool accepted(const DecodingModel::Refusal &refusal);
     void refuse(const QString &why);
     void explain(std::function<QString()> text);
     QString ciphertextOnScreen() const;
     QString kontrolle(const std::string &plaintext) const;
     bool shows(const DecipherHandOver &inputs, bool symbolsAlone) const;
-    int stepsDone() const;
 
-    Boards m_boards;
-    DecipherState m_state;
+    DecodingModel m_decoding;
     std::optional<DecipherHandOver> m_handed;
     BoardCanvas *m_squareCanvas = nullptr;
     BoardCanvas *m_boardCanvas = nullptr;

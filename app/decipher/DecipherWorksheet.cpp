@@ -4,27 +4,19 @@
 #include "app/widgets/PaperOutput.h"
 #include "app/widgets/TextCodec.h"
 
-// How far the way back has gone: the step whose button is next, counted from 0 (none done) to 6.
-int DecipherWindow::stepsDone() const
-{
-    const QPushButton *next[] = {CheckButton, SquareButton, ColumnsButton, NextColumnButton, ReadRowsButton, PairsButton};
-    for (int i = 0; i < 6; ++i)
-        if (next[i]->isEnabled())
-            return i;
-    return 6;
-}
-
 PaperSheet DecipherWindow::worksheet() const
 {
     const Method m = method();
-    const int done = stepsDone();
+    const int done = m_decoding.stepsDone();
+    const DecipherState &state = m_decoding.state();
+    const Boards &boards = m_decoding.boards();
     PaperSheet sheet;
     worksheetHead(sheet, DecipherWindow::tr("%1-Entschlüsselung").arg(methodText(m)), m, fillDirection());
     sheet.field(DecipherWindow::tr("Substitutions-Keyword"), SubstitutionKeywordEdit->text());
     sheet.field(DecipherWindow::tr("Transpositions-Keyword"), TranspositionKeywordEdit->text());
     if (done >= 1) {
-        sheet.heading(DecipherWindow::tr("Geheimtext in Fünfergruppen (%1 Symbole)").arg(m_state.Symbols.size()));
-        sheet.symbols(groupedText(m_state.Symbols, 5));
+        sheet.heading(DecipherWindow::tr("Geheimtext in Fünfergruppen (%1 Symbole)").arg(state.Symbols.size()));
+        sheet.symbols(groupedText(state.Symbols, 5));
     } else {
         sheet.heading(DecipherWindow::tr("Geheimtext"));
         sheet.symbols(CiphertextMemo->toPlainText());
@@ -32,22 +24,22 @@ PaperSheet DecipherWindow::worksheet() const
 
     if (done >= 2) {
         sheet.heading(DecipherWindow::tr("Schlüsselquadrat"));
-        sheet.grid(squareGrid(m, m_boards.SquareCells));
+        sheet.grid(squareGrid(m, boards.SquareCells));
     }
 
     if (done >= 3) {
-        const int width = int(m_state.Plan.order.size());
+        const int width = int(state.Plan.order.size());
         QString keyword;
         for (int c = 0; c < width; ++c)
-            keyword += fromWindows1252(m_boards.KeyLetterLabels.caption(std::size_t(c)));
-        const int rows = m_state.Plan.heights.empty() ? 1 : std::max(1, m_state.Plan.heights.front());
+            keyword += fromWindows1252(boards.KeyLetterLabels.caption(std::size_t(c)));
+        const int rows = state.Plan.heights.empty() ? 1 : std::max(1, state.Plan.heights.front());
         QString cells;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < width; ++c) {
                 const std::size_t i = std::size_t(Boards::cellIndex(r, c));
-                if (!m_boards.GridCells.visible(i))
+                if (!boards.GridCells.visible(i))
                     break;
-                const QString caption = fromWindows1252(m_boards.GridCells.caption(i));
+                const QString caption = fromWindows1252(boards.GridCells.caption(i));
                 cells += caption.isEmpty() ? QStringLiteral(" ") : caption;
             }
         sheet.heading(DecipherWindow::tr("Transpositions-Matrix"));

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "board/Boards.h"
+#include "cipher/Deciphering.h"
+#include "cipher/KeywordSquare.h"
+#include "cipher/Method.h"
+#include "cipher/Transposition.h"
+#include "workbench/DecipherState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+// One decoding of the decoder window: its steps in their order (which may run now), what each
+// refuses, the boards and what the steps hand on. A change of any input starts a new one; the
+// window shows it and keeps no copy.
+class DecodingModel {
+public:
+    enum class Step : std::uint8_t { Check, Square, Columns, NextColumn, AllColumns, ReadRows, Pairs, Count };
+
+    // Why a step did not run.
+    struct CiphertextRefused { decipher::CheckedCiphertext checked; };
+    struct UnusableSubstitutionKeyword { };
+    struct UnshowableKeyword { }; // a character of the transposition keyword the board cannot show
+    struct Loading { transposition::Refusal refusal; std::size_t width; std::size_t length; };
+    struct NotNow { };
+    using Refusal = std::variant<std::monostate, CiphertextRefused, UnusableSubstitutionKeyword, UnshowableKeyword,
+                                 Loading, NotNow>;
+    static bool ran(const Refusal &r) { return std::holds_alternative<std::monostate>(r); }
+
+    // A decoding under this method and fill direction: the plain square, the board empty, and only
+    // the check of the ciphertext may run.
+    explicit DecodingModel(Method method = Method::Adfgvx, FillDirection direction = FillDirection::AtoZ);
+
+    Method method() const { return m_method; }
+    FillDirection direction() const { return m_direction; }
+    bool mayRun(Step step) const { return m_may[std::size_t(step)]; }
+    int stepsDone() const { return m_stepsDone; }
+    Boards &boards() { return m_boards; }
+    const Boards &boards() const { return m_boards; }
+    const DecipherState &state() const { return m_state; }
+    const KeyedAlphabet &keyed() const { return m_keyed; }
+    const std::string &plaintext() const { return m_plaintext; }
+
+    // Each step from what the window's fields show, as Windows-1252 bytes.
+    Refusal check(const std::string &ciphertext);
+    Refusal makeSquare(const std::string &keyword);
+    Refusal planColumns(const std::string &keyword);
+    Refusal insertNextColumn(); // the column it wrote is lastColumn()
+    Refusal insertAllColumns();
+    Refusal readRows();
+    Refusal translatePairs();
+
+    int lastColumn() const { return m_lastColumn; }
+    std::size_t lastPlace() const { return m_lastPlace; }
+
+private:
+    void allowOnly(std::initializer_list<Step> steps);
+
+    Method m_method;
+    FillDirection m_direction;
+    Boards m_boards;
+    DecipherState m_state;
+    KeyedAlphabet m_keyed{};
+    std::string m_plaintext;
+    std::array<bool, std::size_t(Step::Count)> m_may{};
+    int m_stepsDone = 0;
+    int m_lastColumn = -1;
+    std::size_t m_lastPlace = 0;
+};
