@@ -544,30 +544,6 @@
         <translation>Ctrl+Left or Right moves the column one stands in, as does dragging with the mouse; the score changes at once.</translation>
     </message>
     <message>
-        <source>Diagramm</source>
-        <translation>Chart</translation>
-    </message>
-    <message>
-        <source>Paar</source>
-        <translation>Pair</translation>
-    </message>
-    <message>
-        <source>Anzahl</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Anteil</source>
-        <translation>Share</translation>
-    </message>
-    <message>
-        <source>Buchstabe</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Sprache des Klarte&amp;xtes:</source>
         <translation>Language of the plainte&amp;xt:</translation>
     </message>
@@ -621,6 +597,13 @@
     <message>
         <source>Transpositions-Matrix</source>
         <translation>Transposition matrix</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPane</name>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1696,29 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Die Datei „%1“ kann nicht geöffnet werden: %2</source>
         <translation>The file “%1” cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PairTable</name>
+    <message>
+        <source>Paar</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Buchstabe</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ bool AnalysisWindow::openCiphertexts(const QString &path)
         refuse(messages::fileNotOpened(path, why));
         return false;
     }
-    if (m_running)
+    if (busy())
         cancel();
     replaceUndoably(CiphertextsMemo, text);
     return true;
@@ -35,19 +35,11 @@ bool AnalysisWindow::openCiphertexts(const QString &path)
 // The finished result, as the command line prints it.
 bool AnalysisWindow::saveResult(const QString &path)
 {
-    if (!m_resultReady || m_running || m_order.empty() || m_square.empty()) {
+    if (!m_model.resultReady()) {
         refuse(messages::analysisNeedsOrder());
         return false;
     }
-    analysis::Solution solution;
-    solution.width = int(m_order.size());
-    solution.order = m_order;
-    solution.keyword = analysis::keywordOfOrder(m_order);
-    solution.square = m_square;
-    solution.plaintext = analysis::decipherWith(m_read.messages, m_order, m_square, m_read.method);
-    solution.language = m_language;
-    solution.score = analysis::textScore(solution.plaintext, m_language);
-    solution.found = analysis::readsAs(solution.score, letters(), m_language);
+    const analysis::Solution solution = m_model.solution();
     if (const QString why = writeWhole(path, analysisTexts::solutionText(solution).toUtf8()); !why.isEmpty()) {
         refuse(messages::fileNotWritten(path, why));
         return false;
@@ -65,7 +57,7 @@ void AnalysisWindow::openCiphertextsFromDialog()
 
 void AnalysisWindow::saveResultFromDialog()
 {
-    if (!m_resultReady || m_running) {
+    if (!m_model.resultReady()) {
         refuse(messages::analysisNeedsOrder());
         return;
     }

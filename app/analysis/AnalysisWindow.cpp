@@ -1,9 +1,7 @@
 #include "app/analysis/AnalysisWindow.h"
 
-#include "analysis/BlockOrder.h"
-#include "analysis/KnownPlaintext.h"
-#include "analysis/Scoring.h"
 #include "app/analysis/AnalysisCharts.h"
+#include "app/analysis/AnalysisMessages.h"
 #include "app/analysis/AnalysisTexts.h"
 #include "app/decipher/DecipherHandOver.h"
 #include "app/widgets/BoardCanvas.h"
@@ -11,36 +9,21 @@
 #include "app/widgets/Language.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/TextCodec.h"
+#include "analysis/Scoring.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Grouping.h"
-#include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
-#include "app/analysis/AnalysisMessages.h"
 
-#include <QChartView>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QScreen>
 #include <QtConcurrent>
 
-#include <random>
-
 namespace texts = analysisTexts;
+using analysis::AnalysisModel;
 
 namespace {
 
-constexpr std::uint32_t seed = 1; // every run of a step on the same input gives the same result
 constexpr BoardCanvas::Look boardLook{0.6, true, 9};
-
-// The pair score of an order beside what the same symbols in random order give under it.
-QString pairSentence(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
-{
-    std::vector<std::string> shuffled = messages;
-    std::mt19937 random(seed);
-    for (std::string &m : shuffled)
-        std::shuffle(m.begin(), m.end(), random);
-    return texts::pairSentence(analysis::orderScore(messages, order, method), analysis::orderScore(shuffled, order, method));
-}
 
 } // namespace
 
@@ -53,17 +36,10 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     char fill = 0;
     m_boards = Boards::create(fill, [](int) { return 0; });
     m_board = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
+    m_board->setAccessibleDescription(tr("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
+                                         "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
     BoardLayout->addWidget(m_board);
     connect(m_board, &BoardCanvas::columnMoveRequested, this, &AnalysisWindow::columnMoved);
-    m_chart = new QChartView(ChartHolder);
-    m_chart->setRenderHint(QPainter::Antialiasing);
-    auto *chartLayout = new QVBoxLayout(ChartHolder);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(m_chart);
-    PairsTable->setColumnCount(4);
-    setPairHeaders();
-    PairsTable->verticalHeader()->setVisible(false);
-    PairsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     connect(ActionOpenCiphertexts, &QAction::triggered, this, &AnalysisWindow::openCiphertextsFromDialog);
     connect(ActionSaveResult, &QAction::triggered, this, &AnalysisWindow::saveResultFromDialog);
@@ -77,25 +53,25 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     connect(CancelButton, &QPushButton::clicked, this, &AnalysisWindow::cancel);
     connect(HandOverButton, &QPushButton::clicked, this, &AnalysisWindow::handOverToDecoder);
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &AnalysisWindow::stepEnded);
-    connect(PairsTable, &QTableWidget::cellChanged, this, &AnalysisWindow::pairEdited);
+    connect(PairsTable, &PairTable::letterSet, this, &AnalysisWindow::letterSet);
     connect(LanguageBox, &QComboBox::currentIndexChanged, this, &AnalysisWindow::languageChosen);
     MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
     // What was found belongs to the texts it was found in: a run over texts changed since it
     // started stops, and what it found is dropped when it ends.
     for (QPlainTextEdit *input : {CiphertextsMemo, CribMemo})
         connect(input, &QPlainTextEdit::textChanged, this, [this] {
-            ++m_inputGeneration;
-            if (m_running)
+            m_model.inputEdited();
+            if (busy())
                 cancel();
             else
                 clearResults();
         });
     connect(OrdersList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && std::size_t(row) < m_orders.size() && !m_running) {
-            m_order = m_orders[std::size_t(row)].order;
-            showOrder(m_order);
-            if (!m_square.empty())
-                showSquare(m_square);
+        if (row >= 0 && !busy()) {
+            m_model.chooseOrder(std::size_t(row));
+            showOrder(m_model.order());
+            if (!m_model.square().empty())
+                showSquare();
         }
     });
     clearResults();
@@ -108,19 +84,8 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
 
 AnalysisWindow::~AnalysisWindow()
 {
-    if (m_stopping)
-        m_stopping->stopByUser();
+    m_model.stop();
     m_watcher.waitForFinished();
-}
-
-// The texts that are not the form's own: the board's and chart's names, the table's heads, and
-// what the steps wrote.
-void AnalysisWindow::setPairHeaders()
-{
-    m_board->setAccessibleDescription(tr("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
-                                         "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
-    m_chart->setAccessibleName(tr("Diagramm"));
-    PairsTable->setHorizontalHeaderLabels({tr("Paar"), tr("Anzahl"), tr("Anteil"), tr("Buchstabe")});
 }
 
 void AnalysisWindow::changeEvent(QEvent *event)
@@ -129,10 +94,9 @@ void AnalysisWindow::changeEvent(QEvent *event)
         const int chosen = LanguageBox->currentIndex();
         retranslateUi(this);
         LanguageBox->setCurrentIndex(chosen);
-        setPairHeaders();
+        m_board->setAccessibleDescription(tr("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
+                                             "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
         m_wordings.rewriteAll();
-        if (!m_square.empty() && PairsTable->rowCount() > 0)
-            fillPairs(); // shares as the language writes numbers
     }
     QMainWindow::changeEvent(event);
 }
@@ -150,10 +114,10 @@ std::optional<Language> AnalysisWindow::chosenLanguage() const
 // search took.
 void AnalysisWindow::languageChosen()
 {
-    if (const std::optional<Language> chosen = chosenLanguage(); chosen && !m_running) {
-        m_language = *chosen;
-        if (!m_square.empty())
-            showSquare(m_square);
+    if (const std::optional<Language> chosen = chosenLanguage(); chosen && !busy()) {
+        m_model.setLanguage(*chosen);
+        if (!m_model.square().empty())
+            showSquare();
     }
 }
 
@@ -165,7 +129,7 @@ void AnalysisWindow::closeEvent(QCloseEvent *event)
 
 void AnalysisWindow::waitForStep()
 {
-    while (m_running) {
+    while (busy()) {
         m_watcher.waitForFinished();
         QCoreApplication::processEvents();
     }
@@ -174,10 +138,9 @@ void AnalysisWindow::waitForStep()
 
 void AnalysisWindow::setBusy(bool busy)
 {
-    m_running = busy;
     for (QPushButton *step : {CountButton, WidthsButton, OrderButton, PairsButton, SquareButton, AutoButton})
         step->setEnabled(!busy);
-    HandOverButton->setEnabled(!busy && m_resultReady && !m_order.empty() && !m_square.empty());
+    HandOverButton->setEnabled(m_model.resultReady());
     CancelButton->setEnabled(busy);
     // Another input or a result to save waits until the run has ended.
     ActionOpenCiphertexts->setEnabled(!busy);
@@ -196,16 +159,6 @@ void AnalysisWindow::explain(Wording text)
     });
 }
 
-// A chart is made again when the language changes, with its titles in the new one.
-void AnalysisWindow::setChart(std::function<QChart *()> chart)
-{
-    m_wordings.write(m_chart, [this, chart] {
-        QChart *old = m_chart->chart();
-        m_chart->setChart(chart ? chart() : new QChart);
-        delete old;
-    });
-}
-
 void AnalysisWindow::refuse(const QString &why)
 {
     messages::show(this, why);
@@ -214,22 +167,16 @@ void AnalysisWindow::refuse(const QString &why)
 // Everything found so far: it belonged to an input that is no longer the one shown.
 void AnalysisWindow::clearResults()
 {
-    m_ratings.clear();
-    m_orders.clear();
-    m_order.clear();
-    m_square.clear();
-    m_fixed.clear();
-    m_read = {};
+    m_model.clearResults();
     m_solver.reset();
-    m_resultReady = false;
-    OrdersList->clear();
-    PairsTable->setRowCount(0);
+    OrdersList->clearOrders();
+    PairsTable->clearPairs();
     OrderEdit->clear();
     KeywordEdit->clear();
     SquareEdit->clear();
     m_wordings.write(ScoreEdit, [this] { setFieldText(ScoreEdit, QString()); });
     PlaintextMemo->clear();
-    setChart(nullptr);
+    Chart->showChart(nullptr);
     clearBoard();
     m_board->setMovableColumns(0);
     ProgressBar->setValue(0);
@@ -262,37 +209,26 @@ bool AnalysisWindow::readInputs()
         refuse(messages::ciphertextsRefusal(read, typed));
         return false;
     }
-    if (read.messages != m_read.messages || read.method != m_read.method) {
+    if (m_model.take(read))
         clearResults();
-        m_fixed.assign(std::size_t(square::symbolCount(read.method)), 0);
-    }
-    m_read = read;
     return true;
-}
-
-int AnalysisWindow::chosenWidth() const
-{
-    if (WidthSpin->value() > 0)
-        return WidthSpin->value();
-    const std::vector<int> likely = analysis::likelyWidths(m_ratings, 1);
-    return likely.empty() ? 0 : likely.front();
 }
 
 analysis::SolveSettings AnalysisWindow::solveSettings() const
 {
     analysis::SolveSettings settings;
-    settings.seed = seed;
+    settings.seed = AnalysisModel::Seed;
     settings.width = WidthSpin->value();
-    settings.squares.fixed = m_fixed;
+    settings.squares.fixed = m_model.fixed();
     return settings;
 }
+
+// ---- running off the window's thread ----
 
 // A run: one step, or all of "Alles automatisch", with one bar and one stop.
 void AnalysisWindow::beginRun()
 {
-    m_stopping = std::make_shared<analysis::Stopping>();
-    m_stopping->setTimeLimit(TimeSpin->value());
-    m_percent = std::make_shared<std::atomic<int>>(0);
+    m_model.startRun(TimeSpin->value());
     ProgressBar->setValue(0);
     setBusy(true);
 }
@@ -300,21 +236,11 @@ void AnalysisWindow::beginRun()
 void AnalysisWindow::runInBackground(Wording what, const Job &job)
 {
     explain(std::move(what));
-    const std::shared_ptr<analysis::Stopping> stopping = m_stopping;
-    const std::shared_ptr<std::atomic<int>> percent = m_percent;
-    // Never 100 before the run has ended, never back within a run; time counts as progress too,
-    // so that a long search under a limit shows how much of it is left.
-    const analysis::Progress progress = [this, stopping, percent](double share) {
-        const int value = std::min(99, int(std::max(share, stopping->timeShare()) * 100));
-        int seen = percent->load();
-        while (value > seen && !percent->compare_exchange_weak(seen, value)) {
-        }
-        if (value > seen)
-            QMetaObject::invokeMethod(this, [this, value] { ProgressBar->setValue(std::max(value, ProgressBar->value())); },
-                                      Qt::QueuedConnection);
-        return !stopping->due();
-    };
-    m_runGeneration = m_inputGeneration;
+    // Never 100 before the run has ended, never back within a run.
+    const analysis::Progress progress = AnalysisModel::progressOf(*m_model.run(), [this](int value) {
+        QMetaObject::invokeMethod(this, [this, value] { ProgressBar->setValue(std::max(value, ProgressBar->value())); },
+                                  Qt::QueuedConnection);
+    });
     m_watcher.setFuture(QtConcurrent::run([this, job, progress] { m_finish = job(progress); }));
 }
 
@@ -322,7 +248,8 @@ void AnalysisWindow::stepEnded()
 {
     std::function<void()> finish = std::move(m_finish);
     m_finish = nullptr;
-    if (m_runGeneration != m_inputGeneration) { // the input changed while the step ran
+    if (!m_model.current(*m_model.run())) { // the input changed while the step ran
+        m_model.endRun();
         m_solver.reset();
         setBusy(false);
         clearResults();
@@ -332,24 +259,16 @@ void AnalysisWindow::stepEnded()
         finish();
 }
 
-std::size_t AnalysisWindow::letters() const
-{
-    std::size_t letters = 0;
-    for (const std::string &m : m_read.messages)
-        letters += m.size() / 2;
-    return letters;
-}
-
 bool AnalysisWindow::stopped() const
 {
-    return m_stopping && m_stopping->reason() != analysis::Stopping::Reason::None;
+    return m_model.run() && m_model.run()->stopping->reason() != analysis::Stopping::Reason::None;
 }
 
 AnalysisWindow::Wording AnalysisWindow::stopText() const
 {
-    const bool time = m_stopping && m_stopping->reason() == analysis::Stopping::Reason::Time;
+    const bool time = m_model.run() && m_model.run()->stopping->reason() == analysis::Stopping::Reason::Time;
     return [outcome = time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, seconds = TimeSpin->value(),
-            letters = letters(), asked = chosenLanguage()] {
+            letters = m_model.letters(), asked = chosenLanguage()] {
         return texts::ended(outcome, false, seconds, letters, Language::German, asked);
     };
 }
@@ -357,7 +276,7 @@ AnalysisWindow::Wording AnalysisWindow::stopText() const
 // The run is over: the bar full only when it ran to its end.
 void AnalysisWindow::endRun(Wording text)
 {
-    const bool complete = !stopped();
+    const bool complete = !m_model.endRun();
     if (!complete)
         showFinishedOrder();
     setBusy(false);
@@ -369,8 +288,8 @@ void AnalysisWindow::endRun(Wording text)
 // A search stopped half-way leaves the board as the last finished step had it, or empty.
 void AnalysisWindow::showFinishedOrder()
 {
-    if (!m_order.empty())
-        return showOrder(m_order);
+    if (!m_model.order().empty())
+        return showOrder(m_model.order());
     clearBoard();
     m_board->setMovableColumns(0);
     OrderEdit->clear();
@@ -380,16 +299,18 @@ void AnalysisWindow::showFinishedOrder()
 
 void AnalysisWindow::cancel()
 {
-    if (m_stopping && m_running)
-        m_stopping->stopByUser();
+    m_model.stop();
 }
+
+// ---- the steps ----
 
 bool AnalysisWindow::countSymbols()
 {
     if (!readInputs())
         return false;
-    setChart([counts = analysis::symbolCounts(m_read.messages), method = m_read.method] { return symbolChart(counts, method); });
-    explain([read = m_read] { return texts::symbolsCounted(read); });
+    const analysis::Ciphertexts &read = m_model.read();
+    Chart->showChart([counts = analysis::symbolCounts(read.messages), method = read.method] { return symbolChart(counts, method); });
+    explain([read] { return texts::symbolsCounted(read); });
     ProgressBar->setValue(ProgressBar->maximum());
     return true;
 }
@@ -398,18 +319,19 @@ bool AnalysisWindow::rateWidths()
 {
     if (!countSymbols())
         return false;
-    const std::vector<std::string> messages = m_read.messages;
-    const Method method = m_read.method;
+    const std::vector<std::string> messages = m_model.read().messages;
+    const Method method = m_model.read().method;
     beginRun();
     runInBackground(texts::ratingWidths, [=, this](const analysis::Progress &progress) {
-        auto ratings = std::make_shared<std::vector<analysis::WidthRating>>(analysis::rateWidths(messages, method, seed, progress));
+        auto ratings = std::make_shared<std::vector<analysis::WidthRating>>(
+            analysis::rateWidths(messages, method, AnalysisModel::Seed, progress));
         return std::function<void()>([this, ratings] {
             if (stopped() || ratings->empty())
                 return endRun(stopText());
-            m_ratings = *ratings;
-            const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
-            setChart([ratings = m_ratings, likely] { return widthChart(ratings, likely); });
-            endRun([likely, messages = m_read.messages] { return texts::widthsRated(likely, messages); });
+            m_model.takeRatings(*ratings);
+            const std::vector<int> likely = analysis::likelyWidths(*ratings, 3);
+            Chart->showChart([ratings = *ratings, likely] { return widthChart(ratings, likely); });
+            endRun([likely, messages = m_model.read().messages] { return texts::widthsRated(likely, messages); });
         });
     });
     return true;
@@ -419,18 +341,18 @@ bool AnalysisWindow::searchOrder()
 {
     if (!readInputs())
         return false;
-    const int width = chosenWidth();
-    const std::vector<int> possible = analysis::possibleWidths(m_read.messages);
+    const int width = m_model.widthFor(WidthSpin->value());
+    const std::vector<std::string> messages = m_model.read().messages;
+    const std::vector<int> possible = analysis::possibleWidths(messages);
     if (width == 0 || std::find(possible.begin(), possible.end(), width) == possible.end()) {
         refuse(messages::analysisNeedsWidth(possible.empty() ? 25 : possible.front()));
         return false;
     }
-    const std::vector<std::string> messages = m_read.messages;
-    const Method method = m_read.method;
+    const Method method = m_model.read().method;
     analysis::SolveSettings settings = solveSettings();
     // The board follows the search as it improves.
     settings.orders.improved = [this](const analysis::OrderFound &found) {
-        QMetaObject::invokeMethod(this, [this, order = found.order] { if (m_running) showOrder(order); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, order = found.order] { if (busy()) showOrder(order); }, Qt::QueuedConnection);
     };
     beginRun();
     runInBackground([width] { return texts::searchingOrder(width, 0); }, [=, this](const analysis::Progress &progress) {
@@ -439,11 +361,8 @@ bool AnalysisWindow::searchOrder()
             if (stopped() || searched->candidates.empty())
                 return endRun(stopText());
             listOrders(*searched);
-            m_order = m_orders.front().order;
-            m_square.clear();
-            m_resultReady = false;
-            PairsTable->setRowCount(0);
-            showOrder(m_order);
+            PairsTable->clearPairs();
+            showOrder(m_model.order());
             endRun([width] { return texts::orderFound(width); });
         });
     });
@@ -454,7 +373,7 @@ bool AnalysisWindow::readInputsWithOrder()
 {
     if (!readInputs())
         return false;
-    if (m_order.empty()) {
+    if (m_model.order().empty()) {
         refuse(messages::analysisNeedsOrder());
         return false;
     }
@@ -465,87 +384,45 @@ bool AnalysisWindow::countPairs()
 {
     if (!readInputsWithOrder())
         return false;
-    if (m_square.empty()) {
-        std::vector<std::string> rows;
-        for (const std::string &m : m_read.messages)
-            rows.push_back(analysis::rowsOf(m, m_order));
-        m_language = chosenLanguage().value_or(analysis::likelierLanguage(analysis::pairCounts(rows, m_read.method)));
-        m_square = analysis::frequencyGuess(m_read.messages, m_order, m_read.method, m_language);
-    }
-    fillPairs();
-    showSquare(m_square);
-    m_resultReady = true;
-    HandOverButton->setEnabled(!m_running);
-    explain([language = m_language] { return texts::countingPairs(language); });
+    m_model.guessSquare(chosenLanguage());
+    showPairs();
+    showSquare();
+    HandOverButton->setEnabled(m_model.resultReady());
+    explain([language = m_model.language()] { return texts::countingPairs(language); });
     return true;
 }
 
 // The pair table and chart for the order and square shown.
-void AnalysisWindow::fillPairs()
+void AnalysisWindow::showPairs()
 {
+    const analysis::Ciphertexts &read = m_model.read();
     std::vector<std::string> rows;
-    for (const std::string &m : m_read.messages)
-        rows.push_back(analysis::rowsOf(m, m_order));
-    const std::vector<int> counts = analysis::pairCounts(rows, m_read.method);
-    setChart([counts, language = m_language] { return pairChart(counts, language); });
-    int total = 0;
-    for (int n : counts)
-        total += n;
-    const std::string_view letters = square::symbolLetters(m_read.method);
-    m_fillingPairs = true;
-    PairsTable->setRowCount(int(counts.size()));
-    for (std::size_t cell = 0; cell < counts.size(); ++cell) {
-        const QString pair = QString(QLatin1Char(letters[cell / letters.size()])) + QLatin1Char(letters[cell % letters.size()]);
-        const auto fixedItem = [](const QString &text) {
-            auto *item = new QTableWidgetItem(text);
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            return item;
-        };
-        PairsTable->setItem(int(cell), 0, fixedItem(pair));
-        PairsTable->setItem(int(cell), 1, fixedItem(QString::number(counts[cell])));
-        PairsTable->setItem(int(cell), 2, fixedItem(tr("%1 %").arg(texts::shownNumber(total ? 100.0 * counts[cell] / total : 0.0, 1))));
-        PairsTable->setItem(int(cell), 3, new QTableWidgetItem(QString(QLatin1Char(m_square[cell]))));
-    }
-    m_fillingPairs = false;
+    for (const std::string &m : read.messages)
+        rows.push_back(analysis::rowsOf(m, m_model.order()));
+    const std::vector<int> counts = analysis::pairCounts(rows, read.method);
+    Chart->showChart([counts, language = m_model.language()] { return pairChart(counts, language); });
+    PairsTable->showPairs(counts, m_model.square(), read.method);
 }
 
-void AnalysisWindow::pairEdited(int row, int column)
+void AnalysisWindow::letterSet(std::size_t cell, char letter)
 {
-    if (m_fillingPairs || column != 3 || m_square.empty())
+    if (m_model.square().empty())
         return;
-    QTableWidgetItem *item = PairsTable->item(row, column);
-    const QString typed = item->text().trimmed().toUpper();
-    const std::string alphabet = square::plainAlphabet(m_read.method, FillDirection::AtoZ);
-    const std::size_t cell = std::size_t(row);
-    if (typed.size() == 1 && alphabet.find(char(typed[0].unicode())) != std::string::npos) {
-        const char letter = char(typed[0].unicode());
-        const std::size_t at = m_square.find(letter);
-        std::swap(m_square[at], m_square[cell]);
-        // A letter stands for one pair only: set for this pair, it is no longer fixed at another.
-        for (char &fixed : m_fixed)
-            if (fixed == letter)
-                fixed = 0;
-        m_fixed[cell] = letter;
-    } else {
-        m_fixed[cell] = 0;
-    }
-    m_fillingPairs = true;
-    for (int r = 0; r < PairsTable->rowCount(); ++r)
-        PairsTable->item(r, 3)->setText(QString(QLatin1Char(m_square[std::size_t(r)])));
-    m_fillingPairs = false;
-    showSquare(m_square);
+    m_model.setPairLetter(cell, letter);
+    PairsTable->showLetters(m_model.square());
+    showSquare();
 }
 
 bool AnalysisWindow::searchSquare()
 {
     if (!readInputsWithOrder())
         return false;
-    const std::vector<std::string> messages = m_read.messages;
-    const Method method = m_read.method;
-    const std::vector<int> order = m_order;
+    const std::vector<std::string> messages = m_model.read().messages;
+    const Method method = m_model.read().method;
+    const std::vector<int> order = m_model.order();
     analysis::SquareSearchSettings settings;
-    settings.seed = seed;
-    settings.fixed = m_fixed;
+    settings.seed = AnalysisModel::Seed;
+    settings.fixed = m_model.fixed();
     const std::optional<Language> language = chosenLanguage();
     beginRun();
     runInBackground([width = int(order.size()), language] { return texts::searchingSquare(0, 1, width, language); },
@@ -555,10 +432,10 @@ bool AnalysisWindow::searchSquare()
         return std::function<void()>([this, found] {
             if (stopped() || found->square.empty())
                 return endRun(stopText());
-            m_language = found->language;
-            showResult(found->order, found->square);
-            m_resultReady = true;
-            endRun([reads = analysis::readsAs(found->score, letters(), found->language), letters = letters(),
+            m_model.takeResult(found->order, found->square, found->language, true);
+            showResult();
+            const std::size_t letters = m_model.letters();
+            endRun([reads = analysis::readsAs(found->score, letters, found->language), letters,
                     language = found->language] { return texts::squareFound(reads, letters, language); });
         });
     });
@@ -567,65 +444,49 @@ bool AnalysisWindow::searchSquare()
 
 void AnalysisWindow::listOrders(const analysis::WidthSearched &searched)
 {
-    // The orders worth a square search first, then the search's other good orders.
-    m_orders.clear();
-    for (const std::vector<int> &order : searched.candidates)
-        m_orders.push_back({order, analysis::orderScore(m_read.messages, order, m_read.method)});
-    for (const analysis::OrderFound &f : searched.orders)
-        if (std::none_of(m_orders.begin(), m_orders.end(), [&](const analysis::OrderFound &o) { return o.order == f.order; }))
-            m_orders.push_back(f);
-    OrdersList->clear();
-    const bool blocks = !m_orders.empty() && m_orders.front().order.size() % 2 == 0;
-    for (std::size_t i = 0; i < m_orders.size(); ++i)
-        OrdersList->addItem(QString());
-    // The list's words follow the language; its orders stay.
-    m_wordings.write(OrdersList, [this, blocks] {
-        for (int row = 0; row < OrdersList->count() && std::size_t(row) < m_orders.size(); ++row) {
-            const analysis::OrderFound &o = m_orders[std::size_t(row)];
-            OrdersList->item(row)->setText(texts::orderListItem(
-                o.order, o.score, blocks, blocks ? analysis::followScore(m_read.messages, o.order, m_read.method) : 0));
-        }
-    });
-    OrdersList->setCurrentRow(0);
+    m_model.takeOrders(searched);
+    OrdersList->showOrders(m_model.orders(), m_model.read().messages, m_model.read().method);
 }
 
 // A column of the board moved by hand: the order follows the board, and the scores show at once.
 void AnalysisWindow::columnMoved(int from, int to)
 {
-    const int width = int(m_order.size());
-    if (m_running || from >= width || to >= width)
+    const analysis::Ciphertexts &read = m_model.read();
+    const int width = int(m_model.order().size());
+    if (busy() || from >= width || to >= width)
         return;
-    const int place = analysis::placesOf(m_order)[std::size_t(from)];
-    const double before = analysis::orderScore(m_read.messages, m_order, m_read.method);
-    m_order = analysis::withColumnMoved(m_order, from, to);
-    const double after = analysis::orderScore(m_read.messages, m_order, m_read.method);
+    const double before = analysis::orderScore(read.messages, m_model.order(), read.method);
+    const int place = m_model.moveColumn(from, to);
+    const double after = analysis::orderScore(read.messages, m_model.order(), read.method);
     OrdersList->setCurrentRow(-1);
-    showOrder(m_order);
-    if (!m_square.empty())
-        showSquare(m_square);
+    showOrder(m_model.order());
+    if (!m_model.square().empty())
+        showSquare();
     explain([=] { return texts::columnMoved(place, to, before, after); });
 }
 
+// ---- "Alles automatisch" ----
+
 void AnalysisWindow::runAll()
 {
-    if (m_running)
+    if (busy())
         return;
     // A new run replaces every result; only the letters the user set for pairs stay.
-    const std::vector<std::string> messages = m_read.messages;
-    const std::string fixed = m_fixed;
+    const std::vector<std::string> messages = m_model.read().messages;
+    const std::string fixed = m_model.fixed();
     clearResults();
     if (!countSymbols())
         return;
-    if (m_read.messages == messages && fixed.size() == m_fixed.size())
-        m_fixed = fixed;
-    const std::string crib = cleanInput(toWindows1252(CribMemo->toPlainText()), m_read.method);
+    if (m_model.read().messages == messages)
+        m_model.restoreFixed(fixed);
+    const std::string crib = cleanInput(toWindows1252(CribMemo->toPlainText()), m_model.read().method);
     if (!crib.empty())
         return solveWithCrib(crib);
     analysis::SolveSettings settings = solveSettings();
     settings.orders.improved = [this](const analysis::OrderFound &found) {
-        QMetaObject::invokeMethod(this, [this, order = found.order] { if (m_running) showOrder(order); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, order = found.order] { if (busy()) showOrder(order); }, Qt::QueuedConnection);
     };
-    m_solver = std::make_unique<analysis::Solver>(m_read.messages, m_read.method, settings);
+    m_solver = std::make_unique<analysis::Solver>(m_model.read().messages, m_model.read().method, settings);
     beginRun();
     autoStep();
 }
@@ -645,11 +506,11 @@ void AnalysisWindow::autoStep()
         what = [candidate = solver->candidate(), count = solver->searched().candidates.size(), width = solver->width(),
                 language = chosenLanguage()] { return texts::searchingSquare(candidate, count, width, language); };
     runInBackground(what, [this, solver, phase](const analysis::Progress &progress) {
-        const bool done = solver->step(progress);
-        return std::function<void()>([this, done, phase] {
-            if (!done)
-                return autoEnded(m_stopping->reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp
-                                                                                          : analysis::Outcome::Stopped);
+        const bool ran = solver->step(progress); // false only when stopped
+        return std::function<void()>([this, ran, phase] {
+            if (!ran)
+                return autoEnded(m_model.run()->stopping->reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp
+                                                                                                       : analysis::Outcome::Stopped);
             autoStepShown(phase);
             autoStep();
         });
@@ -662,22 +523,22 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
     using Phase = analysis::Solver::Phase;
     const analysis::Solver &solver = *m_solver;
     if (phase == Phase::RateWidths) {
-        m_ratings = solver.ratings();
-        const std::vector<int> likely = analysis::likelyWidths(m_ratings, 3);
-        setChart([ratings = m_ratings, likely] { return widthChart(ratings, likely); });
-        explain([likely, messages = m_read.messages] { return texts::widthsRated(likely, messages); });
+        m_model.takeRatings(solver.ratings());
+        const std::vector<int> likely = analysis::likelyWidths(solver.ratings(), 3);
+        Chart->showChart([ratings = solver.ratings(), likely] { return widthChart(ratings, likely); });
+        explain([likely, messages = m_model.read().messages] { return texts::widthsRated(likely, messages); });
     } else if (phase == Phase::SearchOrders) {
         listOrders(solver.searched());
-        m_order = m_orders.front().order;
-        m_square.clear();
-        showOrder(m_order);
+        showOrder(m_model.order());
         explain([width = solver.width()] { return texts::orderFound(width); });
     } else if (phase == Phase::SearchSquare) {
         const analysis::SquareFound &found = solver.square();
-        m_language = found.language;
-        showResult(found.order, found.square);
-        explain([reads = analysis::readsAs(found.score, letters(), found.language), letters = letters(),
-                 language = found.language] { return texts::squareFound(reads, letters, language); });
+        m_model.takeResult(found.order, found.square, found.language, false);
+        showResult();
+        const std::size_t letters = m_model.letters();
+        explain([reads = analysis::readsAs(found.score, letters, found.language), letters, language = found.language] {
+            return texts::squareFound(reads, letters, language);
+        });
     }
     HandOverButton->setEnabled(false);
 }
@@ -688,21 +549,19 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     const analysis::Solution best = m_solver->best();
     const bool shown = !best.order.empty();
     if (shown) {
-        if (!m_orders.empty() && m_orders.front().order.size() != best.order.size()) { // the list holds another length's orders
-            m_orders.clear();
-            OrdersList->clear();
-        }
-        m_language = best.language;
-        showResult(best.order, best.square);
+        if (!m_model.orders().empty() && m_model.orders().front().order.size() != best.order.size()) // another length's orders
+            OrdersList->clearOrders();
+        m_model.takeResult(best.order, best.square, best.language, outcome == analysis::Outcome::Found);
+        showResult();
     } else {
         showFinishedOrder();
     }
-    m_resultReady = outcome == analysis::Outcome::Found;
     const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = TimeSpin->value(),
-                          letters = letters(), found = best.language, asked = chosenLanguage()] {
+                          letters = m_model.letters(), found = best.language, asked = chosenLanguage()] {
         return texts::ended(outcome, attempt, seconds, letters, found, asked);
     };
     if (outcome == analysis::Outcome::Stopped || outcome == analysis::Outcome::TimeUp) {
+        m_model.endRun();
         setBusy(false); // the best attempt stays on the board, the bar where the run stopped
         explain(text);
         return;
@@ -714,90 +573,84 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
 // best in the crib's language.
 void AnalysisWindow::solveWithCrib(const std::string &crib)
 {
-    const std::string first = m_read.messages.front();
-    const Method method = m_read.method;
+    const std::vector<std::string> messages = m_model.read().messages;
+    const Method method = m_model.read().method;
     const int width = WidthSpin->value();
-    const int widest = width > 0 ? width : analysis::possibleWidths({first}).back();
-    const std::size_t needed = analysis::cribLettersNeeded(widest, first.size());
-    if (crib.size() < needed || 2 * crib.size() > first.size()) {
-        refuse(2 * crib.size() > first.size() ? messages::cribTooLong(first.size())
-                                              : texts::cribTooShort(crib.size(), needed, widest));
+    const analysis::CribCheck check = analysis::checkCrib(messages, crib.size(), width);
+    if (check.refusal != analysis::CribRefusal::None) {
+        refuse(check.refusal == analysis::CribRefusal::TooLong ? messages::cribTooLong(messages.front().size())
+                                                               : texts::cribTooShort(crib.size(), check.needed, check.widest));
         return;
     }
     const Language language = chosenLanguage().value_or(analysis::languageOfText(crib));
     beginRun();
     runInBackground(texts::derivingFromCrib, [=, this](const analysis::Progress &progress) {
-        auto known = std::make_shared<std::vector<analysis::KnownSolution>>(
-            analysis::solveKnownPlaintext(first, crib, method, language, transposition::MaxColumns, progress));
-        return std::function<void()>([this, known, width, language] {
+        auto solved = std::make_shared<analysis::Solution>(analysis::solveWithCrib(messages, crib, method, width, language, progress));
+        return std::function<void()>([this, solved] {
             if (stopped())
                 return endRun(stopText());
-            const auto match = std::find_if(known->begin(), known->end(),
-                                            [width](const analysis::KnownSolution &k) { return width == 0 || k.width == width; });
-            if (match == known->end())
+            if (solved->order.empty())
                 return endRun(texts::noOrderFitsCrib);
-            const bool reads = match->score >= analysis::foundScore(language);
-            m_language = language;
-            showResult(match->order, match->square);
-            m_resultReady = reads;
-            endRun([width = match->width, reads, language] { return texts::cribSolved(width, reads, language); });
+            m_model.takeResult(solved->order, solved->square, solved->language, solved->found);
+            showResult();
+            endRun([width = solved->width, reads = solved->found, language = solved->language] {
+                return texts::cribSolved(width, reads, language);
+            });
         });
     });
 }
 
+// ---- showing ----
+
 void AnalysisWindow::showOrder(const std::vector<int> &order)
 {
+    const analysis::Ciphertexts &read = m_model.read();
     m_board->setMovableColumns(int(order.size()));
     OrderEdit->setText(texts::orderNumbers(order));
     const std::string keyword = analysis::keywordOfOrder(order);
     KeywordEdit->setText(QString::fromLatin1(keyword.c_str()));
-    if (!m_read.messages.empty()) {
-        const std::string rows = analysis::rowsOf(m_read.messages.front(), order);
-        transposition::setKeyword(m_boards, keyword);
-        transposition::insertSymbols(m_boards, rows);
-        transposition::cutRest(m_boards);
-        if (m_square.empty()) {
-            m_wordings.write(ScoreEdit, [this, messages = m_read.messages, order, method = m_read.method] {
-                setFieldText(ScoreEdit, pairSentence(messages, order, method));
-            });
-            SquareEdit->clear();
-            PlaintextMemo->clear();
-        }
+    if (read.messages.empty())
+        return;
+    transposition::setKeyword(m_boards, keyword);
+    transposition::insertSymbols(m_boards, analysis::rowsOf(read.messages.front(), order));
+    transposition::cutRest(m_boards);
+    if (m_model.square().empty()) {
+        const double score = analysis::orderScore(read.messages, order, read.method);
+        const double chance = analysis::orderScore(analysis::shuffledMessages(read.messages, AnalysisModel::Seed), order, read.method);
+        m_wordings.write(ScoreEdit, [this, score, chance] { setFieldText(ScoreEdit, texts::pairSentence(score, chance)); });
+        SquareEdit->clear();
+        PlaintextMemo->clear();
     }
 }
 
 // An order and a square as a finished step left them: board, fields, pairs and plaintext.
-void AnalysisWindow::showResult(const std::vector<int> &order, const std::string &square)
+void AnalysisWindow::showResult()
 {
-    m_order = order;
-    m_square = square;
-    showOrder(m_order);
-    fillPairs();
-    showSquare(m_square);
+    showOrder(m_model.order());
+    showPairs();
+    showSquare();
 }
 
-void AnalysisWindow::showSquare(const std::string &square)
+void AnalysisWindow::showSquare()
 {
-    SquareEdit->setText(QString::fromLatin1(square.c_str()));
-    const std::string text = analysis::decipherWith(m_read.messages, m_order, square, m_read.method);
-    PlaintextMemo->setPlainText(QString::fromLatin1(text.c_str()));
-    const double score = analysis::textScore(text, m_language);
-    m_wordings.write(ScoreEdit, [this, score, reads = analysis::readsAs(score, letters(), m_language), language = m_language] {
-        setFieldText(ScoreEdit, texts::readingSentence(score, reads, language));
-    });
+    SquareEdit->setText(QString::fromLatin1(m_model.square().c_str()));
+    const analysis::Solution shown = m_model.solution();
+    PlaintextMemo->setPlainText(QString::fromLatin1(shown.plaintext.c_str()));
+    m_wordings.write(ScoreEdit, [this, score = shown.score, reads = analysis::readsAs(shown.score, m_model.letters(), shown.language),
+                                 language = shown.language] { setFieldText(ScoreEdit, texts::readingSentence(score, reads, language)); });
 }
 
 bool AnalysisWindow::handOverToDecoder()
 {
-    if (!m_resultReady || m_running || m_order.empty() || m_square.empty() || m_read.messages.empty()) {
+    if (!m_model.resultReady() || m_model.read().messages.empty()) {
         refuse(messages::analysisNeedsOrder());
         return false;
     }
     DecipherHandOver handed;
-    handed.ciphertext = fromWindows1252(groupedForm(m_read.messages.front(), 5));
-    handed.substitutionKeyword = QString::fromLatin1(m_square.c_str());
-    handed.transpositionKeyword = QString::fromLatin1(analysis::keywordOfOrder(m_order).c_str());
-    handed.method = m_read.method;
+    handed.ciphertext = fromWindows1252(groupedForm(m_model.read().messages.front(), 5));
+    handed.substitutionKeyword = QString::fromLatin1(m_model.square().c_str());
+    handed.transpositionKeyword = QString::fromLatin1(analysis::keywordOfOrder(m_model.order()).c_str());
+    handed.method = m_model.read().method;
     handed.direction = FillDirection::AtoZ;
     m_handOver(handed);
     return true;

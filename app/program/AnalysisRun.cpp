@@ -2,7 +2,7 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/Ciphertexts.h"
-#include "analysis/KnownPlaintext.h"
+#include "analysis/AnalysisModel.h"
 #include "analysis/Scoring.h"
 #include "analysis/Solver.h"
 #include "app/analysis/AnalysisMessages.h"
@@ -126,13 +126,11 @@ int runAnalysis(const AnalysisRequest &request)
         if (!readText(request.crib, cribText))
             return refuseOnCommandLine(CommandText::tr("Die Datei „%1“ kann nicht gelesen werden.").arg(request.crib));
         crib = cleanInput(toWindows1252(cribText), read.method);
-        const std::string &first = read.messages.front();
-        const int widest = width > 0 ? width : possible.back();
-        const std::size_t needed = analysis::cribLettersNeeded(widest, first.size());
-        if (2 * crib.size() > first.size())
-            return refuseOnCommandLine(messages::cribTooLong(first.size()));
-        if (crib.size() < needed || crib.empty())
-            return refuseOnCommandLine(analysisTexts::cribTooShort(crib.size(), std::max<std::size_t>(1, needed), widest));
+        const analysis::CribCheck check = analysis::checkCrib(read.messages, crib.size(), width);
+        if (check.refusal == analysis::CribRefusal::TooLong)
+            return refuseOnCommandLine(messages::cribTooLong(read.messages.front().size()));
+        if (check.refusal == analysis::CribRefusal::TooShort || crib.empty())
+            return refuseOnCommandLine(analysisTexts::cribTooShort(crib.size(), check.needed, check.widest));
     }
 
     analysis::Stopping stopping;
@@ -143,30 +141,16 @@ int runAnalysis(const AnalysisRequest &request)
     if (!crib.empty()) {
         lines.step(CommandText::tr("Schlüssel aus dem bekannten Klartext ableiten"));
         const Language cribLanguage = request.language.value_or(analysis::languageOfText(crib));
-        const std::vector<analysis::KnownSolution> known =
-            analysis::solveKnownPlaintext(read.messages.front(), crib, read.method, cribLanguage, transposition::MaxColumns,
-                                          lines.progress());
-        solution.outcome = analysis::Outcome::NotFound;
-        if (stopping.reason() != analysis::Stopping::Reason::None)
+        solution = analysis::solveWithCrib(read.messages, crib, read.method, width, cribLanguage, lines.progress());
+        if (solution.outcome == analysis::Outcome::Stopped)
             solution.outcome = stoppedOutcome(stopping);
-        const auto match = std::find_if(known.begin(), known.end(), [width](const auto &k) { return width == 0 || k.width == width; });
-        if (match == known.end()) {
+        if (solution.order.empty()) {
             err << (solution.outcome == analysis::Outcome::NotFound
                         ? CommandText::tr("Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.")
                         : CommandText::tr("Zeit abgelaufen nach %1 s, bevor eine Spaltenfolge zum bekannten Klartext passte.").arg(language::locale().toString(seconds)))
                 << Qt::endl;
             return 1;
         }
-        solution.width = match->width;
-        solution.order = match->order;
-        solution.keyword = analysis::keywordOfOrder(match->order);
-        solution.square = match->square;
-        solution.plaintext = analysis::decipherWith(read.messages, match->order, match->square, read.method);
-        solution.language = cribLanguage;
-        solution.score = analysis::textScore(solution.plaintext, cribLanguage);
-        solution.found = match->score >= analysis::foundScore(cribLanguage);
-        if (solution.found)
-            solution.outcome = analysis::Outcome::Found;
     } else {
         analysis::SolveSettings settings;
         settings.seed = seed;

@@ -1,0 +1,195 @@
+// The analysis's state and rules without its window: results belong to their input, a run
+// tagged with the input it began from, how a run ended, letters set by hand, and the known
+// plaintext as both the window and the command line take it.
+#include "CipherFixture.h"
+#include "analysis/AnalysisModel.h"
+#include "cipher/Cleaning.h"
+
+#include <QTest>
+
+#include <thread>
+
+using namespace analysis;
+
+Q_DECLARE_METATYPE(CribRefusal)
+
+namespace {
+
+const std::vector<std::string> &cipher()
+{
+    static const std::vector<std::string> c = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
+    return c;
+}
+
+Ciphertexts readOf(const std::vector<std::string> &messages)
+{
+    Ciphertexts read;
+    read.messages = messages;
+    read.method = Method::Adfgvx;
+    return read;
+}
+
+} // namespace
+
+class tst_AnalysisModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resultsBelongToTheirInput();
+    void aRunOfAnOldInputIsStale();
+    void howARunEnded_data();
+    void howARunEnded();
+    void progressNeverGoesBack();
+    void lettersSetByHand();
+    void lengthForTheOrderSearch();
+    void cribChecked_data();
+    void cribChecked();
+    void cribSolves();
+};
+
+void tst_AnalysisModel::resultsBelongToTheirInput()
+{
+    AnalysisModel model;
+    QVERIFY(model.take(readOf(cipher())));
+    model.takeResult({0, 1, 2}, std::string(36, 'A'), Language::German, true);
+    QVERIFY(!model.take(readOf(cipher()))); // the same messages: the result stays theirs
+    QCOMPARE(model.order(), (std::vector<int>{0, 1, 2}));
+    QVERIFY(model.take(readOf({cipher().front()})));
+    QVERIFY(model.order().empty());
+    QVERIFY(model.square().empty());
+    QVERIFY(!model.resultReady());
+}
+
+void tst_AnalysisModel::aRunOfAnOldInputIsStale()
+{
+    AnalysisModel model;
+    model.take(readOf(cipher()));
+    const AnalysisModel::Run run = model.startRun(0);
+    QVERIFY(model.running());
+    QVERIFY(model.current(run));
+    model.inputEdited();
+    QVERIFY(!model.current(run));
+    model.endRun();
+    QVERIFY(model.current(model.startRun(0))); // a run of the new input is current
+    // Nothing is handed on or saved while a run goes on, even a finished result.
+    model.takeResult({0, 1}, std::string(36, 'A'), Language::German, true);
+    QVERIFY(!model.resultReady());
+    model.endRun();
+    QVERIFY(model.resultReady());
+}
+
+void tst_AnalysisModel::howARunEnded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("outcome"); // -1: ran to its end
+    QTest::newRow("to its end") << "end" << -1;
+    QTest::newRow("stopped") << "stop" << int(Outcome::Stopped);
+    QTest::newRow("time up") << "time" << int(Outcome::TimeUp);
+}
+
+void tst_AnalysisModel::howARunEnded()
+{
+    QFETCH(QString, how);
+    QFETCH(int, outcome);
+    AnalysisModel model;
+    const AnalysisModel::Run run = model.startRun(how == QLatin1String("time") ? 0.001 : 0);
+    const Progress progress = AnalysisModel::progressOf(run);
+    if (how == QLatin1String("stop"))
+        model.stop();
+    if (how == QLatin1String("time"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCOMPARE(progress(0.5), how == QLatin1String("end"));
+    const std::optional<Outcome> ended = model.endRun();
+    QCOMPARE(ended ? int(*ended) : -1, outcome);
+    QVERIFY(!model.running());
+}
+
+void tst_AnalysisModel::progressNeverGoesBack()
+{
+    AnalysisModel model;
+    const AnalysisModel::Run run = model.startRun(0);
+    std::vector<int> reported;
+    const Progress progress = AnalysisModel::progressOf(run, [&](int percent) { reported.push_back(percent); });
+    for (double share : {0.1, 0.3, 0.2, 0.3, 1.0})
+        QVERIFY(progress(share));
+    QCOMPARE(reported, (std::vector<int>{10, 30, 99})); // never back, never 100 before the end
+    QCOMPARE(run.percent->load(), 99);
+}
+
+void tst_AnalysisModel::lettersSetByHand()
+{
+    AnalysisModel model;
+    model.take(readOf(cipher()));
+    std::string square = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    model.takeResult({0, 1, 2}, square, Language::German, false);
+    model.setPairLetter(0, 'Q'); // Q moves to cell 0, A to Q's cell
+    QCOMPARE(model.square().substr(0, 1), std::string("Q"));
+    QCOMPARE(model.square()[16], 'A');
+    QCOMPARE(model.fixed()[0], 'Q');
+    model.setPairLetter(1, 'Q'); // set for another pair, it is no longer fixed at the first
+    QCOMPARE(model.fixed()[0], char(0));
+    QCOMPARE(model.fixed()[1], 'Q');
+    model.setPairLetter(1, 0);
+    QCOMPARE(model.fixed(), std::string(36, char(0)));
+    // Cleared with the results, and back for the same messages.
+    model.setPairLetter(2, 'E');
+    const std::string kept = model.fixed();
+    model.clearResults();
+    QCOMPARE(model.fixed(), std::string(36, char(0)));
+    model.restoreFixed(kept);
+    QCOMPARE(model.fixed()[2], 'E');
+}
+
+void tst_AnalysisModel::lengthForTheOrderSearch()
+{
+    AnalysisModel model;
+    model.take(readOf(cipher()));
+    QCOMPARE(model.widthFor(0), 0); // nothing rated, nothing given
+    model.takeRatings({{7, 1, 1, 0.1}, {9, 2, 1, 0.9}, {12, 2, 1, 0.4}});
+    QCOMPARE(model.widthFor(0), 9);
+    QCOMPARE(model.widthFor(12), 12); // a length given wins
+}
+
+void tst_AnalysisModel::cribChecked_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<CribRefusal>("refusal");
+    const std::size_t needed = checkCrib(cipher(), 0, 9).needed;
+    QTest::newRow("exactly enough") << int(needed) << 9 << CribRefusal::None;
+    QTest::newRow("one short") << int(needed) - 1 << 9 << CribRefusal::TooShort;
+    QTest::newRow("none") << 0 << 0 << CribRefusal::TooShort;
+    QTest::newRow("longer than the message") << int(cipher().front().size() / 2) + 1 << 9 << CribRefusal::TooLong;
+}
+
+void tst_AnalysisModel::cribChecked()
+{
+    QFETCH(int, letters);
+    QFETCH(int, width);
+    QFETCH(CribRefusal, refusal);
+    const CribCheck check = checkCrib(cipher(), std::size_t(letters), width);
+    QCOMPARE(check.refusal, refusal);
+    QCOMPARE(check.widest, width > 0 ? width : 25);
+}
+
+void tst_AnalysisModel::cribSolves()
+{
+    const std::string crib = plaintexts(1, 70).front();
+    const Solution solved = solveWithCrib(cipher(), crib, Method::Adfgvx, 0, Language::German);
+    QCOMPARE(solved.outcome, Outcome::Found);
+    QCOMPARE(solved.width, 9);
+    QCOMPARE(solved.plaintext.substr(0, crib.size()), crib); // what the crib proves
+    // The same through the one result builder, as the window shows and saves it.
+    QCOMPARE(solutionOf(cipher(), Method::Adfgvx, solved.order, solved.square, Language::German).plaintext, solved.plaintext);
+    // A crib of another text fits no order; a stop ends as stopped, with nothing found.
+    const std::string other = cleanInput("Dieser Text steht nicht in der Nachricht und passt daher zu keiner Folge", Method::Adfgvx);
+    const Solution none = solveWithCrib(cipher(), other, Method::Adfgvx, 0, Language::German);
+    QCOMPARE(none.outcome, Outcome::NotFound);
+    QVERIFY(none.order.empty());
+    const Solution stopped = solveWithCrib(cipher(), crib, Method::Adfgvx, 0, Language::German, [](double) { return false; });
+    QCOMPARE(stopped.outcome, Outcome::Stopped);
+    QVERIFY(stopped.order.empty());
+}
+
+QTEST_APPLESS_MAIN(tst_AnalysisModel)
+#include "tst_analysis_model.moc"
