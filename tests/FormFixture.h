@@ -3,7 +3,7 @@
 #include "app/encipher/Unit1.h"
 #include "app/widgets/Application.h"
 #include "app/widgets/Faces.h"
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 #include "ControlText.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include "app/analysis/AnalysisWindow.h"
 #include "app/exercises/ExerciseDialog.h"
 #include "app/help/GuideWindow.h"
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 #include "cipher/Grouping.h"
 #include "exercise/TaskTexts.h"
 

@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 
 // Text from other programs, and results that must never come from text that is not on screen.
 class tst_ForeignInput : public QObject {

@@ -4,7 +4,7 @@
 #include "app/exercises/ExerciseDialog.h"
 #include "app/help/GuideWindow.h"
 #include "app/widgets/PaperSheet.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 #include "cipher/Grouping.h"
 
 #include <QAccessible>

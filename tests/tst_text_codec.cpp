@@ -1,4 +1,4 @@
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 
 #include <QTest>
 

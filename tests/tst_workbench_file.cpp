@@ -2,9 +2,9 @@
 
 #include "app/exercises/ExerciseDialog.h"
 #include "app/help/GuideWindow.h"
-#include "app/widgets/PassFile.h"
+#include "app/support/PassFile.h"
 #include "app/widgets/BoardCanvas.h"
-#include "app/widgets/RecentFiles.h"
+#include "app/support/RecentFiles.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "analysis/LanguageStats.h"
 #include "cipher/SquareLayout.h"
 
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,13 +1,13 @@
 #include "app/analysis/AnalysisWindow.h"
 
-#include "app/analysis/AnalysisMessages.h"
-#include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/words/AnalysisMessages.h"
+#include "app/analysis/words/AnalysisTexts.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FileDialogs.h"
-#include "app/widgets/FileReading.h"
-#include "app/widgets/FileWriting.h"
-#include "app/widgets/Messages.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/FileReading.h"
+#include "app/support/FileWriting.h"
+#include "app/support/Messages.h"
+#include "app/support/TextCodec.h"
 #include "analysis/Scoring.h"
 
 

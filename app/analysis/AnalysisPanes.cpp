@@ -1,7 +1,7 @@
 #include "app/analysis/AnalysisPanes.h"
 
 #include "analysis/BlockOrder.h"
-#include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/words/AnalysisTexts.h"
 #include "cipher/SquareLayout.h"
 
 #include <QEvent>

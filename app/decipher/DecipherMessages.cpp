@@ -1,8 +1,8 @@
 #include "app/decipher/DecipherMessages.h"
 
-#include "app/widgets/Messages.h"
+#include "app/support/Messages.h"
 #include "app/widgets/ModeSwitch.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 #include "cipher/SquareLayout.h"
 
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/decipher/DecipherHandOver.h"
+#include "app/support/DecipherHandOver.h"
 #include "app/widgets/PaperSheet.h"
 #include "app/widgets/Wordings.h"
 #include "board/Boards.h"

@@ -2,7 +2,7 @@
 
 #include "app/widgets/CipherPaper.h"
 #include "app/widgets/PaperOutput.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 
 PaperSheet DecipherWindow::worksheet() const
 {

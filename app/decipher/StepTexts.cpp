@@ -1,6 +1,6 @@
 #include "app/decipher/StepTexts.h"
 
-#include "app/widgets/Messages.h"
+#include "app/support/Messages.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "app/encipher/EncipherMessages.h"
 
-#include "app/widgets/Messages.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/Messages.h"
+#include "app/support/TextCodec.h"
 #include <QCoreApplication>
 
 #include <type_traits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/PassFile.h"
+#include "app/support/PassFile.h"
 #include "app/widgets/PaperSheet.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"

@@ -3,7 +3,7 @@
 #include "app/decipher/DecipherMessages.h"
 #include "app/decipher/DecipherWindow.h"
 #include "app/encipher/EncipherMessages.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 #include "app/widgets/WindowPlaces.h"
 #include "cipher/Substitution.h"
 

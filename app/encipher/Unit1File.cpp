@@ -1,13 +1,14 @@
 #include "app/encipher/Unit1.h"
 
-#include "app/widgets/PassFile.h"
+#include "app/support/PassFile.h"
 #include "app/widgets/BoardCanvas.h"
 #include "app/widgets/FieldText.h"
-#include "app/widgets/FileReading.h"
-#include "app/widgets/FileWriting.h"
-#include "app/widgets/Messages.h"
-#include "app/widgets/RecentFiles.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/FileReading.h"
+#include "app/support/FileWriting.h"
+#include "app/support/Messages.h"
+#include "app/widgets/MessageBox.h"
+#include "app/support/RecentFiles.h"
+#include "app/support/TextCodec.h"
 #include "app/encipher/EncipherMessages.h"
 
 #include <QDragEnterEvent>

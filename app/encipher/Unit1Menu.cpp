@@ -6,8 +6,8 @@
 #include "app/help/AboutBox.h"
 #include "app/help/GuideWindow.h"
 #include "app/widgets/FileDialogs.h"
-#include "app/widgets/PassFile.h"
-#include "app/widgets/RecentFiles.h"
+#include "app/support/PassFile.h"
+#include "app/support/RecentFiles.h"
 #include "app/widgets/PaperOutput.h"
 #include "app/widgets/WindowPlaces.h"
 

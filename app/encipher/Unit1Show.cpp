@@ -3,8 +3,9 @@
 #include "app/encipher/EncipherMessages.h"
 #include "app/widgets/FieldText.h"
 #include "app/widgets/FormSetup.h"
-#include "app/widgets/Messages.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/Messages.h"
+#include "app/widgets/MessageBox.h"
+#include "app/support/TextCodec.h"
 
 #include <type_traits>
 

@@ -3,7 +3,7 @@
 #include "app/widgets/FormSetup.h"
 #include "app/widgets/ModeSwitch.h"
 #include "app/widgets/StepFocus.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 
 void TForm1::RadioGroup2Click(QObject *)
 {

@@ -1,7 +1,7 @@
 #include "app/encipher/Unit1.h"
 
 #include "app/widgets/StepFocus.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 
 void TForm1::Button4Click(QObject *)
 {

@@ -1,8 +1,8 @@
 #include "app/encipher/Unit1.h"
 
 #include "app/widgets/CipherPaper.h"
-#include "app/widgets/Messages.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/Messages.h"
+#include "app/support/TextCodec.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/exercises/ExerciseDialog.h"
 
 #include "app/exercises/ExerciseSheets.h"
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 #include "app/widgets/PaperOutput.h"
 
 #include <QPushButton>

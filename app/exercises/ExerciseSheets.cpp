@@ -1,7 +1,7 @@
 #include "app/exercises/ExerciseSheets.h"
 
 #include "app/widgets/CipherPaper.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 #include <QCoreApplication>
 
 namespace {

@@ -5,15 +5,15 @@
 #include "analysis/AnalysisModel.h"
 #include "analysis/Scoring.h"
 #include "analysis/Solver.h"
-#include "app/analysis/AnalysisMessages.h"
-#include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/words/AnalysisMessages.h"
+#include "app/analysis/words/AnalysisTexts.h"
 #include "app/program/CommandLine.h"
-#include "app/widgets/Messages.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/Messages.h"
+#include "app/support/TextCodec.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Transposition.h"
 
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 #include "app/exercises/ExerciseSheets.h"
 #include "app/program/AnalysisRun.h"
 #include "app/program/CommandLine.h"
-#include "app/widgets/Language.h"
-#include "app/widgets/Messages.h"
+#include "app/support/Language.h"
+#include "app/support/Messages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

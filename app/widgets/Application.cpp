@@ -2,7 +2,7 @@
 
 #include "app/widgets/BoardAccessible.h"
 
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 
 void prepareApplication()
 {

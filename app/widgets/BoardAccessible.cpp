@@ -1,7 +1,7 @@
 #include "app/widgets/BoardAccessible.h"
 
 #include "app/widgets/BoardCanvas.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 #include "board/BoardTable.h"
 
 #include <QCoreApplication>

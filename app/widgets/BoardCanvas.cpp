@@ -1,7 +1,7 @@
 #include "app/widgets/BoardCanvas.h"
 
 #include "app/widgets/Faces.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 #include "board/Board.h"
 #include "board/BoardTable.h"
 #include "board/Boards.h"

@@ -1,12 +1,12 @@
 #include "app/widgets/CipherPaper.h"
 
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 #include "board/Board.h"
 #include "cipher/Grouping.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
 
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/support/MethodName.h"
 #include "cipher/Method.h"
-#include "cipher/SquareLayout.h"
 
 #include <QButtonGroup>
-#include <QString>
 
 // The two mode switches as both windows read them from their radio groups: the button with id 0
 // (ADFGVX, from A to Z) or any other, also none.
@@ -16,10 +15,4 @@ inline Method methodOf(const QButtonGroup *group)
 inline FillDirection fillDirectionOf(const QButtonGroup *group)
 {
     return group->checkedId() == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
-}
-
-// "ADFGVX" or "ADFGX": a method is called by its symbol letters.
-inline QString methodName(Method method)
-{
-    return QString::fromLatin1(square::symbolLetters(method));
 }

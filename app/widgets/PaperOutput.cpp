@@ -1,6 +1,7 @@
 #include "app/widgets/PaperOutput.h"
 
-#include "app/widgets/Messages.h"
+#include "app/support/Messages.h"
+#include "app/widgets/MessageBox.h"
 #include "app/widgets/PaperSheet.h"
 #include "app/widgets/WindowPlaces.h"
 

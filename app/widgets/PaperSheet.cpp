@@ -1,7 +1,7 @@
 #include "app/widgets/PaperSheet.h"
 
 #include "app/widgets/Faces.h"
-#include "app/widgets/FileWriting.h"
+#include "app/support/FileWriting.h"
 
 #include <QFile>
 #include <QFontMetricsF>

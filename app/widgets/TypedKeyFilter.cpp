@@ -1,6 +1,6 @@
 #include "app/widgets/TypedKeyFilter.h"
 
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

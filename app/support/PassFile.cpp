@@ -1,4 +1,4 @@
-#include "app/widgets/PassFile.h"
+#include "app/support/PassFile.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

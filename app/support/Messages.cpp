@@ -1,11 +1,10 @@
-#include "app/widgets/Messages.h"
+#include "app/support/Messages.h"
 
-#include "app/widgets/ModeSwitch.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/MethodName.h"
+#include "app/support/TextCodec.h"
 #include "board/Boards.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QCoreApplication>
 
 namespace {
@@ -28,12 +27,6 @@ QString quoted(const QString &text)
 }
 
 } // namespace
-
-void show(QWidget *parent, const QString &text)
-{
-    QMessageBox box(QMessageBox::NoIcon, MessagesText::tr("Achtung"), text, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 QString characterName(const QString &character)
 {

@@ -1,6 +1,6 @@
-#include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/words/AnalysisTexts.h"
 
-#include "app/widgets/Language.h"
+#include "app/support/Language.h"
 #include <QStringList>
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "app/widgets/FileReading.h"
+#include "app/support/FileReading.h"
 
-#include "app/widgets/TextCodec.h"
+#include "app/support/TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/widgets/RecentFiles.h"
+#include "app/support/RecentFiles.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -4,9 +4,6 @@
 
 #include <QLocale>
 
-class QMenu;
-class QWidget;
-
 // The interface language. German unless the user chose otherwise from the "Sprache" menu (then
 // that is remembered) or the desktop's preferred language is English.
 namespace language {
@@ -25,9 +22,7 @@ Language current();
 // Numbers and dates as the interface language writes them (1300, not 1.300 or 1,300).
 QLocale locale();
 
-// "Sprache"/"Language" with "Deutsch" and "English", the current one checked. Its accelerator
-// is one the window has free: the workbench's menu bar, or the decoder's and analysis's whole window.
-enum class MenuTitle { Workbench, OtherWindow };
-QMenu *makeMenu(QWidget *parent, MenuTitle title);
+// The short name of a language, as its translation files and settings name it: "de", "en".
+QString nameOf(Language language);
 
 } // namespace language

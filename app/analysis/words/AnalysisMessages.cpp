@@ -1,7 +1,7 @@
-#include "app/analysis/AnalysisMessages.h"
+#include "app/analysis/words/AnalysisMessages.h"
 
-#include "app/widgets/Messages.h"
-#include "app/widgets/TextCodec.h"
+#include "app/support/Messages.h"
+#include "app/support/TextCodec.h"
 #include <QCoreApplication>
 
 namespace {

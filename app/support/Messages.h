@@ -5,13 +5,8 @@
 
 #include <QString>
 
-class QWidget;
-
 // The messages more than one window shows, in one wording; each window keeps its own beside it.
 namespace messages {
-
-// The modal box every refusal uses: caption "Achtung", one OK button.
-void show(QWidget *parent, const QString &text);
 
 // A character as a message names it: itself in quotes, or its code where it cannot be seen.
 QString characterName(const QString &character);

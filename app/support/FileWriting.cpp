@@ -1,4 +1,4 @@
-#include "app/widgets/FileWriting.h"
+#include "app/support/FileWriting.h"
 
 #include <QDir>
 #include <QFileInfo>
