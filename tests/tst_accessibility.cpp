@@ -3,6 +3,8 @@
 #include "app/decipher/DecipherWindow.h"
 #include "app/widgets/BoardCanvas.h"
 
+#include <QLineEdit>
+#include <QComboBox>
 #include <QAccessible>
 #include <QPushButton>
 

@@ -5,6 +5,7 @@
 #include "app/widgets/BoardCanvas.h"
 #include "cipher/Grouping.h"
 
+#include <QLabel>
 #include <QChartView>
 #include <QElapsedTimer>
 #include <QListWidget>

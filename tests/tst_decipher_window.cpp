@@ -3,6 +3,8 @@
 
 #include "cipher/Grouping.h"
 
+#include <QLineEdit>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 

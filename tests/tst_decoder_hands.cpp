@@ -4,6 +4,9 @@
 #include "app/widgets/BoardCanvas.h"
 #include "board/BoardTable.h"
 
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QLabel>
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>

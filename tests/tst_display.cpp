@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 
+#include <QLineEdit>
+#include <QLabel>
 #include <QAbstractTextDocumentLayout>
 #include <QStatusBar>
 #include <QTextBlock>

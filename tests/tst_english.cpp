@@ -9,6 +9,8 @@
 #include "cipher/Grouping.h"
 #include "exercise/TaskTexts.h"
 
+#include <QLineEdit>
+#include <QLabel>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 
+#include <QLabel>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>

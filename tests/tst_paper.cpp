@@ -7,6 +7,9 @@
 #include "app/support/TextCodec.h"
 #include "cipher/Grouping.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QTextBrowser>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDate>

@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 
+#include <QLineEdit>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>

@@ -3,6 +3,7 @@
 
 #include "cipher/SquareLayout.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 
 Q_DECLARE_METATYPE(Method)

@@ -1,4 +1,5 @@
 #include "app/analysis/AnalysisWindow.h"
+#include "ui_AnalysisWindow.h"
 
 #include "app/analysis/words/AnalysisMessages.h"
 #include "app/analysis/words/AnalysisTexts.h"
@@ -28,7 +29,7 @@ bool AnalysisWindow::openCiphertexts(const QString &path)
     }
     if (busy())
         cancel();
-    replaceUndoably(CiphertextsMemo, text);
+    replaceUndoably(m_ui->CiphertextsMemo, text);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "app/analysis/AnalysisWindow.h"
+#include "ui_AnalysisWindow.h"
 
 #include "app/analysis/AnalysisCharts.h"
 #include "app/analysis/words/AnalysisMessages.h"
@@ -32,35 +33,36 @@ constexpr BoardCanvas::Look boardLook{0.6, true, 9};
 AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
     : QMainWindow(parent)
     , m_handOver(std::move(handOver))
+    , m_ui(std::make_unique<Ui::AnalysisWindow>())
 {
-    setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlag(Qt::Window);
     char fill = 0;
     m_boards = Boards::create(fill, [](int) { return 0; });
-    m_board = BoardCanvas::transpositionBoard(m_boards, BoardGroup, boardLook);
+    m_board = BoardCanvas::transpositionBoard(m_boards, m_ui->BoardGroup, boardLook);
     m_board->setAccessibleDescription(tr("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
                                          "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
-    BoardLayout->addWidget(m_board);
+    m_ui->BoardLayout->addWidget(m_board);
     connect(m_board, &BoardCanvas::columnMoveRequested, this, &AnalysisWindow::columnMoved);
 
-    connect(ActionOpenCiphertexts, &QAction::triggered, this, &AnalysisWindow::openCiphertextsFromDialog);
-    connect(ActionSaveResult, &QAction::triggered, this, &AnalysisWindow::saveResultFromDialog);
-    connect(ActionClose, &QAction::triggered, this, &QWidget::close);
-    connect(CountButton, &QPushButton::clicked, this, &AnalysisWindow::countSymbols);
-    connect(WidthsButton, &QPushButton::clicked, this, &AnalysisWindow::rateWidths);
-    connect(OrderButton, &QPushButton::clicked, this, &AnalysisWindow::searchOrder);
-    connect(PairsButton, &QPushButton::clicked, this, &AnalysisWindow::countPairs);
-    connect(SquareButton, &QPushButton::clicked, this, &AnalysisWindow::searchSquare);
-    connect(AutoButton, &QPushButton::clicked, this, &AnalysisWindow::runAll);
-    connect(CancelButton, &QPushButton::clicked, this, &AnalysisWindow::cancel);
-    connect(HandOverButton, &QPushButton::clicked, this, &AnalysisWindow::handOverToDecoder);
+    connect(m_ui->ActionOpenCiphertexts, &QAction::triggered, this, &AnalysisWindow::openCiphertextsFromDialog);
+    connect(m_ui->ActionSaveResult, &QAction::triggered, this, &AnalysisWindow::saveResultFromDialog);
+    connect(m_ui->ActionClose, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->CountButton, &QPushButton::clicked, this, &AnalysisWindow::countSymbols);
+    connect(m_ui->WidthsButton, &QPushButton::clicked, this, &AnalysisWindow::rateWidths);
+    connect(m_ui->OrderButton, &QPushButton::clicked, this, &AnalysisWindow::searchOrder);
+    connect(m_ui->PairsButton, &QPushButton::clicked, this, &AnalysisWindow::countPairs);
+    connect(m_ui->SquareButton, &QPushButton::clicked, this, &AnalysisWindow::searchSquare);
+    connect(m_ui->AutoButton, &QPushButton::clicked, this, &AnalysisWindow::runAll);
+    connect(m_ui->CancelButton, &QPushButton::clicked, this, &AnalysisWindow::cancel);
+    connect(m_ui->HandOverButton, &QPushButton::clicked, this, &AnalysisWindow::handOverToDecoder);
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &AnalysisWindow::stepEnded);
-    connect(PairsTable, &PairTable::letterSet, this, &AnalysisWindow::letterSet);
-    connect(LanguageBox, &QComboBox::currentIndexChanged, this, &AnalysisWindow::languageChosen);
-    MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
+    connect(m_ui->PairsTable, &PairTable::letterSet, this, &AnalysisWindow::letterSet);
+    connect(m_ui->LanguageBox, &QComboBox::currentIndexChanged, this, &AnalysisWindow::languageChosen);
+    m_ui->MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
     // What was found belongs to the texts it was found in: a run over texts changed since it
     // started stops, and what it found is dropped when it ends.
-    for (QPlainTextEdit *input : {CiphertextsMemo, CribMemo})
+    for (QPlainTextEdit *input : {m_ui->CiphertextsMemo, m_ui->CribMemo})
         connect(input, &QPlainTextEdit::textChanged, this, [this] {
             m_model.inputEdited();
             if (busy())
@@ -68,7 +70,7 @@ AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
             else
                 clearResults();
         });
-    connect(OrdersList, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_ui->OrdersList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && !busy()) {
             m_model.chooseOrder(std::size_t(row));
             showOrder(m_model.order());
@@ -93,9 +95,9 @@ AnalysisWindow::~AnalysisWindow()
 void AnalysisWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const int chosen = LanguageBox->currentIndex();
-        retranslateUi(this);
-        LanguageBox->setCurrentIndex(chosen);
+        const int chosen = m_ui->LanguageBox->currentIndex();
+        m_ui->retranslateUi(this);
+        m_ui->LanguageBox->setCurrentIndex(chosen);
         m_board->setAccessibleDescription(tr("Strg+Pfeil links oder rechts verschiebt die Spalte, in der man steht, "
                                              "ebenso Ziehen mit der Maus; die Bewertung ändert sich sofort."));
         m_wordings.rewriteAll();
@@ -105,7 +107,7 @@ void AnalysisWindow::changeEvent(QEvent *event)
 
 std::optional<Language> AnalysisWindow::chosenLanguage() const
 {
-    switch (LanguageBox->currentIndex()) {
+    switch (m_ui->LanguageBox->currentIndex()) {
     case 1: return Language::German;
     case 2: return Language::English;
     default: return std::nullopt;
@@ -140,24 +142,24 @@ void AnalysisWindow::waitForStep()
 
 void AnalysisWindow::setBusy(bool busy)
 {
-    for (QPushButton *step : {CountButton, WidthsButton, OrderButton, PairsButton, SquareButton, AutoButton})
+    for (QPushButton *step : {m_ui->CountButton, m_ui->WidthsButton, m_ui->OrderButton, m_ui->PairsButton, m_ui->SquareButton, m_ui->AutoButton})
         step->setEnabled(!busy);
-    HandOverButton->setEnabled(m_model.resultReady());
-    CancelButton->setEnabled(busy);
+    m_ui->HandOverButton->setEnabled(m_model.resultReady());
+    m_ui->CancelButton->setEnabled(busy);
     // Another input or a result to save waits until the run has ended.
-    ActionOpenCiphertexts->setEnabled(!busy);
-    ActionSaveResult->setEnabled(!busy);
+    m_ui->ActionOpenCiphertexts->setEnabled(!busy);
+    m_ui->ActionSaveResult->setEnabled(!busy);
     // Nothing can be typed while a search runs, and the fields show it.
-    for (QWidget *input : std::initializer_list<QWidget *>{CiphertextsMemo, CribMemo, WidthSpin, TimeSpin, LanguageBox, PairsTable, OrdersList})
+    for (QWidget *input : std::initializer_list<QWidget *>{m_ui->CiphertextsMemo, m_ui->CribMemo, m_ui->WidthSpin, m_ui->TimeSpin, m_ui->LanguageBox, m_ui->PairsTable, m_ui->OrdersList})
         input->setEnabled(!busy);
 }
 
 void AnalysisWindow::explain(Wording text)
 {
-    m_wordings.write(StepInfo, [this, text] {
+    m_wordings.write(m_ui->StepInfo, [this, text] {
         const QString shown = text();
-        StepInfo->setText(shown);
-        StepInfo->setAccessibleDescription(shown);
+        m_ui->StepInfo->setText(shown);
+        m_ui->StepInfo->setAccessibleDescription(shown);
     });
 }
 
@@ -171,18 +173,18 @@ void AnalysisWindow::clearResults()
 {
     m_model.clearResults();
     m_solver.reset();
-    OrdersList->clearOrders();
-    PairsTable->clearPairs();
-    OrderEdit->clear();
-    KeywordEdit->clear();
-    SquareEdit->clear();
-    m_wordings.write(ScoreEdit, [this] { setFieldText(ScoreEdit, QString()); });
-    PlaintextMemo->clear();
-    Chart->showChart(nullptr);
+    m_ui->OrdersList->clearOrders();
+    m_ui->PairsTable->clearPairs();
+    m_ui->OrderEdit->clear();
+    m_ui->KeywordEdit->clear();
+    m_ui->SquareEdit->clear();
+    m_wordings.write(m_ui->ScoreEdit, [this] { setFieldText(m_ui->ScoreEdit, QString()); });
+    m_ui->PlaintextMemo->clear();
+    m_ui->Chart->showChart(nullptr);
     clearBoard();
     m_board->setMovableColumns(0);
-    ProgressBar->setValue(0);
-    HandOverButton->setEnabled(false);
+    m_ui->ProgressBar->setValue(0);
+    m_ui->HandOverButton->setEnabled(false);
     explain(texts::start);
 }
 
@@ -205,7 +207,7 @@ void AnalysisWindow::clearBoard()
 // The input as it stands, read anew before every step; what the user typed stays as typed.
 bool AnalysisWindow::readInputs()
 {
-    const QString typed = blankedInvisibles(CiphertextsMemo->toPlainText());
+    const QString typed = blankedInvisibles(m_ui->CiphertextsMemo->toPlainText());
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
     if (read.refusal != analysis::InputRefusal::None) {
         refuse(messages::ciphertextsRefusal(read, typed));
@@ -220,7 +222,7 @@ analysis::SolveSettings AnalysisWindow::solveSettings() const
 {
     analysis::SolveSettings settings;
     settings.seed = AnalysisModel::Seed;
-    settings.width = WidthSpin->value();
+    settings.width = m_ui->WidthSpin->value();
     settings.squares.fixed = m_model.fixed();
     return settings;
 }
@@ -230,8 +232,8 @@ analysis::SolveSettings AnalysisWindow::solveSettings() const
 // A run: one step, or all of "Alles automatisch", with one bar and one stop.
 void AnalysisWindow::beginRun()
 {
-    m_model.startRun(TimeSpin->value());
-    ProgressBar->setValue(0);
+    m_model.startRun(m_ui->TimeSpin->value());
+    m_ui->ProgressBar->setValue(0);
     setBusy(true);
 }
 
@@ -240,7 +242,7 @@ void AnalysisWindow::runInBackground(Wording what, const Job &job)
     explain(std::move(what));
     // Never 100 before the run has ended, never back within a run.
     const analysis::Progress progress = AnalysisModel::progressOf(*m_model.run(), [this](int value) {
-        QMetaObject::invokeMethod(this, [this, value] { ProgressBar->setValue(std::max(value, ProgressBar->value())); },
+        QMetaObject::invokeMethod(this, [this, value] { m_ui->ProgressBar->setValue(std::max(value, m_ui->ProgressBar->value())); },
                                   Qt::QueuedConnection);
     });
     m_watcher.setFuture(QtConcurrent::run([this, job, progress] { m_finish = job(progress); }));
@@ -269,7 +271,7 @@ bool AnalysisWindow::stopped() const
 AnalysisWindow::Wording AnalysisWindow::stopText() const
 {
     const bool time = m_model.run() && m_model.run()->stopping->reason() == analysis::Stopping::Reason::Time;
-    return [outcome = time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, seconds = TimeSpin->value(),
+    return [outcome = time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, seconds = m_ui->TimeSpin->value(),
             letters = m_model.letters(), asked = chosenLanguage()] {
         return texts::ended(outcome, false, seconds, letters, Language::German, asked);
     };
@@ -283,7 +285,7 @@ void AnalysisWindow::endRun(Wording text)
         showFinishedOrder();
     setBusy(false);
     if (complete)
-        ProgressBar->setValue(ProgressBar->maximum());
+        m_ui->ProgressBar->setValue(m_ui->ProgressBar->maximum());
     explain(std::move(text));
 }
 
@@ -294,9 +296,9 @@ void AnalysisWindow::showFinishedOrder()
         return showOrder(m_model.order());
     clearBoard();
     m_board->setMovableColumns(0);
-    OrderEdit->clear();
-    KeywordEdit->clear();
-    m_wordings.write(ScoreEdit, [this] { setFieldText(ScoreEdit, QString()); });
+    m_ui->OrderEdit->clear();
+    m_ui->KeywordEdit->clear();
+    m_wordings.write(m_ui->ScoreEdit, [this] { setFieldText(m_ui->ScoreEdit, QString()); });
 }
 
 void AnalysisWindow::cancel()
@@ -311,9 +313,9 @@ bool AnalysisWindow::countSymbols()
     if (!readInputs())
         return false;
     const analysis::Ciphertexts &read = m_model.read();
-    Chart->showChart([counts = analysis::symbolCounts(read.messages), method = read.method] { return symbolChart(counts, method); });
+    m_ui->Chart->showChart([counts = analysis::symbolCounts(read.messages), method = read.method] { return symbolChart(counts, method); });
     explain([read] { return texts::symbolsCounted(read); });
-    ProgressBar->setValue(ProgressBar->maximum());
+    m_ui->ProgressBar->setValue(m_ui->ProgressBar->maximum());
     return true;
 }
 
@@ -332,7 +334,7 @@ bool AnalysisWindow::rateWidths()
                 return endRun(stopText());
             m_model.takeRatings(*ratings);
             const std::vector<int> likely = analysis::likelyWidths(*ratings, 3);
-            Chart->showChart([ratings = *ratings, likely] { return widthChart(ratings, likely); });
+            m_ui->Chart->showChart([ratings = *ratings, likely] { return widthChart(ratings, likely); });
             endRun([likely, messages = m_model.read().messages] { return texts::widthsRated(likely, messages); });
         });
     });
@@ -343,7 +345,7 @@ bool AnalysisWindow::searchOrder()
 {
     if (!readInputs())
         return false;
-    const int width = m_model.widthFor(WidthSpin->value());
+    const int width = m_model.widthFor(m_ui->WidthSpin->value());
     const std::vector<std::string> messages = m_model.read().messages;
     const std::vector<int> possible = analysis::possibleWidths(messages);
     if (width == 0 || std::find(possible.begin(), possible.end(), width) == possible.end()) {
@@ -363,7 +365,7 @@ bool AnalysisWindow::searchOrder()
             if (stopped() || searched->candidates.empty())
                 return endRun(stopText());
             listOrders(*searched);
-            PairsTable->clearPairs();
+            m_ui->PairsTable->clearPairs();
             showOrder(m_model.order());
             endRun([width] { return texts::orderFound(width); });
         });
@@ -389,7 +391,7 @@ bool AnalysisWindow::countPairs()
     m_model.guessSquare(chosenLanguage());
     showPairs();
     showSquare();
-    HandOverButton->setEnabled(m_model.resultReady());
+    m_ui->HandOverButton->setEnabled(m_model.resultReady());
     explain([language = m_model.language()] { return texts::countingPairs(language); });
     return true;
 }
@@ -402,8 +404,8 @@ void AnalysisWindow::showPairs()
     for (const std::string &m : read.messages)
         rows.push_back(analysis::rowsOf(m, m_model.order()));
     const std::vector<int> counts = analysis::pairCounts(rows, read.method);
-    Chart->showChart([counts, language = m_model.language()] { return pairChart(counts, language); });
-    PairsTable->showPairs(counts, m_model.square(), read.method);
+    m_ui->Chart->showChart([counts, language = m_model.language()] { return pairChart(counts, language); });
+    m_ui->PairsTable->showPairs(counts, m_model.square(), read.method);
 }
 
 void AnalysisWindow::letterSet(std::size_t cell, char letter)
@@ -411,7 +413,7 @@ void AnalysisWindow::letterSet(std::size_t cell, char letter)
     if (m_model.square().empty())
         return;
     m_model.setPairLetter(cell, letter);
-    PairsTable->showLetters(m_model.square());
+    m_ui->PairsTable->showLetters(m_model.square());
     showSquare();
 }
 
@@ -447,7 +449,7 @@ bool AnalysisWindow::searchSquare()
 void AnalysisWindow::listOrders(const analysis::WidthSearched &searched)
 {
     m_model.takeOrders(searched);
-    OrdersList->showOrders(m_model.orders(), m_model.read().messages, m_model.read().method);
+    m_ui->OrdersList->showOrders(m_model.orders(), m_model.read().messages, m_model.read().method);
 }
 
 // A column of the board moved by hand: the order follows the board, and the scores show at once.
@@ -460,7 +462,7 @@ void AnalysisWindow::columnMoved(int from, int to)
     const double before = analysis::orderScore(read.messages, m_model.order(), read.method);
     const int place = m_model.moveColumn(from, to);
     const double after = analysis::orderScore(read.messages, m_model.order(), read.method);
-    OrdersList->setCurrentRow(-1);
+    m_ui->OrdersList->setCurrentRow(-1);
     showOrder(m_model.order());
     if (!m_model.square().empty())
         showSquare();
@@ -481,7 +483,7 @@ void AnalysisWindow::runAll()
         return;
     if (m_model.read().messages == messages)
         m_model.restoreFixed(fixed);
-    const std::string crib = cleanInput(toWindows1252(CribMemo->toPlainText()), m_model.read().method);
+    const std::string crib = cleanInput(toWindows1252(m_ui->CribMemo->toPlainText()), m_model.read().method);
     if (!crib.empty())
         return solveWithCrib(crib);
     analysis::SolveSettings settings = solveSettings();
@@ -527,7 +529,7 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
     if (phase == Phase::RateWidths) {
         m_model.takeRatings(solver.ratings());
         const std::vector<int> likely = analysis::likelyWidths(solver.ratings(), 3);
-        Chart->showChart([ratings = solver.ratings(), likely] { return widthChart(ratings, likely); });
+        m_ui->Chart->showChart([ratings = solver.ratings(), likely] { return widthChart(ratings, likely); });
         explain([likely, messages = m_model.read().messages] { return texts::widthsRated(likely, messages); });
     } else if (phase == Phase::SearchOrders) {
         listOrders(solver.searched());
@@ -542,7 +544,7 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
             return texts::squareFound(reads, letters, language);
         });
     }
-    HandOverButton->setEnabled(false);
+    m_ui->HandOverButton->setEnabled(false);
 }
 
 // The end of "Alles automatisch": the best result of every try, the lists and chart its own.
@@ -552,13 +554,13 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     const bool shown = !best.order.empty();
     if (shown) {
         if (!m_model.orders().empty() && m_model.orders().front().order.size() != best.order.size()) // another length's orders
-            OrdersList->clearOrders();
+            m_ui->OrdersList->clearOrders();
         m_model.takeResult(best.order, best.square, best.language, outcome == analysis::Outcome::Found);
         showResult();
     } else {
         showFinishedOrder();
     }
-    const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = TimeSpin->value(),
+    const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = m_ui->TimeSpin->value(),
                           letters = m_model.letters(), found = best.language, asked = chosenLanguage()] {
         return texts::ended(outcome, attempt, seconds, letters, found, asked);
     };
@@ -577,7 +579,7 @@ void AnalysisWindow::solveWithCrib(const std::string &crib)
 {
     const std::vector<std::string> messages = m_model.read().messages;
     const Method method = m_model.read().method;
-    const int width = WidthSpin->value();
+    const int width = m_ui->WidthSpin->value();
     const analysis::CribCheck check = analysis::checkCrib(messages, crib.size(), width);
     if (check.refusal != analysis::CribRefusal::None) {
         refuse(check.refusal == analysis::CribRefusal::TooLong ? messages::cribTooLong(messages.front().size())
@@ -608,9 +610,9 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
 {
     const analysis::Ciphertexts &read = m_model.read();
     m_board->setMovableColumns(int(order.size()));
-    OrderEdit->setText(texts::orderNumbers(order));
+    m_ui->OrderEdit->setText(texts::orderNumbers(order));
     const std::string keyword = analysis::keywordOfOrder(order);
-    KeywordEdit->setText(QString::fromLatin1(keyword.c_str()));
+    m_ui->KeywordEdit->setText(QString::fromLatin1(keyword.c_str()));
     if (read.messages.empty())
         return;
     transposition::setKeyword(m_boards, keyword);
@@ -619,9 +621,9 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
     if (m_model.square().empty()) {
         const double score = analysis::orderScore(read.messages, order, read.method);
         const double chance = analysis::orderScore(analysis::shuffledMessages(read.messages, AnalysisModel::Seed), order, read.method);
-        m_wordings.write(ScoreEdit, [this, score, chance] { setFieldText(ScoreEdit, texts::pairSentence(score, chance)); });
-        SquareEdit->clear();
-        PlaintextMemo->clear();
+        m_wordings.write(m_ui->ScoreEdit, [this, score, chance] { setFieldText(m_ui->ScoreEdit, texts::pairSentence(score, chance)); });
+        m_ui->SquareEdit->clear();
+        m_ui->PlaintextMemo->clear();
     }
 }
 
@@ -635,11 +637,11 @@ void AnalysisWindow::showResult()
 
 void AnalysisWindow::showSquare()
 {
-    SquareEdit->setText(QString::fromLatin1(m_model.square().c_str()));
+    m_ui->SquareEdit->setText(QString::fromLatin1(m_model.square().c_str()));
     const analysis::Solution shown = m_model.solution();
-    PlaintextMemo->setPlainText(QString::fromLatin1(shown.plaintext.c_str()));
-    m_wordings.write(ScoreEdit, [this, score = shown.score, reads = analysis::readsAs(shown.score, m_model.letters(), shown.language),
-                                 language = shown.language] { setFieldText(ScoreEdit, texts::readingSentence(score, reads, language)); });
+    m_ui->PlaintextMemo->setPlainText(QString::fromLatin1(shown.plaintext.c_str()));
+    m_wordings.write(m_ui->ScoreEdit, [this, score = shown.score, reads = analysis::readsAs(shown.score, m_model.letters(), shown.language),
+                                 language = shown.language] { setFieldText(m_ui->ScoreEdit, texts::readingSentence(score, reads, language)); });
 }
 
 bool AnalysisWindow::handOverToDecoder()

@@ -4,7 +4,6 @@
 #include "analysis/Solver.h"
 #include "app/widgets/Wordings.h"
 #include "board/Boards.h"
-#include "ui_AnalysisWindow.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
@@ -21,7 +20,11 @@ struct DecipherHandOver;
 // language, the square searched (in German, English or both); or all at once. The searches run
 // off the window's thread on every core. The window shows its analysis (AnalysisModel), which
 // drops whatever a run finds once the ciphertexts shown are no longer those it started from.
-class AnalysisWindow : public QMainWindow, private Ui::AnalysisWindow {
+namespace Ui {
+class AnalysisWindow;
+}
+
+class AnalysisWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -93,4 +96,5 @@ private:
     std::function<void()> m_finish;
     std::unique_ptr<analysis::Solver> m_solver; // "Alles automatisch": the strategy it runs step by step
     Wordings m_wordings;
+    std::unique_ptr<Ui::AnalysisWindow> m_ui; // the generated form
 };

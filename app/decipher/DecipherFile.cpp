@@ -1,4 +1,5 @@
 #include "app/decipher/DecipherWindow.h"
+#include "ui_DecipherWindow.h"
 
 #include "app/decipher/DecipherMessages.h"
 #include "app/widgets/FieldText.h"
@@ -44,7 +45,7 @@ bool DecipherWindow::openCiphertextFile(const QString &path)
     if (why.isEmpty() && !passfile::isPassFile(path)) {
         const QString text = textOfFile(bytes, why);
         if (why.isEmpty()) {
-            replaceUndoably(CiphertextMemo, text);
+            replaceUndoably(m_ui->CiphertextMemo, text);
             return true;
         }
     }

@@ -1,4 +1,5 @@
 #include "app/decipher/DecipherWindow.h"
+#include "ui_DecipherWindow.h"
 
 #include "app/decipher/StepTexts.h"
 #include "app/widgets/BoardCanvas.h"
@@ -44,36 +45,37 @@ QString symbolsOnly(const QString &text)
 
 DecipherWindow::DecipherWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window)
+    , m_ui(std::make_unique<Ui::DecipherWindow>())
 {
-    setupUi(this);
+    m_ui->setupUi(this);
     applyStoredLayoutExtras(this);
-    MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
-    prepareMenuBar(MenuBar);
+    m_ui->MenuBar->addMenu(language::makeMenu(this, language::MenuTitle::OtherWindow));
+    prepareMenuBar(m_ui->MenuBar);
     // The explanation takes the height left over and scrolls when it needs more: its wrapped lines
     // never make the window taller.
-    auto *explanation = new QScrollArea(DecoderContent);
+    auto *explanation = new QScrollArea(m_ui->DecoderContent);
     explanation->setObjectName(QStringLiteral("StepInfoScroll"));
     explanation->setFrameShape(QFrame::NoFrame);
     explanation->setFocusPolicy(Qt::NoFocus);
     explanation->setWidgetResizable(true);
-    explanation->setMinimumHeight(StepInfo->minimumHeight());
+    explanation->setMinimumHeight(m_ui->StepInfo->minimumHeight());
     explanation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    delete LeftColumn->replaceWidget(StepInfo, explanation);
-    StepInfo->setMinimumHeight(0);
-    explanation->setWidget(StepInfo);
-    MethodButtons->setId(AdfgvxRadio, 0);
-    MethodButtons->setId(AdfgxRadio, 1);
-    DirectionButtons->setId(AtoZRadio, 0);
-    DirectionButtons->setId(ZtoARadio, 1);
-    m_squareCanvas = BoardCanvas::squareBoard(m_decoding.boards(), SquareGroup, squareLook);
-    SquareLayout->addWidget(m_squareCanvas);
-    m_boardCanvas = BoardCanvas::transpositionBoard(m_decoding.boards(), BoardGroup, boardLook);
-    BoardLayout->addWidget(m_boardCanvas);
-    setTabOrder(CloseButton, m_boardCanvas);
+    delete m_ui->LeftColumn->replaceWidget(m_ui->StepInfo, explanation);
+    m_ui->StepInfo->setMinimumHeight(0);
+    explanation->setWidget(m_ui->StepInfo);
+    m_ui->MethodButtons->setId(m_ui->AdfgvxRadio, 0);
+    m_ui->MethodButtons->setId(m_ui->AdfgxRadio, 1);
+    m_ui->DirectionButtons->setId(m_ui->AtoZRadio, 0);
+    m_ui->DirectionButtons->setId(m_ui->ZtoARadio, 1);
+    m_squareCanvas = BoardCanvas::squareBoard(m_decoding.boards(), m_ui->SquareGroup, squareLook);
+    m_ui->SquareLayout->addWidget(m_squareCanvas);
+    m_boardCanvas = BoardCanvas::transpositionBoard(m_decoding.boards(), m_ui->BoardGroup, boardLook);
+    m_ui->BoardLayout->addWidget(m_boardCanvas);
+    setTabOrder(m_ui->CloseButton, m_boardCanvas);
     setTabOrder(m_boardCanvas, m_squareCanvas);
-    setTabOrder(m_squareCanvas, SymbolTextMemo);
+    setTabOrder(m_squareCanvas, m_ui->SymbolTextMemo);
     // Typed keywords pass the workbench's key filter; pasted ones are taken as they are.
-    for (QLineEdit *keyword : {SubstitutionKeywordEdit, TranspositionKeywordEdit})
+    for (QLineEdit *keyword : {m_ui->SubstitutionKeywordEdit, m_ui->TranspositionKeywordEdit})
         TypedKeyFilter::install(keyword, [](QObject *, char &key) { key = filterKeywordKey(key); });
     connectControls();
     restart();
@@ -83,40 +85,40 @@ DecipherWindow::~DecipherWindow() = default;
 
 Method DecipherWindow::method() const
 {
-    return methodOf(MethodButtons);
+    return methodOf(m_ui->MethodButtons);
 }
 
 FillDirection DecipherWindow::fillDirection() const
 {
-    return fillDirectionOf(DirectionButtons);
+    return fillDirectionOf(m_ui->DirectionButtons);
 }
 
 void DecipherWindow::connectControls()
 {
-    connect(CheckButton, &QPushButton::clicked, this, &DecipherWindow::checkCiphertext);
-    connect(SquareButton, &QPushButton::clicked, this, &DecipherWindow::generateSquare);
-    connect(ColumnsButton, &QPushButton::clicked, this, &DecipherWindow::determineColumns);
-    connect(NextColumnButton, &QPushButton::clicked, this, &DecipherWindow::insertNextColumn);
-    connect(AllColumnsButton, &QPushButton::clicked, this, &DecipherWindow::insertAllColumns);
-    connect(ReadRowsButton, &QPushButton::clicked, this, &DecipherWindow::readRows);
-    connect(PairsButton, &QPushButton::clicked, this, &DecipherWindow::translatePairs);
-    connect(AllStepsButton, &QPushButton::clicked, this, &DecipherWindow::decipherAll);
-    connect(RestartButton, &QPushButton::clicked, this, &DecipherWindow::restart);
-    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(ActionClose, &QAction::triggered, this, &QWidget::close);
-    connect(ActionOpen, &QAction::triggered, this, &DecipherWindow::openCiphertextFromDialog);
-    connect(ActionPrint, &QAction::triggered, this, &DecipherWindow::printWorksheet);
-    connect(ActionSavePdf, &QAction::triggered, this, &DecipherWindow::saveWorksheetPdf);
+    connect(m_ui->CheckButton, &QPushButton::clicked, this, &DecipherWindow::checkCiphertext);
+    connect(m_ui->SquareButton, &QPushButton::clicked, this, &DecipherWindow::generateSquare);
+    connect(m_ui->ColumnsButton, &QPushButton::clicked, this, &DecipherWindow::determineColumns);
+    connect(m_ui->NextColumnButton, &QPushButton::clicked, this, &DecipherWindow::insertNextColumn);
+    connect(m_ui->AllColumnsButton, &QPushButton::clicked, this, &DecipherWindow::insertAllColumns);
+    connect(m_ui->ReadRowsButton, &QPushButton::clicked, this, &DecipherWindow::readRows);
+    connect(m_ui->PairsButton, &QPushButton::clicked, this, &DecipherWindow::translatePairs);
+    connect(m_ui->AllStepsButton, &QPushButton::clicked, this, &DecipherWindow::decipherAll);
+    connect(m_ui->RestartButton, &QPushButton::clicked, this, &DecipherWindow::restart);
+    connect(m_ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->ActionClose, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->ActionOpen, &QAction::triggered, this, &DecipherWindow::openCiphertextFromDialog);
+    connect(m_ui->ActionPrint, &QAction::triggered, this, &DecipherWindow::printWorksheet);
+    connect(m_ui->ActionSavePdf, &QAction::triggered, this, &DecipherWindow::saveWorksheetPdf);
     // Results always follow from the inputs on screen: a changed input starts over.
     const auto inputChanged = [this] {
         if (!m_handingOver)
             restart();
     };
-    connect(CiphertextMemo, &QPlainTextEdit::textChanged, this, inputChanged);
-    connect(SubstitutionKeywordEdit, &QLineEdit::textChanged, this, inputChanged);
-    connect(TranspositionKeywordEdit, &QLineEdit::textChanged, this, inputChanged);
-    connect(MethodButtons, &QButtonGroup::idToggled, this, [inputChanged](int, bool on) { if (on) inputChanged(); });
-    connect(DirectionButtons, &QButtonGroup::idToggled, this, [inputChanged](int, bool on) { if (on) inputChanged(); });
+    connect(m_ui->CiphertextMemo, &QPlainTextEdit::textChanged, this, inputChanged);
+    connect(m_ui->SubstitutionKeywordEdit, &QLineEdit::textChanged, this, inputChanged);
+    connect(m_ui->TranspositionKeywordEdit, &QLineEdit::textChanged, this, inputChanged);
+    connect(m_ui->MethodButtons, &QButtonGroup::idToggled, this, [inputChanged](int, bool on) { if (on) inputChanged(); });
+    connect(m_ui->DirectionButtons, &QButtonGroup::idToggled, this, [inputChanged](int, bool on) { if (on) inputChanged(); });
 }
 
 void DecipherWindow::placeOnScreen()
@@ -135,11 +137,11 @@ void DecipherWindow::placeOnScreen()
 // blanks, groups and line breaks and still say the same.
 bool DecipherWindow::shows(const DecipherHandOver &inputs, bool symbolsAlone) const
 {
-    const QString ciphertext = CiphertextMemo->toPlainText();
+    const QString ciphertext = m_ui->CiphertextMemo->toPlainText();
     const bool sameCiphertext = symbolsAlone ? symbolsOnly(ciphertext) == symbolsOnly(inputs.ciphertext)
                                              : ciphertext == inputs.ciphertext;
-    return sameCiphertext && SubstitutionKeywordEdit->text() == inputs.substitutionKeyword
-        && TranspositionKeywordEdit->text() == inputs.transpositionKeyword && method() == inputs.method
+    return sameCiphertext && m_ui->SubstitutionKeywordEdit->text() == inputs.substitutionKeyword
+        && m_ui->TranspositionKeywordEdit->text() == inputs.transpositionKeyword && method() == inputs.method
         && fillDirection() == inputs.direction;
 }
 
@@ -154,25 +156,25 @@ bool DecipherWindow::wouldLoseInput(const DecipherHandOver &next) const
 void DecipherWindow::handOver(const DecipherHandOver &handed)
 {
     m_handingOver = true;
-    replaceUndoably(CiphertextMemo, handed.ciphertext);
-    replaceUndoably(SubstitutionKeywordEdit, handed.substitutionKeyword);
-    replaceUndoably(TranspositionKeywordEdit, handed.transpositionKeyword);
-    (handed.method == Method::Adfgvx ? AdfgvxRadio : AdfgxRadio)->setChecked(true);
-    (handed.direction == FillDirection::AtoZ ? AtoZRadio : ZtoARadio)->setChecked(true);
+    replaceUndoably(m_ui->CiphertextMemo, handed.ciphertext);
+    replaceUndoably(m_ui->SubstitutionKeywordEdit, handed.substitutionKeyword);
+    replaceUndoably(m_ui->TranspositionKeywordEdit, handed.transpositionKeyword);
+    (handed.method == Method::Adfgvx ? m_ui->AdfgvxRadio : m_ui->AdfgxRadio)->setChecked(true);
+    (handed.direction == FillDirection::AtoZ ? m_ui->AtoZRadio : m_ui->ZtoARadio)->setChecked(true);
     m_handingOver = false;
     m_handed = handed;
     restart();
-    CheckButton->setFocus(Qt::OtherFocusReason);
+    m_ui->CheckButton->setFocus(Qt::OtherFocusReason);
 }
 
 // Which step may run is the decoding's; the buttons show it.
 void DecipherWindow::showSteps()
 {
     using Step = DecodingModel::Step;
-    const std::pair<QPushButton *, Step> steps[] = {{CheckButton, Step::Check},           {SquareButton, Step::Square},
-                                                     {ColumnsButton, Step::Columns},       {NextColumnButton, Step::NextColumn},
-                                                     {AllColumnsButton, Step::AllColumns}, {ReadRowsButton, Step::ReadRows},
-                                                     {PairsButton, Step::Pairs}};
+    const std::pair<QPushButton *, Step> steps[] = {{m_ui->CheckButton, Step::Check},           {m_ui->SquareButton, Step::Square},
+                                                     {m_ui->ColumnsButton, Step::Columns},       {m_ui->NextColumnButton, Step::NextColumn},
+                                                     {m_ui->AllColumnsButton, Step::AllColumns}, {m_ui->ReadRowsButton, Step::ReadRows},
+                                                     {m_ui->PairsButton, Step::Pairs}};
     for (const auto &[button, step] : steps)
         button->setEnabled(m_decoding.mayRun(step));
 }
@@ -190,7 +192,7 @@ bool DecipherWindow::accepted(const DecodingModel::Refusal &refusal)
     else if (std::holds_alternative<DecodingModel::UnusableSubstitutionKeyword>(refusal))
         why = messages::unusableSubstitutionKeyword(m);
     else if (std::holds_alternative<DecodingModel::UnshowableKeyword>(refusal))
-        why = messages::transpositionKeywordRefusal(TranspositionKeywordEdit->text(), 0, m, messages::Side::Decipher);
+        why = messages::transpositionKeywordRefusal(m_ui->TranspositionKeywordEdit->text(), 0, m, messages::Side::Decipher);
     else if (const auto *l = std::get_if<DecodingModel::Loading>(&refusal))
         why = messages::loadingRefusal(l->refusal, l->width, l->length, m, messages::Side::Decipher);
     if (!why.isEmpty())
@@ -206,17 +208,17 @@ void DecipherWindow::refuse(const QString &why)
 // The explanation is shown, and a screen reader finds it as the description of "Erläuterung".
 void DecipherWindow::explain(std::function<QString()> text)
 {
-    m_wordings.write(StepInfo, [this, text] {
+    m_wordings.write(m_ui->StepInfo, [this, text] {
         const QString shown = text();
-        StepInfo->setText(shown);
-        StepInfo->setAccessibleDescription(shown);
+        m_ui->StepInfo->setText(shown);
+        m_ui->StepInfo->setAccessibleDescription(shown);
     });
 }
 
 void DecipherWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
+        m_ui->retranslateUi(this);
         retranslateStoredForm(this);
         m_wordings.rewriteAll();
     }
@@ -225,24 +227,24 @@ void DecipherWindow::changeEvent(QEvent *event)
 
 QString DecipherWindow::ciphertextOnScreen() const
 {
-    return blankedInvisibles(CiphertextMemo->toPlainText());
+    return blankedInvisibles(m_ui->CiphertextMemo->toPlainText());
 }
 
 void DecipherWindow::restart()
 {
-    const StepFocus focus(CheckButton, RestartButton);
+    const StepFocus focus(m_ui->CheckButton, m_ui->RestartButton);
     const Method m = method();
     m_decoding = DecodingModel(m, fillDirection());
     m_squareCanvas->attach();
     m_boardCanvas->attach();
-    m_wordings.write(SquareGroup, [this, m] { SquareGroup->setTitle(tr("%1-Quadrat").arg(methodName(m))); });
+    m_wordings.write(m_ui->SquareGroup, [this, m] { m_ui->SquareGroup->setTitle(tr("%1-Quadrat").arg(methodName(m))); });
 
-    m_wordings.write(SymbolCountLabel, [this] { SymbolCountLabel->clear(); });
-    SymbolTextMemo->clear();
-    PlaintextMemo->clear();
-    m_wordings.write(CheckEdit, [this] {
-        CheckEdit->clear();
-        CheckEdit->setToolTip({});
+    m_wordings.write(m_ui->SymbolCountLabel, [this] { m_ui->SymbolCountLabel->clear(); });
+    m_ui->SymbolTextMemo->clear();
+    m_ui->PlaintextMemo->clear();
+    m_wordings.write(m_ui->CheckEdit, [this] {
+        m_ui->CheckEdit->clear();
+        m_ui->CheckEdit->setToolTip({});
     });
     showSteps();
     explain(steptexts::introduction);
@@ -250,19 +252,19 @@ void DecipherWindow::restart()
 
 bool DecipherWindow::checkCiphertext()
 {
-    const StepFocus focus(SquareButton);
+    const StepFocus focus(m_ui->SquareButton);
     if (!accepted(m_decoding.check(toWindows1252(ciphertextOnScreen()))))
         return false;
     const std::size_t symbols = m_decoding.state().Symbols.size();
-    m_wordings.write(SymbolCountLabel, [this, symbols] { SymbolCountLabel->setText(tr("%1 Symbole").arg(symbols)); });
+    m_wordings.write(m_ui->SymbolCountLabel, [this, symbols] { m_ui->SymbolCountLabel->setText(tr("%1 Symbole").arg(symbols)); });
     explain([symbols] { return steptexts::checked(symbols); });
     return true;
 }
 
 bool DecipherWindow::generateSquare()
 {
-    const StepFocus focus(ColumnsButton);
-    if (!accepted(m_decoding.makeSquare(toWindows1252(SubstitutionKeywordEdit->text()))))
+    const StepFocus focus(m_ui->ColumnsButton);
+    if (!accepted(m_decoding.makeSquare(toWindows1252(m_ui->SubstitutionKeywordEdit->text()))))
         return false;
     const KeyedAlphabet &keyed = m_decoding.keyed();
     explain([keywordPart = fromWindows1252(keyed.keywordPart()), rest = fromWindows1252(keyed.restPart())] {
@@ -273,8 +275,8 @@ bool DecipherWindow::generateSquare()
 
 bool DecipherWindow::determineColumns()
 {
-    const StepFocus focus(NextColumnButton);
-    const QString text = TranspositionKeywordEdit->text();
+    const StepFocus focus(m_ui->NextColumnButton);
+    const QString text = m_ui->TranspositionKeywordEdit->text();
     if (!accepted(m_decoding.planColumns(toWindows1252(text))))
         return false;
     explain([keyword = text.normalized(QString::NormalizationForm_C), plan = m_decoding.state().Plan,
@@ -284,7 +286,7 @@ bool DecipherWindow::determineColumns()
 
 bool DecipherWindow::insertNextColumn()
 {
-    const StepFocus focus(ReadRowsButton);
+    const StepFocus focus(m_ui->ReadRowsButton);
     if (!accepted(m_decoding.insertNextColumn()))
         return false;
     const int column = m_decoding.lastColumn();
@@ -299,7 +301,7 @@ bool DecipherWindow::insertNextColumn()
 
 bool DecipherWindow::insertAllColumns()
 {
-    const StepFocus focus(ReadRowsButton);
+    const StepFocus focus(m_ui->ReadRowsButton);
     if (!accepted(m_decoding.insertAllColumns()))
         return false;
     explain([columns = m_decoding.state().Plan.order.size()] { return steptexts::allColumns(columns); });
@@ -308,26 +310,26 @@ bool DecipherWindow::insertAllColumns()
 
 bool DecipherWindow::readRows()
 {
-    const StepFocus focus(PairsButton);
+    const StepFocus focus(m_ui->PairsButton);
     if (!accepted(m_decoding.readRows()))
         return false;
     const std::string &rows = m_decoding.state().RowSymbols;
-    SymbolTextMemo->setPlainText(fromWindows1252(groupedForm(rows, 2)));
+    m_ui->SymbolTextMemo->setPlainText(fromWindows1252(groupedForm(rows, 2)));
     explain([pairs = rows.size() / 2] { return steptexts::rows(pairs); });
     return true;
 }
 
 bool DecipherWindow::translatePairs()
 {
-    const StepFocus focus(PlaintextMemo);
+    const StepFocus focus(m_ui->PlaintextMemo);
     if (!accepted(m_decoding.translatePairs()))
         return false;
     const std::string &plaintext = m_decoding.plaintext();
-    PlaintextMemo->setPlainText(fromWindows1252(plaintext));
-    m_wordings.write(CheckEdit, [this, plaintext] {
+    m_ui->PlaintextMemo->setPlainText(fromWindows1252(plaintext));
+    m_wordings.write(m_ui->CheckEdit, [this, plaintext] {
         const QString check = kontrolle(plaintext);
-        setFieldText(CheckEdit, check);
-        CheckEdit->setToolTip(check);
+        setFieldText(m_ui->CheckEdit, check);
+        m_ui->CheckEdit->setToolTip(check);
     });
     explain([letters = plaintext.size(), m = method()] { return steptexts::pairs(letters, m); });
     return true;
@@ -339,7 +341,7 @@ void DecipherWindow::decipherAll()
     const bool done = checkCiphertext() && generateSquare() && determineColumns() && insertAllColumns() && readRows()
         && translatePairs();
     if (done)
-        PlaintextMemo->setFocus(Qt::TabFocusReason);
+        m_ui->PlaintextMemo->setFocus(Qt::TabFocusReason);
 }
 
 QString DecipherWindow::kontrolle(const std::string &plaintext) const

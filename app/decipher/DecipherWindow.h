@@ -5,10 +5,10 @@
 #include "app/widgets/Wordings.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
-#include "ui_DecipherWindow.h"
 #include "workbench/DecodingModel.h"
 
 #include <QMainWindow>
+#include <memory>
 
 #include <functional>
 #include <optional>
@@ -20,7 +20,11 @@ class BoardCanvas;
 // column, read out row by row, and turned into letters pair by pair through the keyed square.
 // A view of its decoding (DecodingModel): each step hands what the fields show to it and shows
 // what it did; which step may run is the decoding's.
-class DecipherWindow : public QMainWindow, private Ui::DecipherWindow {
+namespace Ui {
+class DecipherWindow;
+}
+
+class DecipherWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -79,4 +83,5 @@ private:
     BoardCanvas *m_boardCanvas = nullptr;
     bool m_handingOver = false;
     Wordings m_wordings;
+    std::unique_ptr<Ui::DecipherWindow> m_ui; // the generated form
 };

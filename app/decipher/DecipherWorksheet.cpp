@@ -1,4 +1,5 @@
 #include "app/decipher/DecipherWindow.h"
+#include "ui_DecipherWindow.h"
 
 #include "app/widgets/CipherPaper.h"
 #include "app/widgets/PaperOutput.h"
@@ -12,14 +13,14 @@ PaperSheet DecipherWindow::worksheet() const
     const Boards &boards = m_decoding.boards();
     PaperSheet sheet;
     worksheetHead(sheet, DecipherWindow::tr("%1-Entschlüsselung").arg(methodText(m)), m, fillDirection());
-    sheet.field(DecipherWindow::tr("Substitutions-Keyword"), SubstitutionKeywordEdit->text());
-    sheet.field(DecipherWindow::tr("Transpositions-Keyword"), TranspositionKeywordEdit->text());
+    sheet.field(DecipherWindow::tr("Substitutions-Keyword"), m_ui->SubstitutionKeywordEdit->text());
+    sheet.field(DecipherWindow::tr("Transpositions-Keyword"), m_ui->TranspositionKeywordEdit->text());
     if (done >= 1) {
         sheet.heading(DecipherWindow::tr("Geheimtext in Fünfergruppen (%1 Symbole)").arg(state.Symbols.size()));
         sheet.symbols(groupedText(state.Symbols, 5));
     } else {
         sheet.heading(DecipherWindow::tr("Geheimtext"));
-        sheet.symbols(CiphertextMemo->toPlainText());
+        sheet.symbols(m_ui->CiphertextMemo->toPlainText());
     }
 
     if (done >= 2) {
@@ -50,12 +51,12 @@ PaperSheet DecipherWindow::worksheet() const
 
     if (done >= 5) {
         sheet.heading(DecipherWindow::tr("Symboltext, zeilenweise gelesen, in Paaren"));
-        sheet.symbols(SymbolTextMemo->toPlainText());
+        sheet.symbols(m_ui->SymbolTextMemo->toPlainText());
     }
     if (done >= 6) {
         sheet.heading(DecipherWindow::tr("Klartext"));
-        sheet.symbols(PlaintextMemo->toPlainText());
-        sheet.field(DecipherWindow::tr("Kontrolle"), CheckEdit->text());
+        sheet.symbols(m_ui->PlaintextMemo->toPlainText());
+        sheet.field(DecipherWindow::tr("Kontrolle"), m_ui->CheckEdit->text());
     }
     return sheet;
 }

@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/encipher/Presets.h"
 #include "app/encipher/ScreenFit.h"
@@ -21,32 +22,33 @@
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    m_ui->setupUi(this);
     move(229, 0);
     setWindowIcon(QIcon(QStringLiteral(":/app/icons/icon-32.png")));
     applyStoredLayoutExtras(this);
-    createStatusPanels(StatusBar1);
+    createStatusPanels(m_ui->StatusBar1);
     // The menu bar sits above the stored client area, which keeps every pixel: the window grows.
-    resize(width(), height() + MenuBar->sizeHint().height());
-    MenuBar->insertMenu(MenuHelp->menuAction(), language::makeMenu(this, language::MenuTitle::Workbench));
-    prepareMenuBar(MenuBar);
+    resize(width(), height() + m_ui->MenuBar->sizeHint().height());
+    m_ui->MenuBar->insertMenu(m_ui->MenuHelp->menuAction(), language::makeMenu(this, language::MenuTitle::Workbench));
+    prepareMenuBar(m_ui->MenuBar);
     scrollClientArea(this);
     fitIntoScreen(this, screen()->availableGeometry());
     setAcceptDrops(true);
-    MenuRecent->setEnabled(!RecentFiles::list().isEmpty());
-    RadioGroup2Items->setId(RadioGroup2Item0, 0);
-    RadioGroup2Items->setId(RadioGroup2Item1, 1);
-    RadioGroup3Items->setId(RadioGroup3Item0, 0);
-    RadioGroup3Items->setId(RadioGroup3Item1, 1);
-    fillPresets(ComboBox1, ComboBox2);
+    m_ui->MenuRecent->setEnabled(!RecentFiles::list().isEmpty());
+    m_ui->RadioGroup2Items->setId(m_ui->RadioGroup2Item0, 0);
+    m_ui->RadioGroup2Items->setId(m_ui->RadioGroup2Item1, 1);
+    m_ui->RadioGroup3Items->setId(m_ui->RadioGroup3Item0, 0);
+    m_ui->RadioGroup3Items->setId(m_ui->RadioGroup3Item1, 1);
+    fillPresets(m_ui->ComboBox1, m_ui->ComboBox2);
     // The edit part has the focus in a keyword box, so it carries the box's name.
-    for (QComboBox *box : {ComboBox1, ComboBox2})
+    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2})
         box->lineEdit()->setAccessibleName(box->accessibleName());
     connectHandlers();
     FormCreate(this);
     setFilePath({}); // untitled, and nothing changed yet
-    Button1->setFocus();
+    m_ui->Button1->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -62,14 +64,14 @@ void TForm1::changeEvent(QEvent *event)
 // where it is a caption.
 void TForm1::retranslate()
 {
-    retranslateUi(this);
+    m_ui->retranslateUi(this);
     retranslateStoredForm(this);
-    retranslateStatusPanels(StatusBar1);
+    retranslateStatusPanels(m_ui->StatusBar1);
     for (int value = 1; value < 10; value += 2)
-        setPanel(value, statusPanel(StatusBar1, value)->text());
+        setPanel(value, statusPanel(m_ui->StatusBar1, value)->text());
     showMethodCaptions();
     showControls(); // the view buttons' captions
-    for (QComboBox *box : {ComboBox1, ComboBox2})
+    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2})
         box->lineEdit()->setAccessibleName(box->accessibleName());
 }
 
@@ -85,52 +87,52 @@ FillDirection TForm1::fillDirection() const
 
 void TForm1::connectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
-    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn4); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(BitBtn7); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(BitBtn6); });
-    connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(BitBtn8); });
-    connect(ActionOpen, &QAction::triggered, this, &TForm1::openFileFromDialog);
-    connect(ActionSave, &QAction::triggered, this, &TForm1::save);
-    connect(ActionSaveAs, &QAction::triggered, this, &TForm1::saveAs);
-    connect(MenuRecent, &QMenu::aboutToShow, this, &TForm1::fillRecentMenu);
-    connect(ActionPrint, &QAction::triggered, this, &TForm1::printWorksheet);
-    connect(ActionSavePdf, &QAction::triggered, this, &TForm1::saveWorksheetPdf);
-    connect(ActionExercises, &QAction::triggered, this, &TForm1::makeExerciseSheets);
-    connect(ActionQuit, &QAction::triggered, this, &QWidget::close);
-    connect(ActionDecipher, &QAction::triggered, this, &TForm1::openDecoder);
-    connect(ActionAnalysis, &QAction::triggered, this, &TForm1::openAnalysis);
-    connect(ActionGuide, &QAction::triggered, this, &TForm1::showGuide);
-    connect(ActionAbout, &QAction::triggered, this, &TForm1::showAbout);
+    connect(m_ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(m_ui->Button1); });
+    connect(m_ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(m_ui->Button3); });
+    connect(m_ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(m_ui->Button2); });
+    connect(m_ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(m_ui->Button4); });
+    connect(m_ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(m_ui->Button5); });
+    connect(m_ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(m_ui->Button6); });
+    connect(m_ui->Button7, &QPushButton::clicked, this, [this] { Button7Click(m_ui->Button7); });
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(m_ui->BitBtn1); });
+    connect(m_ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(m_ui->BitBtn4); });
+    connect(m_ui->BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(m_ui->BitBtn5); });
+    connect(m_ui->BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(m_ui->BitBtn7); });
+    connect(m_ui->BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(m_ui->BitBtn6); });
+    connect(m_ui->BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(m_ui->BitBtn8); });
+    connect(m_ui->ActionOpen, &QAction::triggered, this, &TForm1::openFileFromDialog);
+    connect(m_ui->ActionSave, &QAction::triggered, this, &TForm1::save);
+    connect(m_ui->ActionSaveAs, &QAction::triggered, this, &TForm1::saveAs);
+    connect(m_ui->MenuRecent, &QMenu::aboutToShow, this, &TForm1::fillRecentMenu);
+    connect(m_ui->ActionPrint, &QAction::triggered, this, &TForm1::printWorksheet);
+    connect(m_ui->ActionSavePdf, &QAction::triggered, this, &TForm1::saveWorksheetPdf);
+    connect(m_ui->ActionExercises, &QAction::triggered, this, &TForm1::makeExerciseSheets);
+    connect(m_ui->ActionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->ActionDecipher, &QAction::triggered, this, &TForm1::openDecoder);
+    connect(m_ui->ActionAnalysis, &QAction::triggered, this, &TForm1::openAnalysis);
+    connect(m_ui->ActionGuide, &QAction::triggered, this, &TForm1::showGuide);
+    connect(m_ui->ActionAbout, &QAction::triggered, this, &TForm1::showAbout);
     // A radio group reports a new selection, by the user or by a handler.
-    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup2Click(RadioGroup2); });
-    connect(RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup3Click(RadioGroup3); });
+    connect(m_ui->RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup2Click(m_ui->RadioGroup2); });
+    connect(m_ui->RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup3Click(m_ui->RadioGroup3); });
     // A change of the transposition box by the user: typing or picking from its list.
-    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(ComboBox2); });
-    connect(ComboBox2, &QComboBox::textActivated, this, [this] { ComboBox2Change(ComboBox2); });
+    connect(m_ui->ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(m_ui->ComboBox2); });
+    connect(m_ui->ComboBox2, &QComboBox::textActivated, this, [this] { ComboBox2Change(m_ui->ComboBox2); });
     // Leaving the box or pressing Enter in it is no pick from the list, though the box would
     // report one whenever its text equals a preset.
-    disconnect(ComboBox2->lineEdit(), &QLineEdit::editingFinished, ComboBox2, nullptr);
+    disconnect(m_ui->ComboBox2->lineEdit(), &QLineEdit::editingFinished, m_ui->ComboBox2, nullptr);
     // An edit field reports every change of its text, also one made by a handler.
-    connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(Edit5); });
-    connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(Edit6); });
-    connect(Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(Edit10); });
+    connect(m_ui->Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(m_ui->Edit5); });
+    connect(m_ui->Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(m_ui->Edit6); });
+    connect(m_ui->Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(m_ui->Edit10); });
     // What the user types into the texts the file keeps is a change of the work; the steps and
     // switches are the pass's own.
-    for (QPlainTextEdit *memo : {Memo1, Memo2, Memo3})
+    for (QPlainTextEdit *memo : {m_ui->Memo1, m_ui->Memo2, m_ui->Memo3})
         connect(memo, &QPlainTextEdit::textChanged, this, &TForm1::passChanged);
-    for (QComboBox *box : {ComboBox1, ComboBox2})
+    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2})
         connect(box, &QComboBox::editTextChanged, this, &TForm1::passChanged);
-    TypedKeyFilter::install(ComboBox1, [this](QObject *box, char &key) { ComboBox1KeyPress(box, key); });
-    TypedKeyFilter::install(ComboBox2, [this](QObject *box, char &key) { ComboBox2KeyPress(box, key); });
+    TypedKeyFilter::install(m_ui->ComboBox1, [this](QObject *box, char &key) { ComboBox1KeyPress(box, key); });
+    TypedKeyFilter::install(m_ui->ComboBox2, [this](QObject *box, char &key) { ComboBox2KeyPress(box, key); });
 }
 
 void TForm1::FormCreate(QObject *)
@@ -138,12 +140,12 @@ void TForm1::FormCreate(QObject *)
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
     m_pass = PassModel(static_cast<std::uint32_t>(clock));
     // Both boards are tables a screen reader can walk, each a tab stop where its group box stands.
-    BoardCanvas *square = BoardCanvas::squareBoard(m_pass.boards(), GroupBox5);
-    BoardCanvas *grid = BoardCanvas::transpositionBoard(m_pass.boards(), GroupBox2);
-    setTabOrder(ComboBox1, square);
-    setTabOrder(square, BitBtn5);
-    setTabOrder(Edit6, grid);
-    setTabOrder(grid, Memo2);
+    BoardCanvas *square = BoardCanvas::squareBoard(m_pass.boards(), m_ui->GroupBox5);
+    BoardCanvas *grid = BoardCanvas::transpositionBoard(m_pass.boards(), m_ui->GroupBox2);
+    setTabOrder(m_ui->ComboBox1, square);
+    setTabOrder(square, m_ui->BitBtn5);
+    setTabOrder(m_ui->Edit6, grid);
+    setTabOrder(grid, m_ui->Memo2);
 }
 
 // ---- keyboard roles ----
@@ -163,8 +165,8 @@ void TForm1::keyPressEvent(QKeyEvent *event)
                 pressDefaultButton();
             return;
         case Qt::Key_Escape:
-            if (BitBtn4->isEnabled())
-                BitBtn4->click();
+            if (m_ui->BitBtn4->isEnabled())
+                m_ui->BitBtn4->click();
             return;
         default:
             if (onButton && event->text().size() == 1 && pressAcceleratorOf(event->text()[0]))
@@ -176,7 +178,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::pressDefaultButton()
 {
-    for (QPushButton *button : {BitBtn5, BitBtn7, BitBtn6, BitBtn8})
+    for (QPushButton *button : {m_ui->BitBtn5, m_ui->BitBtn7, m_ui->BitBtn6, m_ui->BitBtn8})
         if (button->isEnabled()) {
             button->click();
             return;
@@ -211,22 +213,22 @@ void TForm1::ComboBox2Change(QObject *)
 {
     m_pass.transpositionKeywordEdited();
     showControls();
-    setFieldText(Edit6, ComboBox2->currentText());
+    setFieldText(m_ui->Edit6, m_ui->ComboBox2->currentText());
 }
 
 void TForm1::Edit6Change(QObject *)
 {
-    setBoxText(ComboBox2, Edit6->text());
+    setBoxText(m_ui->ComboBox2, m_ui->Edit6->text());
 }
 
 void TForm1::Edit10Change(QObject *)
 {
-    setBoxText(ComboBox1, Edit10->text());
+    setBoxText(m_ui->ComboBox1, m_ui->Edit10->text());
 }
 
 void TForm1::Edit5Change(QObject *)
 {
-    setFieldText(Edit2, QString::number(Edit5->text().size()));
+    setFieldText(m_ui->Edit2, QString::number(m_ui->Edit5->text().size()));
 }
 
 void TForm1::BitBtn4Click(QObject *)
@@ -238,10 +240,10 @@ void TForm1::BitBtn4Click(QObject *)
 
 void TForm1::setPanel(int index, const QString &text)
 {
-    QLabel *panel = statusPanel(StatusBar1, index);
+    QLabel *panel = statusPanel(m_ui->StatusBar1, index);
     panel->setText(text);
     // A value is read with its caption: "Länge Eingabetext: 24".
-    const QString caption = statusPanel(StatusBar1, index - 1)->text();
+    const QString caption = statusPanel(m_ui->StatusBar1, index - 1)->text();
     panel->setAccessibleName(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
 }
 

@@ -5,13 +5,15 @@
 #include "board/Boards.h"
 #include "cipher/Method.h"
 #include "cipher/Transposition.h"
-#include "ui_Unit1.h"
 #include "workbench/PassModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class AnalysisWindow;
+class QPlainTextEdit;
+class QPushButton;
 class DecipherWindow;
 struct DecipherHandOver;
 
@@ -43,7 +45,11 @@ struct DecipherHandOver;
 //                                         savedPass, openFile, saveToFile          Unit1File.cpp
 //   "Extras → Entschlüsseln …"            openDecoder, the hand-over               Unit1Decipher.cpp
 //   the pass on paper                     worksheet           Unit1Worksheet.cpp
-class TForm1 : public QMainWindow, private Ui::TForm1 {
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -155,4 +161,5 @@ private:
     QString m_filePath;        // the workbench file shown, if any
     bool m_showing = false;    // the pass is being shown: no change of the user's
     bool m_closingForNext = false; // a file opened in a new window replaces this one
+    std::unique_ptr<Ui::TForm1> m_ui; // the generated form
 };

@@ -1,9 +1,10 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/widgets/StepFocus.h"
 
 void TForm1::Button1Click(QObject *)
 {
-    const StepFocus focus(Button3);
-    showOutcome(m_pass.clean(memoText(Memo1)));
+    const StepFocus focus(m_ui->Button3);
+    showOutcome(m_pass.clean(memoText(m_ui->Memo1)));
 }

@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/decipher/DecipherMessages.h"
 #include "app/decipher/DecipherWindow.h"
@@ -10,9 +11,9 @@
 void TForm1::openDecoder()
 {
     DecipherHandOver handed;
-    handed.ciphertext = Memo2->toPlainText();
-    handed.substitutionKeyword = ComboBox1->currentText();
-    handed.transpositionKeyword = ComboBox2->currentText();
+    handed.ciphertext = m_ui->Memo2->toPlainText();
+    handed.substitutionKeyword = m_ui->ComboBox1->currentText();
+    handed.transpositionKeyword = m_ui->ComboBox2->currentText();
     handed.method = method();
     handed.direction = fillDirection();
     // A finished pass hands over the keys that made its ciphertext, whatever the fields say by

@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/support/PassFile.h"
 #include "app/widgets/BoardCanvas.h"
@@ -66,20 +67,20 @@ SavedPass TForm1::savedPass() const
     pass.method = r.method;
     pass.cleaningMethod = r.cleaningMethod;
     pass.direction = r.direction;
-    pass.text = r.steps >= 1 ? fromWindows1252(r.text) : Memo1->toPlainText();
-    pass.substitutionKeyword = r.steps >= 2 ? QString::fromStdString(r.substitutionKeyword.typed) : ComboBox1->currentText();
-    pass.transpositionKeyword = r.steps >= 4 ? QString::fromStdString(r.transpositionKeyword.typed) : ComboBox2->currentText();
+    pass.text = r.steps >= 1 ? fromWindows1252(r.text) : m_ui->Memo1->toPlainText();
+    pass.substitutionKeyword = r.steps >= 2 ? QString::fromStdString(r.substitutionKeyword.typed) : m_ui->ComboBox1->currentText();
+    pass.transpositionKeyword = r.steps >= 4 ? QString::fromStdString(r.transpositionKeyword.typed) : m_ui->ComboBox2->currentText();
     pass.steps = r.steps;
     pass.afterReset = r.afterReset;
     for (std::size_t v = 0; v < r.groupedViews.size(); ++v)
         if (r.groupedViews[v])
             pass.groupedViews << QLatin1String(ViewNames[v]);
     pass.placeholders = fromWindows1252(r.placeholders);
-    pass.shownInput = Memo1->toPlainText();
-    pass.shownSymbols = Memo3->toPlainText();
-    pass.shownOutput = Memo2->toPlainText();
-    pass.shownSubstitutionKeyword = ComboBox1->currentText();
-    pass.shownTranspositionKeyword = ComboBox2->currentText();
+    pass.shownInput = m_ui->Memo1->toPlainText();
+    pass.shownSymbols = m_ui->Memo3->toPlainText();
+    pass.shownOutput = m_ui->Memo2->toPlainText();
+    pass.shownSubstitutionKeyword = m_ui->ComboBox1->currentText();
+    pass.shownTranspositionKeyword = m_ui->ComboBox2->currentText();
     return pass;
 }
 
@@ -91,27 +92,27 @@ void TForm1::showOpenedPass(PassModel pass, const SavedPass &saved, const QStrin
     for (BoardCanvas *canvas : findChildren<BoardCanvas *>())
         canvas->attach();
     m_showing = true;
-    setBoxText(ComboBox1, saved.substitutionKeyword);
-    setBoxText(ComboBox2, saved.transpositionKeyword);
+    setBoxText(m_ui->ComboBox1, saved.substitutionKeyword);
+    setBoxText(m_ui->ComboBox2, saved.transpositionKeyword);
     m_showing = false;
     showPass();
     m_showing = true;
-    if (Memo1->toPlainText() != saved.shownInput)
-        Memo1->setPlainText(saved.shownInput);
-    if (Memo3->toPlainText() != saved.shownSymbols)
-        Memo3->setPlainText(saved.shownSymbols);
-    if (Memo2->toPlainText() != saved.shownOutput)
-        Memo2->setPlainText(saved.shownOutput);
-    if (ComboBox1->currentText() != saved.shownSubstitutionKeyword)
-        setBoxText(ComboBox1, saved.shownSubstitutionKeyword);
-    if (ComboBox2->currentText() != saved.shownTranspositionKeyword) {
-        setBoxText(ComboBox2, saved.shownTranspositionKeyword);
-        ComboBox2Change(ComboBox2);
+    if (m_ui->Memo1->toPlainText() != saved.shownInput)
+        m_ui->Memo1->setPlainText(saved.shownInput);
+    if (m_ui->Memo3->toPlainText() != saved.shownSymbols)
+        m_ui->Memo3->setPlainText(saved.shownSymbols);
+    if (m_ui->Memo2->toPlainText() != saved.shownOutput)
+        m_ui->Memo2->setPlainText(saved.shownOutput);
+    if (m_ui->ComboBox1->currentText() != saved.shownSubstitutionKeyword)
+        setBoxText(m_ui->ComboBox1, saved.shownSubstitutionKeyword);
+    if (m_ui->ComboBox2->currentText() != saved.shownTranspositionKeyword) {
+        setBoxText(m_ui->ComboBox2, saved.shownTranspositionKeyword);
+        ComboBox2Change(m_ui->ComboBox2);
     }
     m_showing = false;
     setFilePath(path);
     RecentFiles::add(path);
-    MenuRecent->setEnabled(true);
+    m_ui->MenuRecent->setEnabled(true);
 }
 
 // ---- opening ----
@@ -204,10 +205,10 @@ QString TForm1::openText(const QString &path)
     if (!m_pass.enabled(PassModel::Control::Button1))
         resetPass();
     setFilePath({});
-    replaceUndoably(Memo1, text);
-    Button1->setFocus();
+    replaceUndoably(m_ui->Memo1, text);
+    m_ui->Button1->setFocus();
     RecentFiles::add(path);
-    MenuRecent->setEnabled(true);
+    m_ui->MenuRecent->setEnabled(true);
     return {};
 }
 
@@ -230,7 +231,7 @@ bool TForm1::saveToFile(const QString &path)
     }
     setFilePath(path);
     RecentFiles::add(path);
-    MenuRecent->setEnabled(true);
+    m_ui->MenuRecent->setEnabled(true);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/analysis/AnalysisWindow.h"
 #include "app/decipher/DecipherWindow.h"
@@ -28,16 +29,16 @@ void TForm1::openFileFromDialog()
 
 void TForm1::fillRecentMenu()
 {
-    MenuRecent->clear();
+    m_ui->MenuRecent->clear();
     const QStringList files = RecentFiles::list();
     for (int i = 0; i < files.size(); ++i) {
         const QString &path = files[i];
-        QAction *item = MenuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction *item = m_ui->MenuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         item->setToolTip(path);
         item->setStatusTip(path);
         connect(item, &QAction::triggered, this, [this, path] { openFile(path); });
     }
-    MenuRecent->setEnabled(!files.isEmpty());
+    m_ui->MenuRecent->setEnabled(!files.isEmpty());
 }
 
 bool TForm1::save()

@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/encipher/EncipherMessages.h"
 #include "app/widgets/FieldText.h"
@@ -14,9 +15,9 @@ using Field = PassModel::Field;
 
 QWidget *TForm1::controlOf(Control control) const
 {
-    QWidget *const controls[] = {ComboBox1, ComboBox2, RadioGroup2, RadioGroup3, GroupBox6, Edit6,
-                                 Button1,   Button3,   Button2,     Button4,     Button5,   Button6, Button7,
-                                 BitBtn4,   BitBtn5,   BitBtn6,     BitBtn7,     BitBtn8};
+    QWidget *const controls[] = {m_ui->ComboBox1, m_ui->ComboBox2, m_ui->RadioGroup2, m_ui->RadioGroup3, m_ui->GroupBox6, m_ui->Edit6,
+                                 m_ui->Button1,   m_ui->Button3,   m_ui->Button2,     m_ui->Button4,     m_ui->Button5,   m_ui->Button6, m_ui->Button7,
+                                 m_ui->BitBtn4,   m_ui->BitBtn5,   m_ui->BitBtn6,     m_ui->BitBtn7,     m_ui->BitBtn8};
     static_assert(std::size(controls) == std::size_t(Control::Count));
     return controls[std::size_t(control)];
 }
@@ -27,14 +28,14 @@ void TForm1::showControls()
     for (int c = 0; c < int(Control::Count); ++c) {
         const bool on = m_pass.enabled(Control(c));
         if (Control(c) == Control::GroupBox6)
-            GroupBox6->setVisible(on);
+            m_ui->GroupBox6->setVisible(on);
         else
             controlOf(Control(c))->setEnabled(on);
     }
-    const std::pair<QPushButton *, PassModel::View> views[] = {{BitBtn5, PassModel::View::Input},
-                                                                {BitBtn7, PassModel::View::Symbols},
-                                                                {BitBtn6, PassModel::View::Fives},
-                                                                {BitBtn8, PassModel::View::Pairs}};
+    const std::pair<QPushButton *, PassModel::View> views[] = {{m_ui->BitBtn5, PassModel::View::Input},
+                                                                {m_ui->BitBtn7, PassModel::View::Symbols},
+                                                                {m_ui->BitBtn6, PassModel::View::Fives},
+                                                                {m_ui->BitBtn8, PassModel::View::Pairs}};
     for (const auto &[button, view] : views)
         setViewCaption(button, m_pass.showsGroups(view));
 }
@@ -42,10 +43,10 @@ void TForm1::showControls()
 void TForm1::showWrite(const PassModel::Write &write)
 {
     const QString text = write.utf8 ? QString::fromStdString(write.text) : fromWindows1252(write.text);
-    QLineEdit *const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
+    QLineEdit *const fields[] = {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit7, m_ui->Edit8, m_ui->Edit9, m_ui->Edit10, m_ui->Edit11, m_ui->Edit12};
     switch (write.field) {
     case Field::Label2:
-        return setLabelCaption(Label2, text);
+        return setLabelCaption(m_ui->Label2, text);
     case Field::Panel1:
     case Field::Panel3:
     case Field::Panel5:
@@ -55,7 +56,7 @@ void TForm1::showWrite(const PassModel::Write &write)
     case Field::Memo1:
     case Field::Memo2:
     case Field::Memo3: {
-        QPlainTextEdit *memo = write.field == Field::Memo1 ? Memo1 : write.field == Field::Memo2 ? Memo2 : Memo3;
+        QPlainTextEdit *memo = write.field == Field::Memo1 ? m_ui->Memo1 : write.field == Field::Memo2 ? m_ui->Memo2 : m_ui->Memo3;
         if (write.undoable)
             return replaceUndoably(memo, text);
         if (text.isEmpty())
@@ -81,8 +82,8 @@ void TForm1::showOutcome(const PassModel::Outcome &outcome)
 void TForm1::showPass()
 {
     m_showing = true;
-    (m_pass.method() == Method::Adfgvx ? RadioGroup2Item0 : RadioGroup2Item1)->setChecked(true);
-    (m_pass.direction() == FillDirection::AtoZ ? RadioGroup3Item0 : RadioGroup3Item1)->setChecked(true);
+    (m_pass.method() == Method::Adfgvx ? m_ui->RadioGroup2Item0 : m_ui->RadioGroup2Item1)->setChecked(true);
+    (m_pass.direction() == FillDirection::AtoZ ? m_ui->RadioGroup3Item0 : m_ui->RadioGroup3Item1)->setChecked(true);
     showMethodCaptions();
     showControls();
     for (const PassModel::Write &write : m_pass.written())
@@ -93,7 +94,7 @@ void TForm1::showPass()
 
 void TForm1::showRefusal(const PassModel::Refusal &refusal)
 {
-    const QString why = messages::passRefusal(refusal, ComboBox2->currentText(), method());
+    const QString why = messages::passRefusal(refusal, m_ui->ComboBox2->currentText(), method());
     if (!why.isEmpty())
         messages::show(this, why);
 }

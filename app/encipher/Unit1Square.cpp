@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/widgets/FormSetup.h"
 #include "app/widgets/ModeSwitch.h"
@@ -9,7 +10,7 @@ void TForm1::RadioGroup2Click(QObject *)
 {
     if (m_showing)
         return;
-    m_pass.setMethod(methodOf(RadioGroup2Items));
+    m_pass.setMethod(methodOf(m_ui->RadioGroup2Items));
     showMethodCaptions();
     showModified();
 }
@@ -18,14 +19,14 @@ void TForm1::RadioGroup3Click(QObject *)
 {
     if (m_showing)
         return;
-    m_pass.setDirection(fillDirectionOf(RadioGroup3Items));
+    m_pass.setDirection(fillDirectionOf(m_ui->RadioGroup3Items));
     showModified();
 }
 
 void TForm1::Button3Click(QObject *)
 {
-    const StepFocus focus(Button2);
-    const QString keyword = ComboBox1->currentText();
+    const StepFocus focus(m_ui->Button2);
+    const QString keyword = m_ui->ComboBox1->currentText();
     showOutcome(m_pass.generateSquare({keyword.toStdString(), toWindows1252(keyword)}));
 }
 
@@ -35,15 +36,15 @@ void TForm1::showMethodCaptions()
     if (!m_pass.methodSwitched())
         return;
     const QString name = methodName(method());
-    setLabelCaption(Label1, tr("%1-Code").arg(name));
-    setLabelCaption(Label4, tr("Länge %1-Text").arg(name));
-    setLabelCaption(Label3, tr("%1-Matrix").arg(name));
-    GroupBox5->setTitle(tr("%1-Code").arg(name));
-    Button3->setText(tr("%1-Matrix generieren").arg(name));
-    Button5->setText(tr("%1-Text einsetzen").arg(name));
-    Button7->setText(tr("%1-Transposition").arg(name));
+    setLabelCaption(m_ui->Label1, tr("%1-Code").arg(name));
+    setLabelCaption(m_ui->Label4, tr("Länge %1-Text").arg(name));
+    setLabelCaption(m_ui->Label3, tr("%1-Matrix").arg(name));
+    m_ui->GroupBox5->setTitle(tr("%1-Code").arg(name));
+    m_ui->Button3->setText(tr("%1-Matrix generieren").arg(name));
+    m_ui->Button5->setText(tr("%1-Text einsetzen").arg(name));
+    m_ui->Button7->setText(tr("%1-Transposition").arg(name));
     // The fields named after these captions follow them.
-    Edit1->setAccessibleName(Label3->text());
-    Edit4->setAccessibleName(Label4->text());
-    Memo3->setAccessibleName(tr("Symboltext (%1-Code)").arg(name));
+    m_ui->Edit1->setAccessibleName(m_ui->Label3->text());
+    m_ui->Edit4->setAccessibleName(m_ui->Label4->text());
+    m_ui->Memo3->setAccessibleName(tr("Symboltext (%1-Code)").arg(name));
 }

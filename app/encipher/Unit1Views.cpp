@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 
 namespace {
@@ -20,9 +21,9 @@ constexpr ViewCaptions PairsView{QT_TRANSLATE_NOOP("TForm1", "Zweier-Gruppen"), 
 
 void TForm1::setViewCaption(QPushButton *button, bool grouped)
 {
-    const ViewCaptions &captions = button == BitBtn5 ? InputView
-        : button == BitBtn7                          ? SymbolView
-        : button == BitBtn6                          ? FivesView
+    const ViewCaptions &captions = button == m_ui->BitBtn5 ? InputView
+        : button == m_ui->BitBtn7                          ? SymbolView
+        : button == m_ui->BitBtn6                          ? FivesView
                                                      : PairsView;
     button->setText(tr(grouped ? captions.grouped : captions.plain));
 }

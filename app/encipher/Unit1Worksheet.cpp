@@ -1,4 +1,5 @@
 #include "app/encipher/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "app/widgets/CipherPaper.h"
 #include "app/support/Messages.h"
@@ -24,7 +25,7 @@ PaperSheet TForm1::worksheet() const
     const Workbench &wb = m_pass.workbench();
     const bool cleaned = !m_pass.enabled(Control::Button1) && !wb.CleanText.empty();
     // Counted as the window counts it, a line break as two characters.
-    const std::string input = cleaned ? m_pass.inputText() : memoText(Memo1);
+    const std::string input = cleaned ? m_pass.inputText() : memoText(m_ui->Memo1);
     sheet.heading(TForm1::tr("Eingabetext (%1)").arg(count(input.size())));
     sheet.text(fromWindows1252(input).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!cleaned)
@@ -61,12 +62,12 @@ PaperSheet TForm1::worksheet() const
     sheet.grid(boardGrid(keyword, cells, rows, true));
     sheet.text(TForm1::tr("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge."));
 
-    if (m_pass.enabled(Control::Button6) || m_pass.enabled(Control::Button7) || wb.TransText.empty() || Memo2->toPlainText().isEmpty())
+    if (m_pass.enabled(Control::Button6) || m_pass.enabled(Control::Button7) || wb.TransText.empty() || m_ui->Memo2->toPlainText().isEmpty())
         return sheet;
     sheet.heading(TForm1::tr("Geheimtext in Fünfergruppen (%1)").arg(count(wb.TransText.size())));
     sheet.symbols(groupedText(wb.TransText, 5));
-    sheet.field(TForm1::tr("Sortierfolge alphabetisch"), Edit11->text());
-    sheet.field(TForm1::tr("Sortierfolge numerisch"), Edit12->text());
+    sheet.field(TForm1::tr("Sortierfolge alphabetisch"), m_ui->Edit11->text());
+    sheet.field(TForm1::tr("Sortierfolge numerisch"), m_ui->Edit12->text());
     return sheet;
 }
 

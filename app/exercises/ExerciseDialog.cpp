@@ -1,4 +1,5 @@
 #include "app/exercises/ExerciseDialog.h"
+#include "ui_ExerciseDialog.h"
 
 #include "app/exercises/ExerciseSheets.h"
 #include "app/support/Language.h"
@@ -10,27 +11,28 @@
 
 ExerciseDialog::ExerciseDialog(QWidget *parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::ExerciseDialog>())
 {
-    setupUi(this);
+    m_ui->setupUi(this);
     retranslate();
-    SeedSpin->setMaximum(exercise::MaxSeed);
-    SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000)));
-    connect(NewSeedButton, &QPushButton::clicked, this,
-            [this] { SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000))); });
-    connect(LengthBox, &QComboBox::currentIndexChanged, this, &ExerciseDialog::keepKeyLongEnough);
+    m_ui->SeedSpin->setMaximum(exercise::MaxSeed);
+    m_ui->SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000)));
+    connect(m_ui->NewSeedButton, &QPushButton::clicked, this,
+            [this] { m_ui->SeedSpin->setValue(int(QRandomGenerator::global()->bounded(1000000))); });
+    connect(m_ui->LengthBox, &QComboBox::currentIndexChanged, this, &ExerciseDialog::keepKeyLongEnough);
     restoreChoices();
     keepKeyLongEnough();
 }
 
 void ExerciseDialog::retranslate()
 {
-    DialogButtons->button(QDialogButtonBox::Ok)->setText(tr("&Erstellen …"));
+    m_ui->DialogButtons->button(QDialogButtonBox::Ok)->setText(tr("&Erstellen …"));
 }
 
 void ExerciseDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
+        m_ui->retranslateUi(this);
         retranslate();
     }
     QDialog::changeEvent(event);
@@ -62,52 +64,52 @@ void restoreValue(QSpinBox *spin, const QString &key)
 // The choices of the last set made, but a new seed: each set differs unless the user asks.
 void ExerciseDialog::restoreChoices()
 {
-    restoreIndex(KindBox, QStringLiteral("kind"));
-    restoreIndex(MethodBox, QStringLiteral("method"));
-    restoreIndex(DirectionBox, QStringLiteral("direction"));
-    restoreIndex(LengthBox, QStringLiteral("length"));
-    restoreValue(KeyLengthSpin, QStringLiteral("keyLength"));
-    restoreValue(CountSpin, QStringLiteral("count"));
+    restoreIndex(m_ui->KindBox, QStringLiteral("kind"));
+    restoreIndex(m_ui->MethodBox, QStringLiteral("method"));
+    restoreIndex(m_ui->DirectionBox, QStringLiteral("direction"));
+    restoreIndex(m_ui->LengthBox, QStringLiteral("length"));
+    restoreValue(m_ui->KeyLengthSpin, QStringLiteral("keyLength"));
+    restoreValue(m_ui->CountSpin, QStringLiteral("count"));
     const QVariant solutions = QSettings().value(Group + QStringLiteral("withSolutions"));
     if (solutions.isValid())
-        SolutionsCheck->setChecked(solutions.toBool());
+        m_ui->SolutionsCheck->setChecked(solutions.toBool());
 }
 
 void ExerciseDialog::rememberChoices() const
 {
     QSettings settings;
-    settings.setValue(Group + QStringLiteral("kind"), KindBox->currentIndex());
-    settings.setValue(Group + QStringLiteral("method"), MethodBox->currentIndex());
-    settings.setValue(Group + QStringLiteral("direction"), DirectionBox->currentIndex());
-    settings.setValue(Group + QStringLiteral("length"), LengthBox->currentIndex());
-    settings.setValue(Group + QStringLiteral("keyLength"), KeyLengthSpin->value());
-    settings.setValue(Group + QStringLiteral("count"), CountSpin->value());
-    settings.setValue(Group + QStringLiteral("withSolutions"), SolutionsCheck->isChecked());
+    settings.setValue(Group + QStringLiteral("kind"), m_ui->KindBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("method"), m_ui->MethodBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("direction"), m_ui->DirectionBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("length"), m_ui->LengthBox->currentIndex());
+    settings.setValue(Group + QStringLiteral("keyLength"), m_ui->KeyLengthSpin->value());
+    settings.setValue(Group + QStringLiteral("count"), m_ui->CountSpin->value());
+    settings.setValue(Group + QStringLiteral("withSolutions"), m_ui->SolutionsCheck->isChecked());
 }
 
 // A longer text needs a longer keyword: the board has 25 rows.
 void ExerciseDialog::keepKeyLongEnough()
 {
-    KeyLengthSpin->setMinimum(exercise::shortestKeyFor(settings().length));
+    m_ui->KeyLengthSpin->setMinimum(exercise::shortestKeyFor(settings().length));
 }
 
 exercise::Settings ExerciseDialog::settings() const
 {
     exercise::Settings s;
-    s.kind = static_cast<exercise::Kind>(KindBox->currentIndex());
-    s.method = MethodBox->currentIndex() == 0 ? Method::Adfgvx : Method::Adfgx;
-    s.direction = DirectionBox->currentIndex() == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
-    s.length = static_cast<exercise::TextLength>(LengthBox->currentIndex());
-    s.keyLength = KeyLengthSpin->value();
-    s.count = CountSpin->value();
-    s.seed = std::uint32_t(SeedSpin->value());
+    s.kind = static_cast<exercise::Kind>(m_ui->KindBox->currentIndex());
+    s.method = m_ui->MethodBox->currentIndex() == 0 ? Method::Adfgvx : Method::Adfgx;
+    s.direction = m_ui->DirectionBox->currentIndex() == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
+    s.length = static_cast<exercise::TextLength>(m_ui->LengthBox->currentIndex());
+    s.keyLength = m_ui->KeyLengthSpin->value();
+    s.count = m_ui->CountSpin->value();
+    s.seed = std::uint32_t(m_ui->SeedSpin->value());
     s.language = language::current(); // the sheets speak the interface's language
     return s;
 }
 
 bool ExerciseDialog::withSolutions() const
 {
-    return SolutionsCheck->isChecked();
+    return m_ui->SolutionsCheck->isChecked();
 }
 
 QString ExerciseDialog::run(QWidget *owner)
@@ -122,3 +124,5 @@ QString ExerciseDialog::run(QWidget *owner)
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), dialog->withSolutions());
     return savePdfAs(owner, sheet, ExerciseDialog::tr("ADFGVX-Uebungen"), exerciseDocumentTitle());
 }
+
+ExerciseDialog::~ExerciseDialog() = default;

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "exercise/Exercises.h"
-#include "ui_ExerciseDialog.h"
 
 #include <QDialog>
+#include <memory>
 
 // "Übungsblätter erstellen": the settings of a set of exercise sheets, then the PDF they go into.
 // One dialog per workbench, made when first opened; it keeps its settings from one set to the next.
-class ExerciseDialog : public QDialog, private Ui::ExerciseDialog {
+namespace Ui {
+class ExerciseDialog;
+}
+
+class ExerciseDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit ExerciseDialog(QWidget *parent = nullptr);
+    ~ExerciseDialog() override;
 
     exercise::Settings settings() const;
     bool withSolutions() const;
@@ -30,4 +35,5 @@ private:
     void retranslate();
     void keepKeyLongEnough();
     void restoreChoices();
+    std::unique_ptr<Ui::ExerciseDialog> m_ui; // the generated form
 };

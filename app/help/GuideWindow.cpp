@@ -1,4 +1,5 @@
 #include "app/help/GuideWindow.h"
+#include "ui_GuideWindow.h"
 
 #include "app/widgets/WindowPlaces.h"
 
@@ -6,14 +7,15 @@
 
 GuideWindow::GuideWindow(QWidget *parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::GuideWindow>())
 {
-    setupUi(this);
+    m_ui->setupUi(this);
     showGuide();
 }
 
 void GuideWindow::showGuide()
 {
-    GuideText->setHtml(tr(
+    m_ui->GuideText->setHtml(tr(
         "<h2>Kurzanleitung</h2>\n"
         "<p>Die Werkbank verschlüsselt einen Text mit der Feldchiffre ADFGVX (oder ihrer Vorgängerin ADFGX)\n"
         "in sieben sichtbaren Schritten. Jeder Schritt gibt den nächsten frei; die Schaltfläche, die gerade\n"
@@ -60,7 +62,7 @@ void GuideWindow::showGuide()
 void GuideWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
+        m_ui->retranslateUi(this);
         showGuide();
     }
     QDialog::changeEvent(event);
@@ -78,3 +80,5 @@ GuideWindow *GuideWindow::showFor(QWidget *owner)
     window->activateWindow();
     return window;
 }
+
+GuideWindow::~GuideWindow() = default;

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "ui_GuideWindow.h"
 
 #include <QDialog>
+#include <memory>
 
 // "Kurzanleitung": the seven steps of enciphering and the way back, in a few paragraphs. One
 // window per workbench, made when first asked for.
-class GuideWindow : public QDialog, private Ui::GuideWindow {
+namespace Ui {
+class GuideWindow;
+}
+
+class GuideWindow : public QDialog {
     Q_OBJECT
 
 public:
     explicit GuideWindow(QWidget *parent = nullptr);
+    ~GuideWindow() override;
 
     static GuideWindow *showFor(QWidget *owner);
 
@@ -19,4 +24,5 @@ protected:
 
 private:
     void showGuide();
+    std::unique_ptr<Ui::GuideWindow> m_ui; // the generated form
 };
