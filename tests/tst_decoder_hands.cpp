@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "Contrast.h"
 #include "DecoderFixture.h"
 
 #include "app/widgets/BoardCanvas.h"
@@ -63,17 +64,6 @@ QAccessibleInterface *accessible(QObject *o)
     if (!iface)
         qFatal("no accessible interface");
     return iface;
-}
-
-// WCAG contrast ratio of two colours.
-double contrast(QColor a, QColor b)
-{
-    const auto luminance = [](QColor c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor onScreen(Colour colour, const QWidget *w)

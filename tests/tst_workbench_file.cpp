@@ -431,6 +431,17 @@ TForm1 *otherVisibleForm(const TForm1 &than)
     return nullptr;
 }
 
+// A finished pass saved in a file of its own, in a window that is gone; what that window showed.
+QStringList saveFinishedPass(const QString &path)
+{
+    ShownForm first;
+    startPass(first.form, QStringLiteral("Angriff im Morgengrauen"), QStringLiteral("KEY"), QStringLiteral("WALD"));
+    runSteps(first.form, wholePass);
+    if (!first.form.saveToFile(path))
+        qFatal("cannot save %s", qPrintable(path));
+    return shownState(first.form);
+}
+
 int stepsInFile(const QString &path)
 {
     QFile file(path);
@@ -448,14 +459,7 @@ void tst_WorkbenchFile::reopeningAfterTheResetKeepsTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.adfgvx"));
-    QStringList finished;
-    {
-        ShownForm first;
-        startPass(first.form, QStringLiteral("Angriff im Morgengrauen"), QStringLiteral("KEY"), QStringLiteral("WALD"));
-        runSteps(first.form, wholePass);
-        QVERIFY(first.form.saveToFile(path));
-        finished = shownState(first.form);
-    }
+    const QStringList finished = saveFinishedPass(path);
     ShownForm shown;
     QVERIFY(shown.form.openFile(path));
     resetPass(shown.form);
@@ -490,13 +494,8 @@ void tst_WorkbenchFile::replacingChangedWorkAsks()
     QTemporaryDir dir;
     const QString passPath = dir.filePath(QStringLiteral("a.adfgvx"));
     const QString other = dir.filePath(QStringLiteral("b.adfgvx"));
-    {
-        ShownForm first;
-        startPass(first.form, QStringLiteral("Angriff im Morgengrauen"), QStringLiteral("KEY"), QStringLiteral("WALD"));
-        runSteps(first.form, wholePass);
-        QVERIFY(first.form.saveToFile(passPath));
-        QVERIFY(first.form.saveToFile(other));
-    }
+    saveFinishedPass(passPath);
+    saveFinishedPass(other);
     writeFile(dir, QStringLiteral("brief.txt"), "Ein Brief");
     ShownForm shown;
     if (fromFile) {
