@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-// What the decipher window's steps hand on to each other; the square and the transposition
-// matrix live on the window's boards, the inputs and results in its fields.
+// What the decoder's steps hand on to each other, held by the decoding (DecodingModel) with the
+// boards that hold the square and the transposition matrix.
 struct DecipherState {
     std::string Symbols;        // the checked ciphertext, one symbol letter each
     decipher::ColumnPlan Plan;  // reading order and column heights

@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-// The values the steps hand on to each other; everything else lives in the controls and boards.
+// The values the workbench's steps hand on to each other, held by the pass (PassModel) with its boards.
 struct Workbench {
     std::string CleanText;
     int CleanCount = 0;
