@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -308,6 +310,13 @@ int decipherOpenChild(int argc, char **argv)
     return 0;
 }
 
+// A pass kept in a file is no changed work: the reset then asks nothing, and only the reset is timed.
+void keepPass(TForm1 &form, const QTemporaryDir &dir)
+{
+    if (!form.saveToFile(dir.filePath(QStringLiteral("durchgang.adfgvx"))))
+        qFatal("the pass was not saved");
+}
+
 // Clicks a button and lets the window repaint what the click changed.
 double timedClick(QAbstractButton *button)
 {
@@ -339,11 +348,15 @@ void stepRows(int runs)
     const QString text = QString::fromLatin1("ANGRIFFIMMORGENGRAUENTREFFPUNKTAMNORDTOR").repeated(8).left(312);
     const char *steps[] = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6", "Button7", "BitBtn6", "BitBtn1"};
     std::map<std::string, std::vector<double>> times;
+    QTemporaryDir kept;
     for (int r = 0; r < runs; ++r) {
         form.findChild<QPlainTextEdit *>("Memo1")->setPlainText(text);
         form.findChild<QComboBox *>("ComboBox2")->setEditText("KAVALLERIEZENTRALEBDFHMOP");
-        for (const char *name : steps)
+        for (const char *name : steps) {
+            if (std::string_view(name) == "BitBtn1")
+                keepPass(form, kept);
             times[name].push_back(timedClick(form.findChild<QAbstractButton *>(name)));
+        }
         if (form.workbench().TransText.size() != 624)
             qFatal("the full board did not give 624 symbols");
     }
@@ -366,6 +379,7 @@ void stepRows(int runs)
         all.push_back(timedClick(form.decipherWindow()->findChild<QAbstractButton *>("AllStepsButton")));
         if (form.decipherWindow()->findChild<QLineEdit *>("CheckEdit")->text().isEmpty())
             qFatal("the decoder did not check its plaintext");
+        keepPass(form, kept);
         form.findChild<QAbstractButton *>("BitBtn1")->click();
     }
     row("Alles entschlüsseln (624 Symbole)", all, "ms", "< 50");
@@ -383,6 +397,7 @@ void stepRows(int runs)
         sheetMs.push_back(msSince(t0));
     }
     row("Arbeitsblatt als PDF (624 Symbole)", sheetMs, "ms", "< 1000");
+    keepPass(form, kept);
     form.findChild<QAbstractButton *>("BitBtn1")->click();
 }
 
@@ -449,6 +464,7 @@ int main(int argc, char **argv)
     if (mode == "--decipher-open")
         return decipherOpenChild(argc, argv);
 
+    QStandardPaths::setTestModeEnabled(true); // the files it saves stay out of the user's recent files
     QApplication app(argc, argv);
     prepareApplication();
     const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? qEnvironmentVariableIntValue("BENCH_RUNS") : 15;

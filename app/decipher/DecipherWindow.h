@@ -8,9 +8,9 @@
 #include "workbench/DecodingModel.h"
 
 #include <QMainWindow>
-#include <memory>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 

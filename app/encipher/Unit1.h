@@ -4,17 +4,17 @@
 #include "app/widgets/PaperSheet.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
-#include "cipher/Transposition.h"
 #include "workbench/PassModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
 #include <memory>
 
 class AnalysisWindow;
+class DecipherWindow;
 class QPlainTextEdit;
 class QPushButton;
-class DecipherWindow;
 struct DecipherHandOver;
 
 // The workbench window, where a text is enciphered step by step: a view of its pass (PassModel). Each handler
@@ -45,6 +45,7 @@ struct DecipherHandOver;
 //                                         savedPass, openFile, saveToFile          Unit1File.cpp
 //   "Extras → Entschlüsseln …"            openDecoder, the hand-over               Unit1Decipher.cpp
 //   the pass on paper                     worksheet           Unit1Worksheet.cpp
+//   what a step did, shown               showOutcome, showPass, showControls      Unit1Show.cpp
 namespace Ui {
 class TForm1;
 }
@@ -56,7 +57,6 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    const PassModel &pass() const { return m_pass; }
     const Workbench &workbench() const { return m_pass.workbench(); }
     const Boards &boards() const { return m_pass.boards(); }
     Method method() const;

@@ -3,6 +3,7 @@
 #include "exercise/Exercises.h"
 
 #include <QDialog>
+
 #include <memory>
 
 // "Übungsblätter erstellen": the settings of a set of exercise sheets, then the PDF they go into.

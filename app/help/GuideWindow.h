@@ -1,7 +1,7 @@
 #pragma once
 
-
 #include <QDialog>
+
 #include <memory>
 
 // "Kurzanleitung": the seven steps of enciphering and the way back, in a few paragraphs. One
