@@ -252,6 +252,8 @@ void AnalysisWindow::stepEnded()
 {
     std::function<void()> finish = std::move(m_finish);
     m_finish = nullptr;
+    if (!m_model.run())
+        return;
     if (!m_model.current(*m_model.run())) { // the input changed while the step ran
         m_model.endRun();
         m_solver.reset();
