@@ -20,9 +20,17 @@ Progress partOf(const Progress &progress, double from, double to)
 
 void Stopping::setTimeLimit(double seconds)
 {
-    const Clock::rep now = Clock::now().time_since_epoch().count();
-    m_start = now;
-    m_deadline = seconds > 0 ? now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)).count() : 0;
+    const Clock::time_point now = Clock::now();
+    if (seconds > 0)
+        setDeadline(now, now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+    else
+        m_start = now.time_since_epoch().count(), m_deadline = 0;
+}
+
+void Stopping::setDeadline(Clock::time_point start, Clock::time_point deadline)
+{
+    m_start = start.time_since_epoch().count();
+    m_deadline = deadline.time_since_epoch().count();
 }
 
 void Stopping::stopByUser()

@@ -49,6 +49,8 @@ public:
 
     // From now; seconds <= 0: no limit.
     void setTimeLimit(double seconds);
+    // A run begun at start that must end at deadline.
+    void setDeadline(Clock::time_point start, Clock::time_point deadline);
     void stopByUser();
     // Whether the run must end now; the first reason stays.
     bool due();

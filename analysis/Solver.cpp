@@ -67,6 +67,20 @@ void Solver::finish(Outcome outcome)
     m_best.found = outcome == Outcome::Found;
 }
 
+RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int round, int rounds)
+{
+    // A reading near the line is taken only when a second round, with new seeds and longer
+    // searches, found nothing more German: a misled order search can leave the true length
+    // without German while a wrong one is fitted to read nearly so.
+    const bool reads = readsAs(score, letters, language);
+    if (reads && (score >= sureScore(language) || round >= 1))
+        return RoundVerdict::Found;
+    // More rounds cannot make a short text judgeable.
+    if (round + 1 >= rounds || letters < tuning::leastLettersToJudge)
+        return reads ? RoundVerdict::Found : RoundVerdict::NotFound;
+    return RoundVerdict::NextRound;
+}
+
 // After a width is done: the next width of the round, else the next round, unless a German
 // reading settled it or every round has been tried.
 void Solver::nextWidth()
@@ -75,15 +89,14 @@ void Solver::nextWidth()
         m_phase = Phase::SearchOrders;
         return;
     }
-    // A reading near the line is taken only when a second round, with new seeds and longer
-    // searches, found nothing more German: a misled order search can leave the true length
-    // without German while a wrong one is fitted to read nearly so.
-    const bool reads = readsAs(m_best.score, m_letters, m_best.language);
-    if (reads && (m_best.score >= sureScore(m_best.language) || m_round >= 1))
+    switch (verdictAfterRound(m_best.score, m_letters, m_best.language, m_round, m_settings.rounds)) {
+    case RoundVerdict::Found:
         return finish(Outcome::Found);
-    if (m_round + 1 >= m_settings.rounds || !judgeable()) // more rounds cannot make a short text judgeable
-        return finish(reads ? Outcome::Found : Outcome::NotFound);
-    startRound(m_round + 1);
+    case RoundVerdict::NotFound:
+        return finish(Outcome::NotFound);
+    case RoundVerdict::NextRound:
+        return startRound(m_round + 1);
+    }
 }
 
 bool Solver::step(const Progress &progress)

@@ -22,6 +22,11 @@ struct WidthSearched {
 WidthSearched searchWidth(const std::vector<std::string> &messages, Method method, int width, const SolveSettings &settings,
                           int round, const Progress &progress = {});
 
+// What the best reading of a round decides once every length of the round is tried: it is taken,
+// another round (new seeds, longer searches) is due, or the run ends without one.
+enum class RoundVerdict { Found, NextRound, NotFound };
+RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int round, int rounds);
+
 class Solver {
 public:
     enum class Phase { RateWidths, SearchOrders, SearchSquare, Finished };
@@ -43,8 +48,6 @@ public:
     const SquareFound &square() const { return m_square; }       // what it found
     const Solution &best() const { return m_best; }              // the best reading so far
     std::size_t letters() const { return m_letters; }
-    // Whether the messages are long enough for a reading to be told from chance.
-    bool judgeable() const { return m_letters >= tuning::leastLettersToJudge; }
 
     // The whole run as one share: the first round fills most of it, each later round half of what
     // is left, so it never reaches 1 before the end.

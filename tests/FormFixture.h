@@ -100,7 +100,16 @@ inline std::optional<QString> answeringQuestions(const QString &answer, const st
     return asked;
 }
 
-// Types text key by key, as a keyboard does, also characters outside ASCII.
+// Lets the layouts follow a change of size or captions: their requests are posted events, and a
+// layout done may post the next (a scroll area's content, then its bars).
+inline void settleLayouts()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // A menu item of a window, found by what it says (its text without the mnemonic mark).
 inline QAction *menuItem(const QWidget &window, const QString &name)
 {
@@ -110,6 +119,7 @@ inline QAction *menuItem(const QWidget &window, const QString &name)
     qFatal("no menu item %s", qPrintable(name));
 }
 
+// Types text key by key, as a keyboard does, also characters outside ASCII.
 inline void typeText(QWidget *w, const QString &text)
 {
     for (QChar c : text)

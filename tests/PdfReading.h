@@ -15,7 +15,7 @@ inline QString runPoppler(const QString &tool, const QStringList &arguments)
         qFatal("%s is missing (poppler-utils)", qPrintable(tool));
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!process.waitForFinished(60000 * TEST_TIME_FACTOR) || process.exitCode() != 0)
         qFatal("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -12,6 +12,7 @@
 #include "cipher/Substitution.h"
 #include "cipher/Transposition.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <mutex>
@@ -62,6 +63,9 @@ private slots:
     void solvesInEitherLanguage();
     void shorterTextsMustReadMoreGerman_data();
     void shorterTextsMustReadMoreGerman();
+    void roundsDecideOnTheirBestReading_data();
+    void roundsDecideOnTheirBestReading();
+    void shortMessagesAreJudgedByTheirLetters();
     void stopLeavesNothingHalfDone_data();
     void stopLeavesNothingHalfDone();
     void solverStopsAndGoesOn();
@@ -357,6 +361,54 @@ void tst_Analysis::shorterTextsMustReadMoreGerman()
     QCOMPARE(readsAs(score, std::size_t(letters), Language::German), german);
 }
 
+Q_DECLARE_METATYPE(RoundVerdict)
+
+void tst_Analysis::roundsDecideOnTheirBestReading_data()
+{
+    const double between = (foundScore(Language::German) + sureScore(Language::German)) / 2;
+    QTest::addColumn<double>("score");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("round");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<RoundVerdict>("verdict");
+    QTest::newRow("sure at once") << -4.3 << 200 << 0 << 3 << RoundVerdict::Found;
+    QTest::newRow("between the lines after the first round: once more") << between << 200 << 0 << 3 << RoundVerdict::NextRound;
+    QTest::newRow("between the lines after the second round: taken") << between << 200 << 1 << 3 << RoundVerdict::Found;
+    QTest::newRow("between the lines, no round left: taken") << between << 200 << 0 << 1 << RoundVerdict::Found;
+    QTest::newRow("below the line: once more") << -5.5 << 200 << 0 << 3 << RoundVerdict::NextRound;
+    QTest::newRow("below the line in the last round") << -5.5 << 200 << 2 << 3 << RoundVerdict::NotFound;
+    QTest::newRow("39 letters read as well as can be: never") << -3.9 << 39 << 0 << 3 << RoundVerdict::NotFound;
+    QTest::newRow("40 letters, sure") << -4.3 << 40 << 0 << 3 << RoundVerdict::Found;
+    QTest::newRow("149 letters between the lines: once more") << -4.8 << 149 << 0 << 3 << RoundVerdict::NextRound;
+}
+
+void tst_Analysis::roundsDecideOnTheirBestReading()
+{
+    QFETCH(double, score);
+    QFETCH(int, letters);
+    QFETCH(int, round);
+    QFETCH(int, rounds);
+    QFETCH(RoundVerdict, verdict);
+    QCOMPARE(verdictAfterRound(score, std::size_t(letters), Language::German, round, rounds), verdict);
+}
+
+// The length rules count letters, two symbols each: a message of 30 letters is too short to be
+// told from chance, however well the search makes it read.
+void tst_Analysis::shortMessagesAreJudgedByTheirLetters()
+{
+    const std::string plaintext = "NACHSCHUBKOMMTMORGENFRUEHANDIE";
+    QCOMPARE(plaintext.size(), std::size_t(30));
+    const std::vector<std::string> cipher = enciphered({plaintext}, "NACHTWACHE", "BERG", Method::Adfgvx);
+    SolveSettings settings = quickSettings(3, 4000);
+    settings.width = 4;
+    Solver solver(cipher, Method::Adfgvx, settings);
+    QCOMPARE(solver.letters(), std::size_t(30));
+    while (solver.phase() != Solver::Phase::Finished)
+        QVERIFY(solver.step());
+    QCOMPARE(solver.best().outcome, Outcome::NotFound);
+    QVERIFY(!solver.best().plaintext.empty()); // the best attempt is kept, as such
+}
+
 void tst_Analysis::stopLeavesNothingHalfDone_data()
 {
     QTest::addColumn<QString>("search");
@@ -366,32 +418,56 @@ void tst_Analysis::stopLeavesNothingHalfDone_data()
 
 void tst_Analysis::stopLeavesNothingHalfDone()
 {
-    // Stopped at its first report, a search hands back nothing, rather than a result it did not finish.
+    // Stopped once its work is well under way, a search ends soon after, not when its runs would
+    // have ended, and hands back nothing rather than a result it did not finish. Each search is
+    // given few long runs, so that only the checks inside its loops can end it early.
     QFETCH(QString, search);
     const std::string key = "SCHUETZENHOF";
     const std::vector<std::string> cipher = enciphered(plaintexts(2, 140), "NACHTWACHE", key, Method::Adfgvx);
     const std::vector<int> order = orderOfKeyword(key);
-    int reports = 0;
-    const Progress stopAtOnce = [&](double) { ++reports; return false; };
-    bool empty = false;
-    if (search == "width rating") {
-        empty = rateWidths(cipher, Method::Adfgvx, 1, stopAtOnce).empty();
-    } else if (search == "order search") {
-        OrderSearch orders;
-        orders.width = 12;
-        orders.steps = 200000;
-        empty = searchOrders(cipher, Method::Adfgvx, orders, stopAtOnce).empty();
-    } else if (search == "block arrangements") {
-        empty = orderBlocks(cipher, order, Method::Adfgvx, 1, 6, stopAtOnce).empty();
-    } else if (search == "candidate orders") {
-        empty = candidateOrders(cipher, Method::Adfgvx, {{order, 0}}, SolveSettings{}, stopAtOnce).empty();
-    } else if (search == "square search") {
-        empty = searchSquare(cipher, order, Method::Adfgvx, SquareSearchSettings{}, stopAtOnce).square.empty();
-    } else {
-        empty = solveKnownPlaintext(cipher.front(), plaintexts(1, 60).front(), Method::Adfgvx, Language::German, 4, stopAtOnce).empty();
-    }
+    const std::string wideKey = "SCHUETZENHOFNACHTWACHEXY";
+    const std::vector<std::string> wide = enciphered(plaintexts(2, 140), "NACHTWACHE", wideKey, Method::Adfgvx);
+    const std::vector<int> wideOrder = orderOfKeyword(wideKey);
+    const int runs = threadCount();
+    const auto run = [&](const Progress &progress) {
+        if (search == "width rating")
+            return rateWidths(cipher, Method::Adfgvx, 1, progress).empty();
+        if (search == "order search") {
+            OrderSearch orders;
+            orders.width = 12;
+            orders.restarts = runs;
+            orders.steps = 200000;
+            return searchOrders(cipher, Method::Adfgvx, orders, progress).empty();
+        }
+        // Twelve blocks of two columns: too many to try every arrangement.
+        if (search == "block arrangements")
+            return orderBlocks(wide, wideOrder, Method::Adfgvx, 1, 6, progress).empty();
+        if (search == "candidate orders") {
+            SolveSettings settings;
+            settings.arrangementsTried = 64;
+            return candidateOrders(wide, Method::Adfgvx, {{wideOrder, 0}}, settings, progress).empty();
+        }
+        if (search == "square search") {
+            SquareSearchSettings squares;
+            squares.restarts = runs;
+            squares.rounds = 120;
+            return searchSquare(cipher, order, Method::Adfgvx, squares, progress).square.empty();
+        }
+        return solveKnownPlaintext(cipher.front(), plaintexts(1, 60).front(), Method::Adfgvx, Language::German, 4, progress).empty();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!run([](double) { return true; }));
+    const qint64 whole = clock.restart();
+    bool stopping = false;
+    const bool empty = run([&](double) {
+        stopping = stopping || clock.elapsed() > whole / 8;
+        return !stopping;
+    });
+    const qint64 stopped = clock.elapsed();
+    QVERIFY(stopping);
     QVERIFY(empty);
-    QVERIFY(reports >= 1);
+    QVERIFY2(stopped < whole / 2, qPrintable(QStringLiteral("%1 ms stopped, %2 ms whole").arg(stopped).arg(whole)));
 }
 
 void tst_Analysis::solverStopsAndGoesOn()
@@ -409,15 +485,22 @@ void tst_Analysis::solverStopsAndGoesOn()
     QVERIFY(!solver.step([](double) { return false; }));
     QCOMPARE(solver.phase(), Solver::Phase::SearchOrders);
     QVERIFY(solver.searched().candidates.empty());
+    // A square search stopped keeps the best reading as it was before it.
+    while (solver.phase() != Solver::Phase::SearchSquare)
+        QVERIFY(solver.step());
+    const Solution before = solver.best();
+    QVERIFY(!solver.step([](double share) { return share < 0.01; }));
+    QCOMPARE(solver.phase(), Solver::Phase::SearchSquare);
+    QCOMPARE(solver.best().plaintext, before.plaintext);
+    QCOMPARE(solver.best().square, before.square);
     while (solver.phase() != Solver::Phase::Finished)
         QVERIFY(solver.step());
     QCOMPARE(solver.best().outcome, Outcome::Found);
     QCOMPARE(solver.best().width, 9);
     QCOMPARE(solver.best().plaintext, plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2]);
-    // solve() says it was stopped, and keeps no answer it did not find.
+    // solve() says it was stopped.
     const Solution stopped = solve(cipher, Method::Adfgvx, settings, [](double share) { return share < 0.05; });
     QCOMPARE(stopped.outcome, Outcome::Stopped);
-    QVERIFY(!stopped.found);
 }
 
 // A message no board holds leaves nothing to search: the run ends as not found, never as stopped.
@@ -476,12 +559,18 @@ void tst_Analysis::oneProgressForTheWholeRun()
 
 void tst_Analysis::timeLimitEndsTheRun()
 {
+    using namespace std::chrono_literals;
+    const Stopping::Clock::time_point now = Stopping::Clock::now();
+    Stopping ahead;
+    ahead.setDeadline(now - 1h, now + 1h);
+    QVERIFY(!ahead.due());
+    QCOMPARE(ahead.reason(), Stopping::Reason::None);
+    QVERIFY(ahead.timeShare() > 0.4 && ahead.timeShare() < 0.6);
     Stopping stopping;
-    stopping.setTimeLimit(0.02);
-    QVERIFY(!stopping.due());
-    QTest::qSleep(40);
+    stopping.setDeadline(now - 1h, now - 1ms);
     QVERIFY(stopping.due());
     QCOMPARE(stopping.reason(), Stopping::Reason::Time);
+    QCOMPARE(stopping.timeShare(), 1.0);
     stopping.stopByUser(); // the first reason stays
     QCOMPARE(stopping.reason(), Stopping::Reason::Time);
     Stopping user;

@@ -159,6 +159,7 @@ void tst_AnalysisModel::cribChecked_data()
     QTest::newRow("exactly enough") << int(needed) << 9 << CribRefusal::None;
     QTest::newRow("one short") << int(needed) - 1 << 9 << CribRefusal::TooShort;
     QTest::newRow("none") << 0 << 0 << CribRefusal::TooShort;
+    QTest::newRow("as long as the message") << int(cipher().front().size() / 2) << 9 << CribRefusal::None;
     QTest::newRow("longer than the message") << int(cipher().front().size() / 2) + 1 << 9 << CribRefusal::TooLong;
 }
 

@@ -277,7 +277,7 @@ void tst_AnalysisWindow::evenWidthAllAtOnce()
     OpenAnalysis open(groups.join(QStringLiteral("\n\n")));
     AnalysisWindow *window = open.window;
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 120000 * TEST_TIME_FACTOR);
     QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + texts[1] + texts[2]));
     QCOMPARE(valueOf(window, QStringLiteral("Spaltenfolge")).split(QLatin1Char(' ')).size(), 10);
     QVERIFY(named<QLabel>(window, QStringLiteral("Erläuterung"))->text().startsWith(QStringLiteral("Gelöst")));
@@ -288,7 +288,7 @@ void tst_AnalysisWindow::evenWidthAllAtOnce()
 void tst_AnalysisWindow::resultsBelongToTheInput_data()
 {
     QTest::addColumn<QString>("then");
-    for (const char *then : {"another input", "a refused input", "a wrong crib", "a stopped run"})
+    for (const char *then : {"another input", "a refused input", "an edited crib", "a wrong crib", "a stopped run"})
         QTest::newRow(then) << QString::fromLatin1(then);
 }
 
@@ -305,6 +305,9 @@ void tst_AnalysisWindow::resultsBelongToTheInput()
     } else if (then == "a refused input") {
         ciphertexts->setPlainText(QStringLiteral("ADFGB"));
         QVERIFY(answeringMessageBoxes([&] { QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Symbole zählen")), Qt::LeftButton); }));
+    } else if (then == "an edited crib") {
+        crib->moveCursor(QTextCursor::End);
+        QTest::keyClicks(crib, QStringLiteral("X"));
     } else if (then == "a wrong crib") {
         crib->setPlainText(QStringLiteral("DIESERTEXTSTEHTNICHTINDERNACHRICHTUNDPASSTDAHERZUKEINERFOLGE"));
         pressAndWait(window, QStringLiteral("Alles automatisch"));
@@ -391,7 +394,7 @@ void tst_AnalysisWindow::endsNotFound()
     AnalysisWindow *window = open.window;
     named<QSpinBox>(window, QStringLiteral("Schlüssellänge"))->setValue(1);
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000 * TEST_TIME_FACTOR);
     QVERIFY2(explained(window).startsWith(QStringLiteral("Nicht gefunden")), qPrintable(explained(window)));
     QVERIFY(explained(window).contains(QStringLiteral("zu kurz")));
     QVERIFY(explained(window).contains(QStringLiteral("beste Versuch")));
@@ -408,10 +411,12 @@ void tst_AnalysisWindow::endsWhenTimeIsUp()
         noise += QLatin1Char("ADFGVX"[random() % 6]);
     OpenAnalysis open(noise);
     AnalysisWindow *window = open.window;
-    auto *time = named<QSpinBox>(window, QStringLiteral("Rechenzeit"));
-    time->setValue(time->minimum());
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
+    QVERIFY(window->busy());
+    // The run's time is up at once, however fast the machine would have gone through its rounds.
+    const auto now = analysis::Stopping::Clock::now();
+    window->model().run()->stopping->setDeadline(now - std::chrono::hours(1), now);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000 * TEST_TIME_FACTOR);
     QVERIFY2(explained(window).startsWith(QStringLiteral("Die Zeit ist abgelaufen")), qPrintable(explained(window)));
     QVERIFY(named<QProgressBar>(window, QStringLiteral("Fortschritt"))->value() < 100);
     QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());

@@ -1,11 +1,14 @@
 #include "PdfReading.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The program without a window: exercise sheets for a class from the command line.
 class tst_Batch : public QObject {
@@ -49,7 +52,7 @@ Run runProgram(const QStringList &arguments, const QString &desktopLanguage = QS
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(WORKBENCH_PROGRAM), arguments);
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(120000 * TEST_TIME_FACTOR))
         qFatal("the program did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
@@ -192,8 +195,10 @@ void tst_Batch::badOptionsWriteNothing_data()
     QTest::newRow("unknown method") << QStringList{"--verfahren", "ADFGVY"} << "ADFGVY";
     QTest::newRow("unknown direction") << QStringList{"--richtung", "oben"} << "oben";
     QTest::newRow("unknown length") << QStringList{"--laenge", "riesig"} << "riesig";
-    QTest::newRow("key of 2") << QStringList{"--keylaenge", "2"} << "--keylaenge";
-    QTest::newRow("key of 26") << QStringList{"--keylaenge", "26"} << "--keylaenge";
+    QTest::newRow("key of 2") << QStringList{"--keylaenge", "2"} << "--schluessellaenge";
+    QTest::newRow("key of 26") << QStringList{"--schluessellaenge", "26"} << "--schluessellaenge";
+    QTest::newRow("a crib for sheets") << QStringList{"--klartext", "crib.txt"} << "Die Option --klartext gehört nicht zu --uebungsblaetter.";
+    QTest::newRow("a time for sheets") << QStringList{"--zeit", "5"} << "Die Option --zeit gehört nicht zu --uebungsblaetter.";
     QTest::newRow("key too short for long texts") << QStringList{"--laenge", "lang", "--keylaenge", "13"} << "mindestens 14";
     QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "--seed";
     QTest::newRow("seed of ten digits") << QStringList{"--seed", "1000000000"} << "999999999";
@@ -226,11 +231,16 @@ void tst_Batch::helpListsEveryOption()
     const Run run = runProgram({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *option : {"--uebungsblaetter", "--anzahl", "--art", "--verfahren", "--richtung", "--laenge",
-                               "--keylaenge", "--seed", "--ohne-loesungen", "--help", "--version"})
+                               "--schluessellaenge", "--keylaenge", "--key-length", "--seed", "--ohne-loesungen", "--analyse",
+                               "--klartext", "--zeit", "--help", "--version"})
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
     const Run missing = runProgram({"--anzahl", "3"});
     QCOMPARE(missing.exitCode, 2);
     QVERIFY(message(missing).contains(QStringLiteral("--uebungsblaetter")));
+    // An option of the analysis alone names the analysis, not the sheets.
+    const Run cribAlone = runProgram({"--klartext", "crib.txt"});
+    QCOMPARE(cribAlone.exitCode, 2);
+    QCOMPARE(message(cribAlone), QStringLiteral("adfgvx-workbench: Die Option --klartext gilt nur mit --analyse DATEI."));
     // A path that cannot be written says why, in German and nothing else.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.pdf")));
@@ -273,6 +283,11 @@ void tst_Batch::analysesCiphertexts_data()
     const QString snowman = written(QStringLiteral("snowman.txt"), QString(text).insert(7, QChar(0x2603)).toUtf8());
     const QString wrongCrib = written(QStringLiteral("wrong-crib.txt"), "DIESERTEXTSTEHTNICHTINDERNACHRICHTUNDPASSTDAHERZUKEINERFOLGEAMENDE");
     const auto shortCrib = [&](int letters) { return written(QStringLiteral("crib-%1.txt").arg(letters), contents(crib).left(letters)); };
+    // A pipe no one writes to: opening it to read would wait for good.
+    const QString pipe = made.filePath(QStringLiteral("fifo.txt"));
+    if (!QFileInfo::exists(pipe) && mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+        qFatal("cannot make a pipe");
+    const QString tooLarge = written(QStringLiteral("riesig.txt"), QByteArray(16 * 1024 * 1024 + 1, 'A'));
 
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -300,7 +315,20 @@ void tst_Batch::analysesCiphertexts_data()
     QTest::newRow("a foreign letter") << QStringList{"--analyse", fixtures + "foreign-letter.txt"} << 2 << "Nachricht 1, Stelle 15" << "";
     QTest::newRow("a character named as typed") << QStringList{"--analyse", snowman} << 2 << "„☃“" << "";
     QTest::newRow("a width the messages exceed") << QStringList{"--analyse", three, "--laenge", "5"} << 2 << "Schlüssellänge" << "";
-    QTest::newRow("no such file") << QStringList{"--analyse", fixtures + "fehlt.txt"} << 2 << "kann nicht gelesen werden" << "";
+    QTest::newRow("no such file") << QStringList{"--analyse", fixtures + "fehlt.txt"} << 2 << "gibt es nicht" << "";
+    QTest::newRow("a named pipe") << QStringList{"--analyse", pipe} << 2 << "keine gewöhnliche Datei" << "";
+    QTest::newRow("a device without end") << QStringList{"--analyse", "/dev/zero"} << 2 << "keine gewöhnliche Datei" << "";
+    QTest::newRow("a crib from a pipe") << QStringList{"--analyse", three, "--klartext", pipe} << 2 << "fifo.txt" << "";
+    QTest::newRow("a byte over the limit")
+        << QStringList{"--analyse", tooLarge} << 2 << "Die Datei ist mit 16777217 Bytes zu groß (höchstens 16777216 Bytes)." << "";
+    QTest::newRow("the key length by its name") << QStringList{"--analyse", three, "--schluessellaenge", "18", "--seed", "2"} << 0
+                                                << "Schritt: Spaltenfolge suchen, k = 18" << "Schlüssellänge: 18";
+    QTest::newRow("a count for sheets") << QStringList{"--analyse", three, "--anzahl", "5"} << 2
+                                        << "Die Option --anzahl gehört nicht zu --analyse." << "";
+    QTest::newRow("sheets without solutions")
+        << QStringList{"--analyse", three, "--ohne-loesungen"} << 2 << "Die Option --ohne-loesungen gehört nicht zu --analyse." << "";
+    QTest::newRow("the key length twice") << QStringList{"--analyse", three, "--laenge", "18", "--schluessellaenge", "18"} << 2
+                                          << "nur einmal" << "";
     QTest::newRow("both tasks at once") << QStringList{"--analyse", three, "--uebungsblaetter", "x.pdf"} << 2 << "gehen nicht zusammen" << "";
 }
 

@@ -409,7 +409,7 @@ void tst_DecoderHands::windowResizes()
     auto *board = decoder->findChild<BoardCanvas *>("TranspositionBoard");
     auto *scroll = decoder->findChild<QScrollArea *>("DecoderScroll");
     // It opens inside the available area of its screen, and everything fits without scrolling.
-    QTest::qWait(50);
+    settleLayouts();
     QVERIFY(decoder->screen()->availableGeometry().contains(decoder->frameGeometry()));
     QVERIFY2(!scroll->verticalScrollBar()->isVisible() && !scroll->horizontalScrollBar()->isVisible(),
              qPrintable(QStringLiteral("window %1x%2, content needs %3x%4").arg(decoder->width()).arg(decoder->height())
@@ -417,12 +417,12 @@ void tst_DecoderHands::windowResizes()
     const int normal = board->cellRect(0, 0).width();
 
     decoder->resize(1900, 1000);
-    QTest::qWait(50);
+    settleLayouts();
     QVERIFY2(board->cellRect(0, 0).width() > normal, "a larger window draws a larger board");
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
 
     decoder->resize(700, 420);
-    QTest::qWait(50);
+    settleLayouts();
     QVERIFY(scroll->verticalScrollBar()->isVisible() && scroll->horizontalScrollBar()->isVisible());
     // Nothing is cut off: every field keeps its room inside the scrolled content.
     QWidget *content = scroll->widget();

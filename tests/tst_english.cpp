@@ -311,7 +311,7 @@ void tst_English::analysisInEnglish()
     QCOMPARE(heard<QComboBox>(window, QStringLiteral("Language of the plaintext"))->currentText(), QStringLiteral("detect"));
     pressHeard(window, QStringLiteral("Solve all"));
     window->waitForStep();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000 * TEST_TIME_FACTOR);
     QCOMPARE(heard<QPlainTextEdit>(window, QStringLiteral("Plaintext"))->toPlainText(),
              QString::fromStdString(texts[0] + texts[1] + texts[2]));
     const QString explanation = heard<QLabel>(window, QStringLiteral("Explanation"))->text();
@@ -396,7 +396,7 @@ void tst_English::startedInEnglishFitsGerman()
     dialog.show();
     QCoreApplication::processEvents();
     chooseFromMenu(&shown.form, QStringLiteral("Deutsch"));
-    QTest::qWait(50); // the layouts follow the new captions
+    settleLayouts();
     QStringList cut;
     for (QWidget *window : {static_cast<QWidget *>(decoder), static_cast<QWidget *>(analysis), static_cast<QWidget *>(&dialog)})
         for (const auto &[control, german] : captionsOf(window))

@@ -77,6 +77,12 @@ QStringList shownState(const TForm1 &form)
     return lines;
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
@@ -221,6 +227,15 @@ void tst_WorkbenchFile::savingNeverLeavesHalfAFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(passfile::read(file.readAll()).pass);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.adfgvx")});
+    // A pass too large for a file that could be opened again is not saved: the old file stays.
+    file.close();
+    const QByteArray before = contents(kept);
+    const QString line = QString(63, QLatin1Char('A')) + QLatin1Char('\n');
+    control<QPlainTextEdit>(shown.form, QStringLiteral("Memo1"))->setPlainText(line.repeated(passfile::MaxBytes / line.size() + 100));
+    const auto tooLarge = answeringMessageBoxes([&] { saved = shown.form.saveToFile(kept); });
+    QVERIFY(!saved);
+    QVERIFY2(tooLarge && tooLarge->text.contains(QStringLiteral("zu groß für eine Werkbank-Datei")), qPrintable(tooLarge ? tooLarge->text : QString()));
+    QCOMPARE(contents(kept), before);
 }
 
 void tst_WorkbenchFile::titleAndCloseQuestion()
@@ -354,6 +369,12 @@ void tst_WorkbenchFile::windowsComeBackWhereLeft()
     guide = GuideWindow::showFor(&shown.form);
     QCOMPARE(guide->geometry(), left);
     guide->move(screen.right() + 3000, screen.bottom() + 3000);
+    guide->close();
+    delete guide;
+    guide = GuideWindow::showFor(&shown.form);
+    QVERIFY2(screen.contains(guide->frameGeometry().center()), qPrintable(QStringLiteral("%1,%2").arg(guide->x()).arg(guide->y())));
+    // Its corner on the screen, most of it beyond the edge: it comes back whole enough to be seen.
+    guide->move(screen.right() - 60, screen.bottom() - 60);
     guide->close();
     delete guide;
     guide = GuideWindow::showFor(&shown.form);

@@ -11,18 +11,11 @@
 #include "app/support/TextCodec.h"
 #include "analysis/Scoring.h"
 
-
-namespace {
-
-constexpr qint64 MaxCiphertextsBytes = 16 * 1024 * 1024;
-
-} // namespace
-
 // The messages of a text file become the ciphertexts, as if pasted.
 bool AnalysisWindow::openCiphertexts(const QString &path)
 {
     QString why;
-    const QString text = textOfFile(readWholeFile(path, MaxCiphertextsBytes, why), why);
+    const QString text = textOfFile(readWholeFile(path, MostTextBytes, why), why);
     if (!why.isEmpty()) {
         refuse(messages::fileNotOpened(path, why));
         return false;

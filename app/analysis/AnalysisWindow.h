@@ -46,6 +46,8 @@ public:
     bool saveResult(const QString &path);
 
     bool busy() const { return m_model.running(); }
+    // What the window shows; a run's stop and deadline are reached through it.
+    const analysis::AnalysisModel &model() const { return m_model; }
     // Waits until the running step has ended (for tests and the end of the program).
     void waitForStep();
 

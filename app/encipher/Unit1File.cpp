@@ -22,7 +22,6 @@
 namespace {
 
 const QString StoredTitle = QStringLiteral("ADFGX/ADFGVX-Encoder");
-constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -195,7 +194,7 @@ QString TForm1::openPass(const QString &path)
 QString TForm1::openText(const QString &path)
 {
     QString why;
-    const QString text = textOfFile(readWholeFile(path, MaxTextFileBytes, why), why);
+    const QString text = textOfFile(readWholeFile(path, MostTextBytes, why), why);
     if (!why.isEmpty())
         return why;
     if (!askToKeepChanges())
@@ -219,10 +218,9 @@ bool TForm1::saveToFile(const QString &path)
     const QByteArray bytes = passfile::bytesOf(savedPass());
     QString why;
     if (bytes.size() > passfile::MaxBytes)
-        why = TForm1::tr("Der Durchgang ist mit %1 KB zu groß für eine Werkbank-Datei (höchstens %2 KB); der "
+        why = TForm1::tr("Der Durchgang ist mit %1 zu groß für eine Werkbank-Datei (höchstens %2); der "
                              "Eingabetext ist zu lang.")
-                  .arg(bytes.size() / 1024)
-                  .arg(passfile::MaxBytes / 1024);
+                  .arg(dataSize(bytes.size()), dataSize(passfile::MaxBytes));
     else
         why = writeWhole(path, bytes);
     if (!why.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "app/analysis/words/AnalysisMessages.h"
 #include "app/analysis/words/AnalysisTexts.h"
 #include "app/program/CommandLine.h"
+#include "app/support/FileReading.h"
 #include "app/support/Messages.h"
 #include "app/support/TextCodec.h"
 #include "cipher/Cleaning.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocale>
 #include <QTextStream>
 
@@ -27,13 +27,12 @@ struct CommandText {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-bool readText(const QString &path, QString &text)
+// The text of a file named on the command line, read as the window reads it; the refusal, or empty.
+QString readText(const QString &path, QString &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    text = decodedFileText(file.readAll());
-    return true;
+    QString why;
+    text = textOfFile(readWholeFile(path, MostTextBytes, why), why);
+    return why.isEmpty() ? QString() : messages::fileNotOpened(path, why);
 }
 
 // Progress on standard error: a line for every step, and every 5 % of the whole run.
@@ -98,8 +97,8 @@ void printSolution(const analysis::Solution &solution)
 int runAnalysis(const AnalysisRequest &request)
 {
     QString input;
-    if (!readText(request.file, input))
-        return refuseOnCommandLine(CommandText::tr("Die Datei „%1“ kann nicht gelesen werden.").arg(request.file));
+    if (const QString refusal = readText(request.file, input); !refusal.isEmpty())
+        return refuseOnCommandLine(refusal);
     const QString typed = blankedInvisibles(input);
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
     if (read.refusal != analysis::InputRefusal::None)
@@ -123,8 +122,8 @@ int runAnalysis(const AnalysisRequest &request)
     std::string crib;
     if (!request.crib.isEmpty()) {
         QString cribText;
-        if (!readText(request.crib, cribText))
-            return refuseOnCommandLine(CommandText::tr("Die Datei „%1“ kann nicht gelesen werden.").arg(request.crib));
+        if (const QString refusal = readText(request.crib, cribText); !refusal.isEmpty())
+            return refuseOnCommandLine(refusal);
         crib = cleanInput(toWindows1252(cribText), read.method);
         const analysis::CribCheck check = analysis::checkCrib(read.messages, crib.size(), width);
         if (check.refusal == analysis::CribRefusal::TooLong)

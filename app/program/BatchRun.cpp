@@ -103,12 +103,14 @@ int runBatch(const QStringList &arguments)
                                        CommandText::tr("Füllrichtung des Quadrats: az oder za (Vorgabe: az)."),
                                        CommandText::tr("richtung"), QStringLiteral("az"));
     const QCommandLineOption length({QStringLiteral("laenge"), QStringLiteral("length")},
-                                    CommandText::tr("Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). "
-                                                    "Mit --analyse: die Schlüssellänge, 1 bis 25, wenn sie bekannt ist."),
+                                    CommandText::tr("Länge des Klartextes der Übungsblätter: kurz (20–40 Zeichen), mittel (60–100) oder lang "
+                                                    "(150–300) (Vorgabe: kurz). Mit --analyse früher die Schlüssellänge, dort wie "
+                                                    "--schluessellaenge."),
                                     CommandText::tr("laenge"), QStringLiteral("kurz"));
-    const QCommandLineOption keyLength({QStringLiteral("keylaenge"), QStringLiteral("key-length")},
-                                       CommandText::tr("Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14). "
-                                                       "Mit --analyse: die Schlüssellänge, wie --laenge."),
+    const QCommandLineOption keyLength({QStringLiteral("schluessellaenge"), QStringLiteral("keylaenge"), QStringLiteral("key-length")},
+                                       CommandText::tr("Die Schlüssellänge, die Zahl der Spalten (die Länge des Transpositions-Keywords): "
+                                                       "für Übungsblätter 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel "
+                                                       "mindestens 7, für lang mindestens 14); mit --analyse, wenn sie bekannt ist."),
                                        QStringLiteral("n"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   CommandText::tr("Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),
@@ -149,11 +151,24 @@ int runBatch(const QStringList &arguments)
             return refuseOnCommandLine(badValue(shownName(language), parser.value(language), QStringLiteral("de, en")));
         textLanguage = *chosenLanguage == 0 ? Language::German : Language::English;
     }
-    if (parser.isSet(analyse)) {
-        if (parser.isSet(file))
-            return refuseOnCommandLine(CommandText::tr("--analyse und --uebungsblaetter gehen nicht zusammen."));
+    const QList<const QCommandLineOption *> sheetOptions{&file, &count, &kind, &method, &direction, &length,
+                                                         &keyLength, &seed, &noSolutions, &language};
+    const QList<const QCommandLineOption *> analysisOptions{&analyse, &length, &keyLength, &crib, &seed, &seconds, &language};
+    const bool analysing = parser.isSet(analyse);
+    if (analysing && parser.isSet(file))
+        return refuseOnCommandLine(CommandText::tr("--analyse und --uebungsblaetter gehen nicht zusammen."));
+    // An option of the other job would be ignored without a word: it is refused, naming both.
+    const QCommandLineOption &job = analysing ? analyse : file;
+    for (const QCommandLineOption *option : analysing ? sheetOptions : analysisOptions) {
+        const QList<const QCommandLineOption *> &own = analysing ? analysisOptions : sheetOptions;
+        if (parser.isSet(*option) && !own.contains(option))
+            return refuseOnCommandLine(analysing || parser.isSet(file)
+                                           ? CommandText::tr("Die Option --%1 gehört nicht zu --%2.").arg(shownName(*option), shownName(job))
+                                           : CommandText::tr("Die Option --%1 gilt nur mit --%2 DATEI.").arg(shownName(*option), shownName(analyse)));
+    }
+    if (analysing) {
         if (parser.isSet(length) && parser.isSet(keyLength))
-            return refuseOnCommandLine(CommandText::tr("Bitte die Schlüssellänge nur einmal angeben, mit --laenge oder --keylaenge."));
+            return refuseOnCommandLine(CommandText::tr("Bitte die Schlüssellänge nur einmal angeben, mit --schluessellaenge."));
         const QString width = parser.isSet(keyLength) ? parser.value(keyLength)
             : parser.isSet(length)                    ? parser.value(length)
                                                       : QString();

@@ -1,5 +1,6 @@
 #include "app/program/BatchRun.h"
 #include "app/encipher/Unit1.h"
+#include "app/support/Identity.h"
 #include "app/widgets/Application.h"
 
 #include <QApplication>
@@ -10,18 +11,19 @@ int main(int argc, char *argv[])
     // The PDF writer lists its fonts in hash order; a fixed seed makes the same sheets the same
     // file. The program hashes nothing that comes from outside.
     QHashSeed::setDeterministicGlobalSeed();
-    QCoreApplication::setApplicationName(QStringLiteral("adfgvx-workbench"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKBENCH_VERSION));
     if (isBatchRun(argc, argv)) {
         // Work without a window needs no display, only fonts for the PDF.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        identifyApplication();
         prepareApplication();
         return runBatch(QGuiApplication::arguments());
     }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("de.adfgvxwerkbank.Encoder"));
+    identifyApplication();
     prepareApplication();
     TForm1 Form1;
     Form1.show();

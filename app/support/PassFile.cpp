@@ -1,5 +1,7 @@
 #include "app/support/PassFile.h"
 
+#include "app/support/FileReading.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,9 +52,8 @@ QString missing(const char *key)
 
 QString tooLarge(qint64 bytes)
 {
-    return PassFileText::tr("Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).")
-        .arg(bytes / 1024)
-        .arg(MaxBytes / 1024);
+    return PassFileText::tr("Die Datei ist mit %1 zu groß für einen Durchgang (höchstens %2).")
+        .arg(dataSize(bytes), dataSize(MaxBytes));
 }
 
 // A JSON value written out; the file keeps its keys in this order, the format's name first.
