@@ -187,7 +187,8 @@ void tst_Batch::badOptionsWriteNothing_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("named");
-    QTest::newRow("unknown option") << QStringList{"--farbe", "rot"} << "farbe";
+    QTest::newRow("unknown option") << QStringList{"--farbe", "rot"} << "Unbekannte Option „--farbe“.";
+    QTest::newRow("a value missing") << QStringList{"--anzahl"} << "„--anzahl“";
     QTest::newRow("no sheet") << QStringList{"--anzahl", "0"} << "--anzahl";
     QTest::newRow("41 sheets") << QStringList{"--anzahl", "41"} << "--anzahl";
     QTest::newRow("a word for a number") << QStringList{"--anzahl", "zehn"} << "zehn";
@@ -383,6 +384,9 @@ void tst_Batch::inEnglish_data()
     QTest::newRow("a bad value, said in English")
         << QStringList{"--worksheets", "SHEETS", "--kind", "translate"} << "en_US.UTF-8" << 2
         << QStringList{"Invalid value “translate” for --kind. Allowed: encipher, decipher, mixed."} << QStringList{} << QStringList{};
+    QTest::newRow("an unknown option, said in English")
+        << QStringList{"--worksheets", "SHEETS", "--colour", "red"} << "en_US.UTF-8" << 2
+        << QStringList{"Unknown option “--colour”."} << QStringList{} << QStringList{};
     QTest::newRow("a bad language") << QStringList{"--worksheets", "SHEETS", "--sprache", "fr"} << "de_DE.UTF-8" << 2
                                     << QStringList{"Unzulässiger Wert „fr“ für --sprache. Erlaubt: de, en."} << QStringList{}
                                     << QStringList{};
@@ -398,7 +402,8 @@ void tst_Batch::inEnglish_data()
         << QStringList{"Language: English", "Plaintext: AMMUNITIONURGENTLYREQUIRED", "Key length: 13"} << QStringList{}
         << QStringList{};
     QTest::newRow("an English ciphertext read as German only")
-        << QStringList{"--analyze", english, "--length", "13", "--sprache", "de", "--zeit", "20"} << "de_DE.UTF-8" << 1
+        << QStringList{"--analyze", english, "--length", "13", "--sprache", "de", "--zeit", QString::number(20 * TEST_TIME_FACTOR)}
+        << "de_DE.UTF-8" << 1
         << QStringList{"Bester Versuch (nicht gefunden, liest sich nicht als Deutsch)"} << QStringList{} << QStringList{};
 }
 

@@ -249,8 +249,8 @@ void tst_DecoderHands::columnHeightsExplained_data()
     QTest::addColumn<QString>("ciphertext");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("says");
-    QTest::newRow("every column as high") << "ADFGVX" << "ZUG" << "alle 3 Spalten erhalten 2 Symbole";
-    QTest::newRow("one column") << "ADFGVXAD" << "Z" << "8 Symbole unter 1 Spalte: die eine Spalte erhält alle";
+    QTest::newRow("every column as high") << "ADFGVX" << "ZUG" << "6 Symbole unter 3 Spalten, die alle 2 Symbole erhalten.";
+    QTest::newRow("one column") << "ADFGVXAD" << "Z" << "8 Symbole unter einer Spalte, die alle erhält.";
     QTest::newRow("one longer column") << "ADFGVXADF G" << "ZUGVOGELFLUG"
                                        << "die ersten 10 Spalten erhalten 1 Symbol, die übrigen 2 Spalten erhalten 0 Symbole";
     QTest::newRow("two longer columns") << "ADFGV XADFG" << "ZUGVOGEL"

@@ -70,24 +70,33 @@
         <translation>Message %1, position %2: %3 is not one of the letters A, D, F, G, V and X.</translation>
     </message>
     <message>
-        <source>Nachricht %1 hat %2 Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?</source>
-        <translation>Message %1 has %2 symbols, an odd number: every character is a pair. Is a symbol missing?</translation>
-    </message>
-    <message>
-        <source>Nachricht %1 hat %2 Symbole; die Matrix fasst höchstens 625.</source>
-        <translation>Message %1 has %2 symbols; the matrix holds at most 625.</translation>
-    </message>
-    <message>
-        <source>Der bekannte Klartext ist länger als die erste Nachricht: sie hat %1 Symbole, also höchstens %2 Zeichen.</source>
-        <translation>The known plaintext is longer than the first message: it has %1 symbols, so at most %2 characters.</translation>
-    </message>
-    <message>
         <source>Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von %1 bis 25 einstellen.</source>
         <translation>Please test the key lengths first or set a key length from %1 to 25.</translation>
     </message>
     <message>
         <source>Bitte zuerst eine Spaltenfolge suchen.</source>
         <translation>Please search for a column order first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1 hat %n Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?</source>
+        <translation>
+            <numerusform>Message %1 has %n symbol, an odd number: every character is a pair. Is a symbol missing?</numerusform>
+            <numerusform>Message %1 has %n symbols, an odd number: every character is a pair. Is a symbol missing?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1 hat %n Symbole; die Matrix fasst höchstens 625.</source>
+        <translation>
+            <numerusform>Message %1 has %n symbol; the matrix holds at most 625.</numerusform>
+            <numerusform>Message %1 has %n symbols; the matrix holds at most 625.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der bekannte Klartext ist länger als die erste Nachricht: sie hat %n Symbole, also höchstens %1 Zeichen.</source>
+        <translation>
+            <numerusform>The known plaintext is longer than the first message: it has %n symbol, so at most %1 characters.</numerusform>
+            <numerusform>The known plaintext is longer than the first message: it has %n symbols, so at most %1 characters.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -97,16 +106,8 @@
         <translation>Paste ciphertexts enciphered under the same keys (several messages separated by a blank line), then go step by step or choose “Solve all”.</translation>
     </message>
     <message>
-        <source>%1 Nachricht(en) mit %2 Symbolen. Es kommen %3 verschiedene Symbole vor (%4): also ein %5-Quadrat, jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.</source>
-        <translation>%1 message(s) with %2 symbols. %3 different symbols occur (%4): so a %5 square, every character of the plaintext is a pair of them. The symbols alone are almost equally frequent – the language only shows in the pairs, once the columns stand in the right order again.</translation>
-    </message>
-    <message>
         <source>Jede mögliche Schlüssellänge wird kurz ausprobiert …</source>
         <translation>Every possible key length is tried briefly …</translation>
-    </message>
-    <message>
-        <source>Nachricht %1: %2 lange Spalten zu %3, %4 kurze zu %5</source>
-        <translation>Message %1: %2 long columns of %3, %4 short ones of %5</translation>
     </message>
     <message>
         <source>Für jede Länge k wurden die Spalten kurz umsortiert und die Paare gezählt; verglichen wird mit denselben Symbolen in zufälliger Folge. Am weitesten über dem Zufall: %1 (Vielfache einer geraden Länge erscheinen oft auch). Weiter mit k = %2. %3.</source>
@@ -117,32 +118,16 @@
         <translation>Searching the column order for k = %1: columns are swapped, moved and reversed while the pairs grow more uneven …</translation>
     </message>
     <message>
-        <source> (Runde %1: neue Startwerte, längere Suche)</source>
-        <translation> (round %1: new seeds, longer search)</translation>
-    </message>
-    <message>
         <source>Beste Spaltenfolge für k = %1 gefunden: die Paare sind so ungleich verteilt wie Buchstaben einer Sprache.</source>
         <translation>Best column order for k = %1 found: the pairs are as unevenly spread as the letters of a language.</translation>
-    </message>
-    <message>
-        <source> Spaltenfolge %1 von %2 für k = %3.</source>
-        <translation> Column order %1 of %2 for k = %3.</translation>
     </message>
     <message>
         <source>Die Schlüssel werden aus dem bekannten Klartext abgeleitet …</source>
         <translation>The keys are derived from the known plaintext …</translation>
     </message>
     <message>
-        <source>Ohne Suche aus dem bekannten Klartext: für jede Länge werden die Spalten in Lesefolge so gelegt, dass derselbe Buchstabe immer dasselbe Paar ergibt und zwei Buchstaben nie dasselbe. </source>
-        <translation>No search with a known plaintext: for every length the columns are laid in reading order so that the same letter always gives the same pair and two letters never the same one. </translation>
-    </message>
-    <message>
         <source>Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext. Stimmt er mit dem Anfang der ersten Nachricht überein?</source>
         <translation>Not found: no column order fits the known plaintext. Does it match the start of the first message?</translation>
-    </message>
-    <message>
-        <source>Der bekannte Klartext hat %1 Buchstaben. Um bei bis zu %2 Spalten eine einzige Spaltenfolge festzulegen, braucht er mindestens %3 (zwei volle Zeilen der Matrix).</source>
-        <translation>The known plaintext has %1 letters. To fix a single column order for up to %2 columns it needs at least %3 (two full rows of the matrix).</translation>
     </message>
     <message>
         <source>Die %1. gelesene Spalte steht jetzt an Stelle %2. Paarbewertung vorher %3, jetzt %4: je höher, desto ungleicher die Paare, desto eher stehen die Spalten richtig.</source>
@@ -153,32 +138,12 @@
         <translation>Not found.</translation>
     </message>
     <message>
-        <source> Gezeigt ist der beste Versuch.</source>
-        <translation> The best attempt is shown.</translation>
-    </message>
-    <message>
-        <source> Mehr Nachrichten unter denselben Schlüsseln, ein bekannter Klartext oder eine Schlüssellänge von Hand helfen.</source>
-        <translation> More messages under the same keys, a known plaintext or a key length set by hand will help.</translation>
-    </message>
-    <message>
         <source>Abgebrochen.</source>
         <translation>Stopped.</translation>
     </message>
     <message>
-        <source> Mehr Zeit oder mehr Nachrichten helfen.</source>
-        <translation> More time or more messages will help.</translation>
-    </message>
-    <message>
         <source>Paarbewertung %1, Zufall %2: je weiter darüber, desto eher stehen die Spalten richtig</source>
         <translation>Pair score %1, chance %2: the further above, the likelier the columns are right</translation>
-    </message>
-    <message>
-        <source>%1   (Paarbewertung %2</source>
-        <translation>%1   (pair score %2</translation>
-    </message>
-    <message>
-        <source>, Nachbarn %1</source>
-        <translation>, neighbours %1</translation>
     </message>
     <message>
         <source>Schlüssellänge: %1
@@ -217,10 +182,6 @@
 </translation>
     </message>
     <message>
-        <source> Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich vertauschen, ohne dass sich ein Paar ändert, und beide Spalten jedes Blocks zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. Die Blöcke sind darum nach ihren Nachbarn geordnet: die Buchstaben einer Sprache folgen einander so ungleich, wie sie vorkommen, die Paare benachbarter Blöcke also auch. Oben in der Liste stehen die wahrscheinlichsten Anordnungen; welche stimmt, entscheidet die Quadratsuche mit der Sprache.</source>
-        <translation> Under an even length every two columns form a block: blocks can change places without changing a pair, and swapping both columns of every block at once gives the same text under a mirrored square. The blocks are therefore ordered by their neighbours: the letters of a language follow each other as unevenly as they occur, and so do the pairs of neighbouring blocks. The likeliest arrangements stand at the top of the list; which one is right is settled by the square search with the language.</translation>
-    </message>
-    <message>
         <source>Englisch</source>
         <translation>English</translation>
     </message>
@@ -241,10 +202,6 @@
         <translation>Searching the square: assignments of pairs to letters are swapped while the text sounds more like %1 (measured on runs of four letters) …</translation>
     </message>
     <message>
-        <source> Mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %2 Buchstaben lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.</source>
-        <translation> With %1 letters the text is too short to recognise a solution for sure: under %2 letters almost any text can be made to look like a language by some square.</translation>
-    </message>
-    <message>
         <source>Ob der Text %1 ist, lässt sich nicht sagen.</source>
         <translation>Whether the text is %1 cannot be told.</translation>
     </message>
@@ -263,10 +220,6 @@
     <message>
         <source>Am besten passt eine Folge der Länge %1, aber der Text liest sich nicht als %2: nicht gefunden, gezeigt ist der beste Versuch. Stimmt der bekannte Klartext mit dem Anfang der ersten Nachricht überein?</source>
         <translation>A sequence of length %1 fits best, but the text does not read as %2: not found, the best attempt is shown. Does the known plaintext match the start of the first message?</translation>
-    </message>
-    <message>
-        <source> Gezeigt ist der beste Versuch bis dahin; er liest sich nicht als %1.</source>
-        <translation> The best attempt so far is shown; it does not read as %1.</translation>
     </message>
     <message>
         <source>Nicht gefunden: alle Versuche sind gemacht, kein Schlüssel ergab einen Text, der sich als %1 liest.</source>
@@ -295,6 +248,103 @@
 </source>
         <translation>Language: %1
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbolen</source>
+        <translation>
+            <numerusform>%n symbol</numerusform>
+            <numerusform>%n symbols</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Nachrichten mit %1 Symbolen. Es kommen %2 verschiedene Symbole vor (%3): also ein %4-Quadrat, jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.</source>
+        <translation>
+            <numerusform>%n message with %1 symbols. %2 different symbols occur (%3): so a %4 square, every character of the plaintext is a pair of them. The symbols alone are almost equally frequent – the language only shows in the pairs, once the columns stand in the right order again.</numerusform>
+            <numerusform>%n messages with %1 symbols. %2 different symbols occur (%3): so a %4 square, every character of the plaintext is a pair of them. The symbols alone are almost equally frequent – the language only shows in the pairs, once the columns stand in the right order again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1: alle %n Spalten zu %2</source>
+        <translation>
+            <numerusform>Message %1: the %n column of %2</numerusform>
+            <numerusform>Message %1: all %n columns of %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nachricht %1: %2 zu %3, %4 zu %5</source>
+        <translation>Message %1: %2 of %3, %4 of %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lange Spalten</source>
+        <translation>
+            <numerusform>%n long column</numerusform>
+            <numerusform>%n long columns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kurze</source>
+        <translation>
+            <numerusform>%n short one</numerusform>
+            <numerusform>%n short ones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runde %1: neue Startwerte, längere Suche. %2</source>
+        <translation>Round %1: new seeds, longer search. %2</translation>
+    </message>
+    <message>
+        <source>Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich vertauschen, ohne dass sich ein Paar ändert, und beide Spalten jedes Blocks zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. Die Blöcke sind darum nach ihren Nachbarn geordnet: die Buchstaben einer Sprache folgen einander so ungleich, wie sie vorkommen, die Paare benachbarter Blöcke also auch. Oben in der Liste stehen die wahrscheinlichsten Anordnungen; welche stimmt, entscheidet die Quadratsuche mit der Sprache.</source>
+        <translation>Under an even length every two columns form a block: blocks can change places without changing a pair, and swapping both columns of every block at once gives the same text under a mirrored square. The blocks are therefore ordered by their neighbours: the letters of a language follow each other as unevenly as they occur, and so do the pairs of neighbouring blocks. The likeliest arrangements stand at the top of the list; which one is right is settled by the square search with the language.</translation>
+    </message>
+    <message>
+        <source>Spaltenfolge %1 von %2 für k = %3.</source>
+        <translation>Column order %1 of %2 for k = %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %1 Buchstaben lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.</source>
+        <translation>
+            <numerusform>With %n letter the text is too short to recognise a solution for sure: under %1 letters almost any text can be made to look like a language by some square.</numerusform>
+            <numerusform>With %n letters the text is too short to recognise a solution for sure: under %1 letters almost any text can be made to look like a language by some square.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ohne Suche aus dem bekannten Klartext: für jede Länge werden die Spalten in Lesefolge so gelegt, dass derselbe Buchstabe immer dasselbe Paar ergibt und zwei Buchstaben nie dasselbe.</source>
+        <translation>No search with a known plaintext: for every length the columns are laid in reading order so that the same letter always gives the same pair and two letters never the same one.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der bekannte Klartext hat %n Buchstaben.</source>
+        <translation>
+            <numerusform>The known plaintext has %n letter.</numerusform>
+            <numerusform>The known plaintext has %n letters.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Um bei bis zu %1 Spalten eine einzige Spaltenfolge festzulegen, braucht er mindestens %2 (zwei volle Zeilen der Matrix).</source>
+        <translation>To fix a single column order for up to %1 columns it needs at least %2 (two full rows of the matrix).</translation>
+    </message>
+    <message>
+        <source>Gezeigt ist der beste Versuch bis dahin; er liest sich nicht als %1.</source>
+        <translation>The best attempt so far is shown; it does not read as %1.</translation>
+    </message>
+    <message>
+        <source>Gezeigt ist der beste Versuch.</source>
+        <translation>The best attempt is shown.</translation>
+    </message>
+    <message>
+        <source>Mehr Nachrichten unter denselben Schlüsseln, ein bekannter Klartext oder eine Schlüssellänge von Hand helfen.</source>
+        <translation>More messages under the same keys, a known plaintext or a key length set by hand will help.</translation>
+    </message>
+    <message>
+        <source>Mehr Zeit oder mehr Nachrichten helfen.</source>
+        <translation>More time or more messages will help.</translation>
+    </message>
+    <message>
+        <source>%1   (Paarbewertung %2, Nachbarn %3)</source>
+        <translation>%1   (pair score %2, neighbours %3)</translation>
+    </message>
+    <message>
+        <source>%1   (Paarbewertung %2)</source>
+        <translation>%1   (pair score %2)</translation>
     </message>
 </context>
 <context>
@@ -629,10 +679,6 @@
         <translation>Searching the square, column order %1 of %2 for k = %3</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
-        <translation>The file “%1” cannot be read.</translation>
-    </message>
-    <message>
         <source>Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben %2 bis 25.</source>
         <translation>Invalid key length “%1”: the messages allow %2 to 25.</translation>
     </message>
@@ -657,16 +703,8 @@
         <translation>Time up after %1 s, before a column order fitted the known plaintext.</translation>
     </message>
     <message>
-        <source>Nicht gefunden: mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.</source>
-        <translation>Not found: with %1 letters the text is too short to recognise a solution for sure.</translation>
-    </message>
-    <message>
         <source>Abgebrochen.</source>
         <translation>Stopped.</translation>
-    </message>
-    <message>
-        <source> Der beste Versuch steht auf der Standardausgabe.</source>
-        <translation> The best attempt is on standard output.</translation>
     </message>
     <message>
         <source>Unzulässiger Wert „%1“ für --%2. Erlaubt: %3.</source>
@@ -691,10 +729,6 @@
     <message>
         <source>Füllrichtung des Quadrats: az oder za (Vorgabe: az).</source>
         <translation>Fill direction of the square: az or za (default: az).</translation>
-    </message>
-    <message>
-        <source>Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). Mit --analyse: die Schlüssellänge, 1 bis 25, wenn sie bekannt ist.</source>
-        <translation>Length of the plaintext: short (20–40 characters), medium (60–100) or long (150–300) (default: short). With --analyze: the key length, 1 to 25, if it is known.</translation>
     </message>
     <message>
         <source>Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig).</source>
@@ -749,18 +783,6 @@
         <translation>a number from 0 to %1</translation>
     </message>
     <message>
-        <source>%1 Übungsblatt geschrieben: %2 (Startwert %3)
-</source>
-        <translation>%1 exercise sheet written: %2 (seed %3)
-</translation>
-    </message>
-    <message>
-        <source>%1 Übungsblätter geschrieben: %2 (Startwert %3)
-</source>
-        <translation>%1 exercise sheets written: %2 (seed %3)
-</translation>
-    </message>
-    <message>
         <source>Nicht gefunden: kein Schlüssel ergab einen Text, der sich als %1 liest.</source>
         <translation>Not found: no key gave a text that reads as %1.</translation>
     </message>
@@ -793,10 +815,6 @@
         <translation>length</translation>
     </message>
     <message>
-        <source>Länge des Transpositions-Keywords, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14). Mit --analyse: die Schlüssellänge, wie --laenge.</source>
-        <translation>Length of the transposition keyword, 3 to 25 (default: 6 or the shortest allowed; at least 7 for medium, at least 14 for long). With --analyze: the key length, as --length.</translation>
-    </message>
-    <message>
         <source>de oder en: die Sprache der Übungsblätter, mit --analyse die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche, die Analyse erkennt sie selbst).</source>
         <translation>de or en: the language of the exercise sheets; with --analyze the language of the plaintext (default: sheets in the interface language, the analysis detects it).</translation>
     </message>
@@ -808,9 +826,51 @@
         <source>sekunden</source>
         <translation>seconds</translation>
     </message>
+    <message numerus="yes">
+        <source>Nicht gefunden: mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.</source>
+        <translation>
+            <numerusform>Not found: with %n letter the text is too short to recognise a solution for sure.</numerusform>
+            <numerusform>Not found: with %n letters the text is too short to recognise a solution for sure.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Bitte die Schlüssellänge nur einmal angeben, mit --laenge oder --keylaenge.</source>
-        <translation>Please give the key length only once, with --length or --key-length.</translation>
+        <source>Der beste Versuch steht auf der Standardausgabe.</source>
+        <translation>The best attempt is on standard output.</translation>
+    </message>
+    <message>
+        <source>Länge des Klartextes der Übungsblätter: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). Mit --analyse früher die Schlüssellänge, dort wie --schluessellaenge.</source>
+        <translation>Length of the plaintext of the exercise sheets: short (20–40 characters), medium (60–100) or long (150–300) (default: short). With --analyze formerly the key length, there as --key-length.</translation>
+    </message>
+    <message>
+        <source>Die Schlüssellänge, die Zahl der Spalten (die Länge des Transpositions-Keywords): für Übungsblätter 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14); mit --analyse, wenn sie bekannt ist.</source>
+        <translation>The key length, the number of columns (the length of the transposition keyword): for exercise sheets 3 to 25 (default: 6 or the shortest allowed; at least 7 for medium, at least 14 for long); with --analyze, if it is known.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gehört nicht zu --%2.</source>
+        <translation>The option --%1 does not belong to --%2.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur mit --%2 DATEI.</source>
+        <translation>The option --%1 only applies with --%2 FILE.</translation>
+    </message>
+    <message>
+        <source>Bitte die Schlüssellänge nur einmal angeben, mit --schluessellaenge.</source>
+        <translation>Please give the key length only once, with --key-length.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Übungsblätter geschrieben: %1 (Startwert %2)</source>
+        <translation>
+            <numerusform>%n exercise sheet written: %1 (seed %2)</numerusform>
+            <numerusform>%n exercise sheets written: %1 (seed %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -836,14 +896,6 @@
         <translation>The character %1 at position %2 is not a symbol letter of the method %3. Allowed are the letters %4 (capital or small: %5), and blanks between groups and line breaks.</translation>
     </message>
     <message>
-        <source>Der Geheimtext hat %1 Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt zwei Symbole; bitte den Geheimtext prüfen.</source>
-        <translation>The ciphertext has %1 symbols, an odd number. Every character of the plaintext gives two symbols; please check the ciphertext.</translation>
-    </message>
-    <message>
-        <source>Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.</source>
-        <translation>The ciphertext has %1 symbols, but the matrix holds at most %2.</translation>
-    </message>
-    <message>
         <source>Eingaben ersetzen?</source>
         <translation>Replace the inputs?</translation>
     </message>
@@ -858,6 +910,20 @@
     <message>
         <source>&amp;Behalten</source>
         <translation>&amp;Keep</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Geheimtext hat %n Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt zwei Symbole; bitte den Geheimtext prüfen.</source>
+        <translation>
+            <numerusform>The ciphertext has %n symbol, an odd number. Every character of the plaintext gives two symbols; please check the ciphertext.</numerusform>
+            <numerusform>The ciphertext has %n symbols, an odd number. Every character of the plaintext gives two symbols; please check the ciphertext.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.</source>
+        <translation>
+            <numerusform>The ciphertext has %n symbol, but the matrix holds at most %1.</numerusform>
+            <numerusform>The ciphertext has %n symbols, but the matrix holds at most %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1151,10 +1217,6 @@
         <translation>%1 deciphering</translation>
     </message>
     <message>
-        <source>Geheimtext in Fünfergruppen (%1 Symbole)</source>
-        <translation>Ciphertext in groups of five (%1 symbols)</translation>
-    </message>
-    <message>
         <source>Schlüsselquadrat</source>
         <translation>Key square</translation>
     </message>
@@ -1170,9 +1232,19 @@
         <source>ADFGVX-Entschluesselung</source>
         <translation>ADFGVX-deciphering</translation>
     </message>
-    <message>
-        <source>%1 Symbole</source>
-        <translation>%1 symbols</translation>
+    <message numerus="yes">
+        <source>%n Symbole</source>
+        <translation>
+            <numerusform>%n symbol</numerusform>
+            <numerusform>%n symbols</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Geheimtext in Fünfergruppen (%n Symbole)</source>
+        <translation>
+            <numerusform>Ciphertext in groups of five (%n symbol)</numerusform>
+            <numerusform>Ciphertext in groups of five (%n symbols)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1403,10 +1475,6 @@
         <translation>Clean the plaintext, fill in the key square, replace every character by its pair of row and column letters, write the pairs row by row under the transposition keyword and read the columns from top to bottom in the alphabetical order of the keyword’s letters.</translation>
     </message>
     <message>
-        <source>Geheimtext in Fünfergruppen (%1 Symbole)</source>
-        <translation>Ciphertext in groups of five (%1 symbols)</translation>
-    </message>
-    <message>
         <source>Fülle das Schlüsselquadrat, bestimme aus dem Transpositions-Keyword die Höhe jeder Spalte, fülle die Spalten in der alphabetischen Folge der Keyword-Buchstaben wieder ein, lies die Matrix zeilenweise und übersetze die Paare im Quadrat.</source>
         <translation>Fill in the key square, work out the height of every column from the transposition keyword, fill the columns again in the alphabetical order of the keyword’s letters, read the matrix row by row and translate the pairs in the square.</translation>
     </message>
@@ -1431,14 +1499,6 @@
         <translation>Solution to task %1 (continued)</translation>
     </message>
     <message>
-        <source>Bereinigter Text (%1 Zeichen)</source>
-        <translation>Cleaned text (%1 characters)</translation>
-    </message>
-    <message>
-        <source>Symboltext in Paaren (%1 Symbole)</source>
-        <translation>Symbol text in pairs (%1 symbols)</translation>
-    </message>
-    <message>
         <source>Transpositions-Matrix mit Lesefolge</source>
         <translation>Transposition matrix with reading order</translation>
     </message>
@@ -1449,6 +1509,27 @@
     <message>
         <source>ADFGVX-Übungsblätter</source>
         <translation>ADFGVX exercise sheets</translation>
+    </message>
+    <message numerus="yes">
+        <source>Geheimtext in Fünfergruppen (%n Symbole)</source>
+        <translation>
+            <numerusform>Ciphertext in groups of five (%n symbol)</numerusform>
+            <numerusform>Ciphertext in groups of five (%n symbols)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bereinigter Text (%n Zeichen)</source>
+        <translation>
+            <numerusform>Cleaned text (%n character)</numerusform>
+            <numerusform>Cleaned text (%n characters)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Symboltext in Paaren (%n Symbole)</source>
+        <translation>
+            <numerusform>Symbol text in pairs (%n symbol)</numerusform>
+            <numerusform>Symbol text in pairs (%n symbols)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1561,22 @@
     <message>
         <source>Die Datei ließ sich nicht ganz schreiben.</source>
         <translation>The file could not be written completely.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß (höchstens %2 Bytes).</source>
+        <translation>The file is too large at %1 bytes (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>That is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei (sondern etwa ein Gerät oder eine Pipe).</source>
+        <translation>That is not a regular file (but a device or a pipe, say).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als erlaubt (höchstens %1).</source>
+        <translation>The file is larger than allowed (at most %1).</translation>
     </message>
 </context>
 <context>
@@ -1650,14 +1747,6 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>Ciphertext</translation>
     </message>
     <message>
-        <source>%1 Symbole</source>
-        <translation>%1 symbols</translation>
-    </message>
-    <message>
-        <source>%1 Zeichen</source>
-        <translation>%1 characters</translation>
-    </message>
-    <message>
         <source>Das Transpositions-Keyword ist leer! Bitte ein Keyword eingeben.</source>
         <translation>The transposition keyword is empty! Please enter a keyword.</translation>
     </message>
@@ -1696,6 +1785,20 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Die Datei „%1“ kann nicht geöffnet werden: %2</source>
         <translation>The file “%1” cannot be opened: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole</source>
+        <translation>
+            <numerusform>%n symbol</numerusform>
+            <numerusform>%n symbols</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeichen</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1775,10 +1878,6 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>The entry “%1” is missing or has an invalid value.</translation>
     </message>
     <message>
-        <source>Die Datei ist mit %1 KB zu groß für einen Durchgang (höchstens %2 KB).</source>
-        <translation>The file is too large for a pass at %1 KB (at most %2 KB).</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine Werkbank-Datei (kein lesbares JSON, Stelle %1).</source>
         <translation>The file is not a workbench file (no readable JSON, position %1).</translation>
     </message>
@@ -1789,6 +1888,10 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Die Datei hat das Format %1, diese Werkbank kennt nur bis %2. Bitte eine neuere Werkbank verwenden.</source>
         <translation>The file has format %1, this workbench knows only up to %2. Please use a newer workbench.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 zu groß für einen Durchgang (höchstens %2).</source>
+        <translation>The file is too large for a pass at %1 (at most %2).</translation>
     </message>
 </context>
 <context>
@@ -1810,96 +1913,115 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>a line break</translation>
     </message>
     <message>
-        <source>das unsichtbare Zeichen </source>
-        <translation>the invisible character </translation>
-    </message>
-    <message>
         <source>Der Geheimtext wird in sechs Schritten zurückverwandelt: 1. Geheimtext prüfen, 2. Matrix generieren, 3. Spalten bestimmen, 4. die Spalten einsetzen (einzeln oder alle), 5. zeilenweise auslesen, 6. Paare übersetzen.</source>
         <translation>The ciphertext is turned back in six steps: 1. check the ciphertext, 2. generate the matrix, 3. determine the columns, 4. insert the columns (one by one or all), 5. read row by row, 6. translate the pairs.</translation>
-    </message>
-    <message>
-        <source>Schritt 1: Der Geheimtext hat %1 Symbole, also %2 Zeichen Klartext.</source>
-        <translation>Step 1: The ciphertext has %1 symbols, so %2 characters of plaintext.</translation>
     </message>
     <message>
         <source>Schritt 2: Das Quadrat beginnt mit den Keyword-Zeichen %1 (gelb auf blau), dann folgt das übrige Alphabet %2 (weiß auf grün), wie beim Verschlüsseln.</source>
         <translation>Step 2: The square begins with the keyword characters %1 (yellow on blue), then the rest of the alphabet follows, %2 (white on green), as when enciphering.</translation>
     </message>
     <message>
-        <source>1 Symbol</source>
-        <translation>1 symbol</translation>
-    </message>
-    <message>
-        <source>%1 Symbole</source>
-        <translation>%1 symbols</translation>
-    </message>
-    <message>
-        <source>1 Spalte erhält %1</source>
-        <translation>1 column gets %1</translation>
-    </message>
-    <message>
-        <source>%1 Spalten erhalten %2</source>
-        <translation>%1 columns get %2</translation>
-    </message>
-    <message>
-        <source>die eine Spalte erhält alle</source>
-        <translation>the one column gets all</translation>
-    </message>
-    <message>
-        <source>alle </source>
-        <translation>all </translation>
-    </message>
-    <message>
-        <source>die ersten %1, die übrigen %2</source>
-        <translation>the first %1, the others %2</translation>
-    </message>
-    <message>
-        <source>Schritt 3: %1 Symbole unter %2: %3. Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet).</source>
-        <translation>Step 3: %1 symbols under %2: %3. The numbers over the columns give the reading order (ordered by the keyword characters).</translation>
-    </message>
-    <message>
-        <source>1 Spalte</source>
-        <translation>1 column</translation>
-    </message>
-    <message>
-        <source>%1 Spalten</source>
-        <translation>%1 columns</translation>
-    </message>
-    <message>
         <source>Spalte %1: %2</source>
         <translation>column %1: %2</translation>
-    </message>
-    <message>
-        <source> Das Keyword enthält Zeichen, die man nicht sieht; jedes steht über einer eigenen Spalte (%1).</source>
-        <translation> The keyword holds characters that cannot be seen; each stands over a column of its own (%1).</translation>
-    </message>
-    <message>
-        <source>die ersten %1 Symbole</source>
-        <translation>the first %1 symbols</translation>
-    </message>
-    <message>
-        <source>die nächsten %1 Symbole</source>
-        <translation>the next %1 symbols</translation>
     </message>
     <message>
         <source>Schritt 4: Spalte %1 mit dem Keyword-Zeichen %2 ist die %3. in der Lesefolge und erhält %4 des Geheimtextes: %5.</source>
         <translation>Step 4: Column %1 with the keyword character %2 is number %3 in the reading order and gets %4 of the ciphertext: %5.</translation>
     </message>
     <message>
-        <source>Schritt 4: Alle %1 Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem Teil des Geheimtextes von oben nach unten.</source>
-        <translation>Step 4: All %1 columns stand in the matrix again, each in its reading order with its part of the ciphertext from top to bottom.</translation>
+        <source>das unsichtbare Zeichen %1</source>
+        <translation>the invisible character %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole</source>
+        <translation>
+            <numerusform>%n symbol</numerusform>
+            <numerusform>%n symbols</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeichen</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Spalten</source>
+        <translation>
+            <numerusform>%n column</numerusform>
+            <numerusform>%n columns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Spalten erhalten %1</source>
+        <translation>
+            <numerusform>%n column gets %1</numerusform>
+            <numerusform>%n columns get %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %1 Paare aus Zeilen- und Spaltenbuchstabe.</source>
-        <translation>Step 5: Read row by row from left to right, the matrix gives the symbol text again: %1 pairs of row and column letter.</translation>
+        <source>Schritt 1: Der Geheimtext hat %1, also %2 Klartext.</source>
+        <translation>Step 1: The ciphertext has %1, so %2 of plaintext.</translation>
     </message>
     <message>
-        <source>Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Zeichen Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben%2).</source>
-        <translation>Step 6: Every pair names the row and column of its cell in the square: %1 characters of plaintext, in the cleaned form of the square (umlauts spelled out%2).</translation>
+        <source>Schritt 3: %1 unter einer Spalte, die alle erhält.</source>
+        <translation>Step 3: %1 under one column, which gets them all.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 3: %1 unter %n Spalten, die alle %2 erhalten.</source>
+        <translation>
+            <numerusform>Step 3: %1 under %n column, which gets %2.</numerusform>
+            <numerusform>Step 3: %1 under %n columns, which all get %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>, Ziffern als Zahlwörter, I auch für J</source>
-        <translation>, digits as number words, I also for J</translation>
+        <source>Schritt 3: %1 unter %2: die ersten %3, die übrigen %4.</source>
+        <translation>Step 3: %1 under %2: the first %3, the others %4.</translation>
+    </message>
+    <message>
+        <source>Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet).</source>
+        <translation>The numbers over the columns give the reading order (ordered by the keyword characters).</translation>
+    </message>
+    <message>
+        <source>Das Keyword enthält Zeichen, die man nicht sieht; jedes steht über einer eigenen Spalte (%1).</source>
+        <translation>The keyword holds characters that cannot be seen; each stands over a column of its own (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>die ersten %n Symbole</source>
+        <translation>
+            <numerusform>the first symbol</numerusform>
+            <numerusform>the first %n symbols</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>die nächsten %n Symbole</source>
+        <translation>
+            <numerusform>the next symbol</numerusform>
+            <numerusform>the next %n symbols</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 4: Alle %n Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem Teil des Geheimtextes von oben nach unten.</source>
+        <translation>
+            <numerusform>Step 4: The %n column stands in the matrix again, with its part of the ciphertext from top to bottom.</numerusform>
+            <numerusform>Step 4: All %n columns stand in the matrix again, each in its reading order with its part of the ciphertext from top to bottom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %n Paare aus Zeilen- und Spaltenbuchstabe.</source>
+        <translation>
+            <numerusform>Step 5: Read row by row from left to right, the matrix gives the symbol text again: %n pair of row and column letter.</numerusform>
+            <numerusform>Step 5: Read row by row from left to right, the matrix gives the symbol text again: %n pairs of row and column letter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben, Ziffern als Zahlwörter, I auch für J).</source>
+        <translation>Step 6: Every pair names the row and column of its cell in the square: %1 of plaintext, in the cleaned form of the square (umlauts spelled out, digits as number words, I also for J).</translation>
+    </message>
+    <message>
+        <source>Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben).</source>
+        <translation>Step 6: Every pair names the row and column of its cell in the square: %1 of plaintext, in the cleaned form of the square (umlauts spelled out).</translation>
     </message>
 </context>
 <context>
@@ -2273,10 +2395,6 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>The workbench does not take the pass: %1</translation>
     </message>
     <message>
-        <source>Der Durchgang ist mit %1 KB zu groß für eine Werkbank-Datei (höchstens %2 KB); der Eingabetext ist zu lang.</source>
-        <translation>The pass is too large for a workbench file at %1 KB (at most %2 KB); the input text is too long.</translation>
-    </message>
-    <message>
         <source>„%1“ wurde geändert. Sollen die Änderungen gespeichert werden?</source>
         <translation>“%1” has been changed. Shall the changes be saved?</translation>
     </message>
@@ -2341,10 +2459,6 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>Block text</translation>
     </message>
     <message>
-        <source>%1 Zeichen</source>
-        <translation>%1 characters</translation>
-    </message>
-    <message>
         <source>%1-Verschlüsselung</source>
         <translation>%1 enciphering</translation>
     </message>
@@ -2387,6 +2501,17 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Der Durchgang wurde geändert. Sollen die Änderungen gespeichert werden?</source>
         <translation>The pass has been changed. Shall the changes be saved?</translation>
+    </message>
+    <message>
+        <source>Der Durchgang ist mit %1 zu groß für eine Werkbank-Datei (höchstens %2); der Eingabetext ist zu lang.</source>
+        <translation>The pass is too large for a workbench file at %1 (at most %2); the input text is too long.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeichen</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -65,12 +65,12 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
             .arg(methodName(method), spaced(letters), spaced(small.toStdString()));
     }
     case CiphertextRefusal::OddCount:
-        return DecipherText::tr("Der Geheimtext hat %1 Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt "
-                              "zwei Symbole; bitte den Geheimtext prüfen.")
-            .arg(checked.symbols.size());
+        return DecipherText::tr("Der Geheimtext hat %n Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt "
+                                "zwei Symbole; bitte den Geheimtext prüfen.",
+                                nullptr, int(checked.symbols.size()));
     case CiphertextRefusal::TooLong:
-        return DecipherText::tr("Der Geheimtext hat %1 Symbole, die Matrix fasst aber höchstens %2.")
-            .arg(checked.symbols.size())
+        return DecipherText::tr("Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.", nullptr,
+                                int(checked.symbols.size()))
             .arg(transposition::Capacity);
     }
     return {};

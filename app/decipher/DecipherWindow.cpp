@@ -256,7 +256,7 @@ bool DecipherWindow::checkCiphertext()
     if (!accepted(m_decoding.check(toWindows1252(ciphertextOnScreen()))))
         return false;
     const std::size_t symbols = m_decoding.state().Symbols.size();
-    m_wordings.write(m_ui->SymbolCountLabel, [this, symbols] { m_ui->SymbolCountLabel->setText(tr("%1 Symbole").arg(symbols)); });
+    m_wordings.write(m_ui->SymbolCountLabel, [this, symbols] { m_ui->SymbolCountLabel->setText(tr("%n Symbole", nullptr, int(symbols))); });
     explain([symbols] { return steptexts::checked(symbols); });
     return true;
 }

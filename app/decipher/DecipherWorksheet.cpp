@@ -16,7 +16,7 @@ PaperSheet DecipherWindow::worksheet() const
     sheet.field(DecipherWindow::tr("Substitutions-Keyword"), m_ui->SubstitutionKeywordEdit->text());
     sheet.field(DecipherWindow::tr("Transpositions-Keyword"), m_ui->TranspositionKeywordEdit->text());
     if (done >= 1) {
-        sheet.heading(DecipherWindow::tr("Geheimtext in Fünfergruppen (%1 Symbole)").arg(state.Symbols.size()));
+        sheet.heading(DecipherWindow::tr("Geheimtext in Fünfergruppen (%n Symbole)", nullptr, int(state.Symbols.size())));
         sheet.symbols(groupedText(state.Symbols, 5));
     } else {
         sheet.heading(DecipherWindow::tr("Geheimtext"));

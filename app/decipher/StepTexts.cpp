@@ -34,8 +34,29 @@ QString unseen(QChar c)
     if (c == u'\n' || c == u'\r')
         return StepText::tr("ein Zeilenumbruch");
     if (c.isSpace() || !c.isPrint())
-        return StepText::tr("das unsichtbare Zeichen ") + messages::characterName(QString(c));
+        return StepText::tr("das unsichtbare Zeichen %1").arg(messages::characterName(QString(c)));
     return {};
+}
+
+QString symbolCount(std::size_t n)
+{
+    return StepText::tr("%n Symbole", nullptr, int(n));
+}
+
+QString characterCount(std::size_t n)
+{
+    return StepText::tr("%n Zeichen", nullptr, int(n));
+}
+
+QString columnCount(int n)
+{
+    return StepText::tr("%n Spalten", nullptr, n);
+}
+
+// "3 Spalten erhalten 12 Symbole"
+QString columnsGet(int columns, int height)
+{
+    return StepText::tr("%n Spalten erhalten %1", nullptr, columns).arg(symbolCount(std::size_t(height)));
 }
 
 } // namespace
@@ -49,9 +70,7 @@ QString introduction()
 
 QString checked(std::size_t symbols)
 {
-    return StepText::tr("Schritt 1: Der Geheimtext hat %1 Symbole, also %2 Zeichen Klartext.")
-        .arg(symbols)
-        .arg(symbols / 2);
+    return StepText::tr("Schritt 1: Der Geheimtext hat %1, also %2 Klartext.").arg(symbolCount(symbols), characterCount(symbols / 2));
 }
 
 QString square(const QString &keywordPart, const QString &restPart)
@@ -66,39 +85,35 @@ QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::s
     const auto &heights = plan.heights;
     const int tall = *std::max_element(heights.begin(), heights.end());
     const auto tallCount = std::count(heights.begin(), heights.end(), tall);
-    const auto symbolCount = [](int n) { return n == 1 ? StepText::tr("1 Symbol") : StepText::tr("%1 Symbole").arg(n); };
-    const auto columnsGet = [&](qsizetype n, int height) {
-        return n == 1 ? StepText::tr("1 Spalte erhält %1").arg(symbolCount(height))
-                      : StepText::tr("%1 Spalten erhalten %2").arg(n).arg(symbolCount(height));
-    };
+    const int width = int(heights.size());
     QString split;
-    if (heights.size() == 1)
-        split = StepText::tr("die eine Spalte erhält alle");
-    else if (std::size_t(tallCount) == heights.size())
-        split = StepText::tr("alle ") + columnsGet(tallCount, tall);
+    if (width == 1)
+        split = StepText::tr("Schritt 3: %1 unter einer Spalte, die alle erhält.").arg(symbolCount(symbols));
+    else if (tallCount == width)
+        split = StepText::tr("Schritt 3: %1 unter %n Spalten, die alle %2 erhalten.", nullptr, width)
+                    .arg(symbolCount(symbols), symbolCount(std::size_t(tall)));
     else
-        split = StepText::tr("die ersten %1, die übrigen %2")
-                    .arg(columnsGet(tallCount, tall), columnsGet(qsizetype(heights.size()) - tallCount, tall - 1));
-    QString text = StepText::tr("Schritt 3: %1 Symbole unter %2: %3. Die Zahlen über den Spalten geben die Lesefolge "
-                                  "an (nach den Keyword-Zeichen geordnet).")
-                       .arg(symbols)
-                       .arg(heights.size() == 1 ? StepText::tr("1 Spalte") : StepText::tr("%1 Spalten").arg(heights.size()))
-                       .arg(split);
+        split = StepText::tr("Schritt 3: %1 unter %2: die ersten %3, die übrigen %4.")
+                    .arg(symbolCount(symbols), columnCount(width), columnsGet(int(tallCount), tall),
+                         columnsGet(width - int(tallCount), tall - 1));
+    QString text = split + QLatin1Char(' ')
+        + StepText::tr("Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet).");
     QStringList unseenHeads;
     for (qsizetype i = 0; i < keyword.size(); ++i)
         if (const QString name = unseen(keyword[i]); !name.isEmpty())
             unseenHeads << StepText::tr("Spalte %1: %2").arg(i + 1).arg(name);
     if (!unseenHeads.isEmpty())
-        text += StepText::tr(" Das Keyword enthält Zeichen, die man nicht sieht; jedes steht über einer eigenen "
-                               "Spalte (%1).")
-                    .arg(unseenHeads.join(QStringLiteral("; ")));
+        text += QLatin1Char(' ')
+            + StepText::tr("Das Keyword enthält Zeichen, die man nicht sieht; jedes steht über einer eigenen Spalte (%1).")
+                  .arg(unseenHeads.join(QStringLiteral("; ")));
     return text;
 }
 
 QString column(int column, const QString &keyCharacter, std::size_t place, const QString &symbols)
 {
-    const QString which = place == 0 ? StepText::tr("die ersten %1 Symbole").arg(symbols.size())
-                                     : StepText::tr("die nächsten %1 Symbole").arg(symbols.size());
+    const int count = int(symbols.size());
+    const QString which = place == 0 ? StepText::tr("die ersten %n Symbole", nullptr, count)
+                                     : StepText::tr("die nächsten %n Symbole", nullptr, count);
     const QString unseenName = keyCharacter.isEmpty() ? QString() : unseen(keyCharacter.front());
     const QString key = unseenName.isEmpty()
         ? quoted(keyCharacter)
@@ -113,24 +128,27 @@ QString column(int column, const QString &keyCharacter, std::size_t place, const
 
 QString allColumns(std::size_t columns)
 {
-    return StepText::tr("Schritt 4: Alle %1 Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem "
-                          "Teil des Geheimtextes von oben nach unten.")
-        .arg(columns);
+    return StepText::tr("Schritt 4: Alle %n Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem "
+                        "Teil des Geheimtextes von oben nach unten.",
+                        nullptr, int(columns));
 }
 
 QString rows(std::size_t pairs)
 {
     return StepText::tr("Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den "
-                          "Symboltext: %1 Paare aus Zeilen- und Spaltenbuchstabe.")
-        .arg(pairs);
+                        "Symboltext: %n Paare aus Zeilen- und Spaltenbuchstabe.",
+                        nullptr, int(pairs));
 }
 
 QString pairs(std::size_t characters, Method method)
 {
-    return StepText::tr("Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Zeichen "
-                          "Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben%2).")
-        .arg(characters)
-        .arg(method == Method::Adfgx ? StepText::tr(", Ziffern als Zahlwörter, I auch für J") : QString());
+    return method == Method::Adfgx
+        ? StepText::tr("Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Klartext, in der "
+                       "bereinigten Form des Quadrats (Umlaute ausgeschrieben, Ziffern als Zahlwörter, I auch für J).")
+              .arg(characterCount(characters))
+        : StepText::tr("Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Klartext, in der "
+                       "bereinigten Form des Quadrats (Umlaute ausgeschrieben).")
+              .arg(characterCount(characters));
 }
 
 } // namespace steptexts

@@ -9,7 +9,7 @@ namespace {
 
 QString count(std::size_t n)
 {
-    return TForm1::tr("%1 Zeichen").arg(n);
+    return TForm1::tr("%n Zeichen", nullptr, int(n));
 }
 
 } // namespace

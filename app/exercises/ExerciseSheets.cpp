@@ -66,7 +66,7 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
                                   "das Transpositions-Keyword und lies die Spalten in der alphabetischen Folge der "
                                   "Keyword-Buchstaben von oben nach unten aus."));
     } else {
-        sheet.heading(SheetText::tr("Geheimtext in Fünfergruppen (%1 Symbole)").arg(task.ciphertext.size()));
+        sheet.heading(SheetText::tr("Geheimtext in Fünfergruppen (%n Symbole)", nullptr, int(task.ciphertext.size())));
         sheet.symbols(groupedText(task.ciphertext, 5));
         sheet.text(SheetText::tr("Fülle das Schlüsselquadrat, bestimme aus dem Transpositions-Keyword die Höhe jeder "
                                   "Spalte, fülle die Spalten in der alphabetischen Folge der Keyword-Buchstaben "
@@ -90,14 +90,14 @@ void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const e
     sheet.title(SheetText::tr("Lösung zu Aufgabe %1").arg(task.number), subtitle(settings, task));
     sheet.runningHead(SheetText::tr("Lösung zu Aufgabe %1 (Fortsetzung)").arg(task.number));
     keys(sheet, task);
-    sheet.heading(SheetText::tr("Bereinigter Text (%1 Zeichen)").arg(task.cleanText.size()));
+    sheet.heading(SheetText::tr("Bereinigter Text (%n Zeichen)", nullptr, int(task.cleanText.size())));
     sheet.symbols(groupedText(task.cleanText, 5));
     std::vector<bool> keywordCells(task.square.size(), false);
     for (std::size_t i = 0; i < task.keywordCells && i < keywordCells.size(); ++i)
         keywordCells[i] = true;
     sheet.heading(SheetText::tr("Schlüsselquadrat"));
     sheet.grid(squareGrid(task.method, text(task.square), keywordCells));
-    sheet.heading(SheetText::tr("Symboltext in Paaren (%1 Symbole)").arg(task.symbols.size()));
+    sheet.heading(SheetText::tr("Symboltext in Paaren (%n Symbole)", nullptr, int(task.symbols.size())));
     sheet.symbols(groupedText(task.symbols, 2));
     sheet.heading(SheetText::tr("Transpositions-Matrix mit Lesefolge"));
     sheet.grid(boardForTask(task, text(task.symbols), true));

@@ -174,8 +174,8 @@ int runAnalysis(const AnalysisRequest &request)
         return 0;
     case analysis::Outcome::NotFound:
         err << (solution.plaintext.size() < analysis::tuning::leastLettersToJudge
-                    ? CommandText::tr("Nicht gefunden: mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.")
-                          .arg(solution.plaintext.size())
+                    ? CommandText::tr("Nicht gefunden: mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.",
+                                      nullptr, int(solution.plaintext.size()))
                     : CommandText::tr("Nicht gefunden: kein Schlüssel ergab einen Text, der sich als %1 liest.")
                           .arg(analysisTexts::languagesName(request.language)));
         break;
@@ -188,7 +188,7 @@ int runAnalysis(const AnalysisRequest &request)
         break;
     }
     if (!solution.order.empty()) {
-        err << CommandText::tr(" Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
+        err << ' ' << CommandText::tr("Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
         printSolution(solution);
     } else {
         err << Qt::endl;

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -136,8 +137,17 @@ int runBatch(const QStringList &arguments)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
-    if (!parser.parse(arguments))
-        return refuseOnCommandLine(parser.errorText());
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+        {
+            const QString name = parser.unknownOptionNames().constFirst();
+            return refuseOnCommandLine(CommandText::tr("Unbekannte Option „%1“.")
+                                           .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+        }
+        // Qt's own reasons quote with straight marks; the messages quote as their language does.
+        static const QRegularExpression straight(QStringLiteral("'([^']*)'"));
+        return refuseOnCommandLine(QString(parser.errorText()).replace(straight, CommandText::tr("„%1“").arg(QStringLiteral("\\1"))));
+    }
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(version))
@@ -226,10 +236,9 @@ int runBatch(const QStringList &arguments)
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), !parser.isSet(noSolutions));
     if (const QString why = writePdf(sheet, path, exerciseDocumentTitle()); !why.isEmpty())
         return refuseOnCommandLine(messages::fileNotWritten(path, why));
-    QTextStream(stdout) << (settings.count == 1 ? CommandText::tr("%1 Übungsblatt geschrieben: %2 (Startwert %3)\n")
-                                                : CommandText::tr("%1 Übungsblätter geschrieben: %2 (Startwert %3)\n"))
-                               .arg(settings.count)
+    QTextStream(stdout) << CommandText::tr("%n Übungsblätter geschrieben: %1 (Startwert %2)", nullptr, settings.count)
                                .arg(QFileInfo(path).absoluteFilePath())
-                               .arg(settings.seed);
+                               .arg(settings.seed)
+                        << '\n';
     return 0;
 }

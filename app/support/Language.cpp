@@ -18,6 +18,7 @@ const QString settingsKey = QStringLiteral("language");
 
 Language shown = Language::German;
 QTranslator *program = nullptr; // the program's English texts
+QTranslator *germanPlurals = nullptr; // the singulars of the program's German counts ("1 Symbol")
 QTranslator *qtGerman = nullptr; // Qt's own dialogs and context menus in German
 
 QTranslator *loaded(const QString &name, const QString &folder)
@@ -28,7 +29,6 @@ QTranslator *loaded(const QString &name, const QString &folder)
     delete translator;
     return nullptr;
 }
-
 
 } // namespace
 
@@ -56,13 +56,20 @@ void apply(Language language)
 {
     if (!program)
         program = loaded(QStringLiteral(":/i18n/adfgvx-workbench_en"), QString());
+    if (!germanPlurals)
+        germanPlurals = loaded(QStringLiteral(":/i18n/adfgvx-workbench_de"), QString());
     if (!qtGerman)
         qtGerman = loaded(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     shown = language;
     // Removing and installing posts the change every window retranslates itself on.
-    QCoreApplication::removeTranslator(program);
-    QCoreApplication::removeTranslator(qtGerman);
-    QCoreApplication::installTranslator(language == Language::English ? program : qtGerman);
+    for (QTranslator *translator : {program, germanPlurals, qtGerman})
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    const QList<QTranslator *> installed = language == Language::English ? QList<QTranslator *>{program}
+                                                                         : QList<QTranslator *>{germanPlurals, qtGerman};
+    for (QTranslator *translator : installed)
+        if (translator)
+            QCoreApplication::installTranslator(translator);
 }
 
 void choose(Language language)

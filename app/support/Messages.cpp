@@ -28,6 +28,14 @@ QString quoted(const QString &text)
 
 } // namespace
 
+QString asSentence(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || QStringLiteral(".!?…").contains(trimmed.back()))
+        return trimmed;
+    return trimmed + QLatin1Char('.');
+}
+
 QString characterName(const QString &character)
 {
     const QList<uint> codes = character.toUcs4();
@@ -70,7 +78,8 @@ QString loadingRefusal(Refusal refusal, std::size_t width, std::size_t length, M
     // decoder's ciphertext and keyword are given, so it counts symbols and asks to check them.
     const bool deciphering = side == Side::Decipher;
     const QString text = deciphering ? MessagesText::tr("Geheimtext") : symbolTextName(method);
-    const QString count = deciphering ? MessagesText::tr("%1 Symbole").arg(length) : MessagesText::tr("%1 Zeichen").arg(length);
+    const QString count = deciphering ? MessagesText::tr("%n Symbole", nullptr, int(length))
+                                      : MessagesText::tr("%n Zeichen", nullptr, int(length));
     switch (refusal) {
     case Refusal::None:
     case Refusal::NoText:
@@ -103,12 +112,12 @@ QString loadingRefusal(Refusal refusal, std::size_t width, std::size_t length, M
 QString fileNotWritten(const QString &path, const QString &why)
 {
     return MessagesText::tr("Die Datei „%1“ konnte nicht geschrieben werden: %2 Bitte einen anderen Ort oder Namen wählen.")
-        .arg(QDir::toNativeSeparators(path), why);
+        .arg(QDir::toNativeSeparators(path), asSentence(why));
 }
 
 QString fileNotOpened(const QString &path, const QString &why)
 {
-    return MessagesText::tr("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(QDir::toNativeSeparators(path), why);
+    return MessagesText::tr("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(QDir::toNativeSeparators(path), asSentence(why));
 }
 
 } // namespace messages

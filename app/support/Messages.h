@@ -8,6 +8,9 @@
 // The messages more than one window shows, in one wording; each window keeps its own beside it.
 namespace messages {
 
+// A reason as a sentence of a message: ending with its full stop, as Qt's own reasons often do not.
+QString asSentence(const QString &text);
+
 // A character as a message names it: itself in quotes, or its code where it cannot be seen.
 QString characterName(const QString &character);
 

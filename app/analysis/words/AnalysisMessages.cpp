@@ -28,20 +28,21 @@ QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typ
             .arg(read.position)
             .arg(characterName(characterAt(typed, read.offset)));
     case InputRefusal::OddLength:
-        return AnalysisMessageText::tr("Nachricht %1 hat %2 Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?")
-            .arg(read.message)
-            .arg(read.length);
+        return AnalysisMessageText::tr("Nachricht %1 hat %n Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?",
+                                       nullptr, int(read.length))
+            .arg(read.message);
     case InputRefusal::TooLong:
-        return AnalysisMessageText::tr("Nachricht %1 hat %2 Symbole; die Matrix fasst höchstens 625.").arg(read.message).arg(read.length);
+        return AnalysisMessageText::tr("Nachricht %1 hat %n Symbole; die Matrix fasst höchstens 625.", nullptr, int(read.length))
+            .arg(read.message);
     }
     return {};
 }
 
 QString cribTooLong(std::size_t symbols)
 {
-    return AnalysisMessageText::tr("Der bekannte Klartext ist länger als die erste Nachricht: sie hat %1 Symbole, also höchstens %2 "
-                          "Zeichen.")
-        .arg(symbols)
+    return AnalysisMessageText::tr("Der bekannte Klartext ist länger als die erste Nachricht: sie hat %n Symbole, also höchstens "
+                                   "%1 Zeichen.",
+                                   nullptr, int(symbols))
         .arg(symbols / 2);
 }
 

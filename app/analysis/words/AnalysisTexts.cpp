@@ -14,6 +14,23 @@ struct AnalysisText {
 
 namespace analysisTexts {
 
+namespace {
+
+// Whole sentences, each translated alone, in one paragraph; empty ones left out.
+QString sentences(const QStringList &each)
+{
+    QStringList kept = each;
+    kept.removeAll(QString());
+    return kept.join(QLatin1Char(' '));
+}
+
+QString symbols(int n)
+{
+    return AnalysisText::tr("%n Symbolen", nullptr, n);
+}
+
+} // namespace
+
 QString shownNumber(double value, int decimals)
 {
     // A true minus sign, as in the sentences around it.
@@ -32,10 +49,10 @@ QString symbolsCounted(const analysis::Ciphertexts &read)
     for (const std::string &m : read.messages)
         lengths << QString::number(m.size());
     const bool six = read.method == Method::Adfgvx;
-    return AnalysisText::tr("%1 Nachricht(en) mit %2 Symbolen. Es kommen %3 verschiedene Symbole vor (%4): also ein %5-Quadrat, "
-                          "jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – "
-                          "die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.")
-        .arg(read.messages.size())
+    return AnalysisText::tr("%n Nachrichten mit %1 Symbolen. Es kommen %2 verschiedene Symbole vor (%3): also ein %4-Quadrat, "
+                            "jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – "
+                            "die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.",
+                            nullptr, int(read.messages.size()))
         .arg(lengths.join(QStringLiteral(", ")))
         .arg(six ? 6 : 5)
         .arg(six ? QStringLiteral("A D F G V X") : QStringLiteral("A D F G X"))
@@ -52,13 +69,14 @@ QString widthsRated(const std::vector<int> &likely, const std::vector<std::strin
     const int k = likely.front();
     QStringList heights;
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        const std::size_t length = messages[i].size();
-        heights << AnalysisText::tr("Nachricht %1: %2 lange Spalten zu %3, %4 kurze zu %5")
-                       .arg(i + 1)
-                       .arg(length % std::size_t(k))
-                       .arg(length / std::size_t(k) + 1)
-                       .arg(std::size_t(k) - length % std::size_t(k))
-                       .arg(length / std::size_t(k));
+        const int length = int(messages[i].size());
+        const int longColumns = length % k, shortHeight = length / k;
+        heights << (longColumns == 0
+                        ? AnalysisText::tr("Nachricht %1: alle %n Spalten zu %2", nullptr, k).arg(i + 1).arg(symbols(shortHeight))
+                        : AnalysisText::tr("Nachricht %1: %2 zu %3, %4 zu %5")
+                              .arg(i + 1)
+                              .arg(AnalysisText::tr("%n lange Spalten", nullptr, longColumns), symbols(shortHeight + 1),
+                                   AnalysisText::tr("%n kurze", nullptr, k - longColumns), symbols(shortHeight)));
     }
     QStringList shown;
     for (int w : likely)
@@ -77,7 +95,7 @@ QString searchingOrder(int width, int round)
                                   "solange die Paare ungleicher verteilt werden …")
                        .arg(width);
     if (round > 0)
-        text += AnalysisText::tr(" (Runde %1: neue Startwerte, längere Suche)").arg(round + 1);
+        text = AnalysisText::tr("Runde %1: neue Startwerte, längere Suche. %2").arg(round + 1).arg(text);
     return text;
 }
 
@@ -87,7 +105,7 @@ QString orderFound(int width)
                                   "Buchstaben einer Sprache.")
                        .arg(width);
     if (width % 2 == 0)
-        text += AnalysisText::tr(" Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich "
+        text += QLatin1Char(' ') + AnalysisText::tr("Bei gerader Länge bilden je zwei Spalten einen Block: Blöcke lassen sich "
                                "vertauschen, ohne dass sich ein Paar ändert, und beide Spalten jedes Blocks "
                                "zugleich zu tauschen gibt mit gespiegeltem Quadrat denselben Text. Die Blöcke "
                                "sind darum nach ihren Nachbarn geordnet: die Buchstaben einer Sprache folgen einander "
@@ -122,7 +140,7 @@ QString searchingSquare(std::size_t candidate, std::size_t candidates, int width
                                     "Text mehr nach %1 klingt (gemessen an Folgen von vier Buchstaben) …")
                        .arg(languagesName(language));
     if (candidates > 1)
-        text += AnalysisText::tr(" Spaltenfolge %1 von %2 für k = %3.").arg(candidate + 1).arg(candidates).arg(width);
+        text += QLatin1Char(' ') + AnalysisText::tr("Spaltenfolge %1 von %2 für k = %3.").arg(candidate + 1).arg(candidates).arg(width);
     return text;
 }
 
@@ -130,9 +148,9 @@ namespace {
 
 QString tooShort(std::size_t letters)
 {
-    return AnalysisText::tr(" Mit %1 Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %2 Buchstaben "
-                          "lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.")
-        .arg(letters)
+    return AnalysisText::tr("Mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %1 Buchstaben "
+                            "lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.",
+                            nullptr, int(letters))
         .arg(analysis::tuning::leastLettersToJudge);
 }
 
@@ -141,7 +159,7 @@ QString tooShort(std::size_t letters)
 QString squareFound(bool reads, std::size_t letters, Language language)
 {
     if (letters < analysis::tuning::leastLettersToJudge)
-        return AnalysisText::tr("Ob der Text %1 ist, lässt sich nicht sagen.").arg(languageName(language)) + tooShort(letters);
+        return sentences({AnalysisText::tr("Ob der Text %1 ist, lässt sich nicht sagen.").arg(languageName(language)), tooShort(letters)});
     return reads ? AnalysisText::tr("Gelöst: der Klartext liest sich als %1. Das Quadrat und die Spaltenfolge können an "
                                     "den Decodierer übergeben werden.")
                        .arg(languageName(language))
@@ -158,14 +176,14 @@ QString derivingFromCrib()
 QString cribSolved(int width, bool reads, Language language)
 {
     const QString how = AnalysisText::tr("Ohne Suche aus dem bekannten Klartext: für jede Länge werden die Spalten in Lesefolge so "
-                                       "gelegt, dass derselbe Buchstabe immer dasselbe Paar ergibt und zwei Buchstaben nie "
-                                       "dasselbe. ");
+                                         "gelegt, dass derselbe Buchstabe immer dasselbe Paar ergibt und zwei Buchstaben nie "
+                                         "dasselbe.");
     if (reads)
-        return how + AnalysisText::tr("Am besten passt eine Folge der Länge %1, und der ganze Text liest sich als %2; das "
+        return how + QLatin1Char(' ') + AnalysisText::tr("Am besten passt eine Folge der Länge %1, und der ganze Text liest sich als %2; das "
                                       "Quadrat ergibt sich aus den Paaren der bekannten Buchstaben.")
                          .arg(width)
                          .arg(languageName(language));
-    return how + AnalysisText::tr("Am besten passt eine Folge der Länge %1, aber der Text liest sich nicht als %2: nicht "
+    return how + QLatin1Char(' ') + AnalysisText::tr("Am besten passt eine Folge der Länge %1, aber der Text liest sich nicht als %2: nicht "
                                   "gefunden, gezeigt ist der beste Versuch. Stimmt der bekannte Klartext mit dem Anfang der "
                                   "ersten Nachricht überein?")
                      .arg(width)
@@ -180,11 +198,11 @@ QString noOrderFitsCrib()
 
 QString cribTooShort(std::size_t letters, std::size_t needed, int widest)
 {
-    return AnalysisText::tr("Der bekannte Klartext hat %1 Buchstaben. Um bei bis zu %2 Spalten eine einzige Spaltenfolge "
-                          "festzulegen, braucht er mindestens %3 (zwei volle Zeilen der Matrix).")
-        .arg(letters)
-        .arg(widest)
-        .arg(needed);
+    return sentences({AnalysisText::tr("Der bekannte Klartext hat %n Buchstaben.", nullptr, int(letters)),
+                      AnalysisText::tr("Um bei bis zu %1 Spalten eine einzige Spaltenfolge festzulegen, braucht er mindestens "
+                                       "%2 (zwei volle Zeilen der Matrix).")
+                          .arg(widest)
+                          .arg(needed)});
 }
 
 QString columnMoved(int place, int to, double before, double after)
@@ -200,7 +218,7 @@ QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::s
               std::optional<Language> asked)
 {
     const QString attempt = hasAttempt
-        ? AnalysisText::tr(" Gezeigt ist der beste Versuch bis dahin; er liest sich nicht als %1.").arg(languagesName(asked))
+        ? AnalysisText::tr("Gezeigt ist der beste Versuch bis dahin; er liest sich nicht als %1.").arg(languagesName(asked))
         : QString();
     switch (outcome) {
     case analysis::Outcome::Found:
@@ -209,18 +227,20 @@ QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::s
             .arg(languageName(found));
     case analysis::Outcome::NotFound:
         if (letters < analysis::tuning::leastLettersToJudge)
-            return AnalysisText::tr("Nicht gefunden.") + tooShort(letters) + AnalysisText::tr(" Gezeigt ist der beste Versuch.");
-        return AnalysisText::tr("Nicht gefunden: alle Versuche sind gemacht, kein Schlüssel ergab einen Text, der sich als %1 liest.")
-                   .arg(languagesName(asked))
-            + attempt
-            + AnalysisText::tr(" Mehr Nachrichten unter denselben Schlüsseln, ein bekannter Klartext oder eine Schlüssellänge "
-                             "von Hand helfen.");
+            return sentences({AnalysisText::tr("Nicht gefunden."), tooShort(letters), AnalysisText::tr("Gezeigt ist der beste Versuch.")});
+        return sentences({AnalysisText::tr("Nicht gefunden: alle Versuche sind gemacht, kein Schlüssel ergab einen Text, der "
+                                           "sich als %1 liest.")
+                              .arg(languagesName(asked)),
+                          attempt,
+                          AnalysisText::tr("Mehr Nachrichten unter denselben Schlüsseln, ein bekannter Klartext oder eine "
+                                           "Schlüssellänge von Hand helfen.")});
     case analysis::Outcome::Stopped:
-        return AnalysisText::tr("Abgebrochen.") + attempt;
+        return sentences({AnalysisText::tr("Abgebrochen."), attempt});
     case analysis::Outcome::TimeUp:
-        return AnalysisText::tr("Die Zeit ist abgelaufen (%1 s), bevor ein Schlüssel einen Text ergab, der sich als %2 liest.")
-                   .arg(shownNumber(seconds, 0), languagesName(asked))
-            + attempt + AnalysisText::tr(" Mehr Zeit oder mehr Nachrichten helfen.");
+        return sentences({AnalysisText::tr("Die Zeit ist abgelaufen (%1 s), bevor ein Schlüssel einen Text ergab, der sich als "
+                                           "%2 liest.")
+                              .arg(shownNumber(seconds, 0), languagesName(asked)),
+                          attempt, AnalysisText::tr("Mehr Zeit oder mehr Nachrichten helfen.")});
     }
     return {};
 }
@@ -252,10 +272,10 @@ QString orderNumbers(const std::vector<int> &order)
 
 QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, double follow)
 {
-    QString item = AnalysisText::tr("%1   (Paarbewertung %2").arg(orderNumbers(order), shownNumber(pairs, 1));
     if (blocks)
-        item += AnalysisText::tr(", Nachbarn %1").arg(shownNumber(follow, 1));
-    return item + QLatin1Char(')');
+        return AnalysisText::tr("%1   (Paarbewertung %2, Nachbarn %3)")
+            .arg(orderNumbers(order), shownNumber(pairs, 1), shownNumber(follow, 1));
+    return AnalysisText::tr("%1   (Paarbewertung %2)").arg(orderNumbers(order), shownNumber(pairs, 1));
 }
 
 QString solutionText(const analysis::Solution &solution)

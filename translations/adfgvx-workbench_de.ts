@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>AnalysisMessages</name>
+    <message numerus="yes">
+        <source>Nachricht %1 hat %n Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?</source>
+        <translation>
+            <numerusform>Nachricht %1 hat %n Symbol, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?</numerusform>
+            <numerusform>Nachricht %1 hat %n Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1 hat %n Symbole; die Matrix fasst höchstens 625.</source>
+        <translation>
+            <numerusform>Nachricht %1 hat %n Symbol; die Matrix fasst höchstens 625.</numerusform>
+            <numerusform>Nachricht %1 hat %n Symbole; die Matrix fasst höchstens 625.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der bekannte Klartext ist länger als die erste Nachricht: sie hat %n Symbole, also höchstens %1 Zeichen.</source>
+        <translation>
+            <numerusform>Der bekannte Klartext ist länger als die erste Nachricht: sie hat %n Symbol, also höchstens %1 Zeichen.</numerusform>
+            <numerusform>Der bekannte Klartext ist länger als die erste Nachricht: sie hat %n Symbole, also höchstens %1 Zeichen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisTexts</name>
+    <message numerus="yes">
+        <source>%n Symbolen</source>
+        <translation>
+            <numerusform>%n Symbol</numerusform>
+            <numerusform>%n Symbolen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Nachrichten mit %1 Symbolen. Es kommen %2 verschiedene Symbole vor (%3): also ein %4-Quadrat, jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.</source>
+        <translation>
+            <numerusform>%n Nachricht mit %1 Symbolen. Es kommen %2 verschiedene Symbole vor (%3): also ein %4-Quadrat, jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.</numerusform>
+            <numerusform>%n Nachrichten mit %1 Symbolen. Es kommen %2 verschiedene Symbole vor (%3): also ein %4-Quadrat, jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – die Sprache steckt erst in den Paaren, wenn die Spalten wieder in der richtigen Folge stehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1: alle %n Spalten zu %2</source>
+        <translation>
+            <numerusform>Nachricht %1: die %n Spalte zu %2</numerusform>
+            <numerusform>Nachricht %1: alle %n Spalten zu %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lange Spalten</source>
+        <translation>
+            <numerusform>%n lange Spalte</numerusform>
+            <numerusform>%n lange Spalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kurze</source>
+        <translation>
+            <numerusform>%n kurze</numerusform>
+            <numerusform>%n kurze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %1 Buchstaben lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.</source>
+        <translation>
+            <numerusform>Mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %1 Buchstaben lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.</numerusform>
+            <numerusform>Mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen: unter %1 Buchstaben lässt sich fast jeder Text durch irgendein Quadrat wie eine Sprache aussehen lassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der bekannte Klartext hat %n Buchstaben.</source>
+        <translation>
+            <numerusform>Der bekannte Klartext hat %n Buchstaben.</numerusform>
+            <numerusform>Der bekannte Klartext hat %n Buchstaben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>Nicht gefunden: mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.</source>
+        <translation>
+            <numerusform>Nicht gefunden: mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.</numerusform>
+            <numerusform>Nicht gefunden: mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Übungsblätter geschrieben: %1 (Startwert %2)</source>
+        <translation>
+            <numerusform>%n Übungsblatt geschrieben: %1 (Startwert %2)</numerusform>
+            <numerusform>%n Übungsblätter geschrieben: %1 (Startwert %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DecipherMessages</name>
+    <message numerus="yes">
+        <source>Der Geheimtext hat %n Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt zwei Symbole; bitte den Geheimtext prüfen.</source>
+        <translation>
+            <numerusform>Der Geheimtext hat %n Symbol, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt zwei Symbole; bitte den Geheimtext prüfen.</numerusform>
+            <numerusform>Der Geheimtext hat %n Symbole, eine ungerade Zahl. Jedes Zeichen des Klartextes ergibt zwei Symbole; bitte den Geheimtext prüfen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.</source>
+        <translation>
+            <numerusform>Der Geheimtext hat %n Symbol, die Matrix fasst aber höchstens %1.</numerusform>
+            <numerusform>Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DecipherWindow</name>
+    <message numerus="yes">
+        <source>%n Symbole</source>
+        <translation>
+            <numerusform>%n Symbol</numerusform>
+            <numerusform>%n Symbole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Geheimtext in Fünfergruppen (%n Symbole)</source>
+        <translation>
+            <numerusform>Geheimtext in Fünfergruppen (%n Symbol)</numerusform>
+            <numerusform>Geheimtext in Fünfergruppen (%n Symbole)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSheets</name>
+    <message numerus="yes">
+        <source>Geheimtext in Fünfergruppen (%n Symbole)</source>
+        <translation>
+            <numerusform>Geheimtext in Fünfergruppen (%n Symbol)</numerusform>
+            <numerusform>Geheimtext in Fünfergruppen (%n Symbole)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bereinigter Text (%n Zeichen)</source>
+        <translation>
+            <numerusform>Bereinigter Text (%n Zeichen)</numerusform>
+            <numerusform>Bereinigter Text (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Symboltext in Paaren (%n Symbole)</source>
+        <translation>
+            <numerusform>Symboltext in Paaren (%n Symbol)</numerusform>
+            <numerusform>Symboltext in Paaren (%n Symbole)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message numerus="yes">
+        <source>%n Symbole</source>
+        <translation>
+            <numerusform>%n Symbol</numerusform>
+            <numerusform>%n Symbole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeichen</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StepTexts</name>
+    <message numerus="yes">
+        <source>%n Symbole</source>
+        <translation>
+            <numerusform>%n Symbol</numerusform>
+            <numerusform>%n Symbole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeichen</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Spalten</source>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Spalten erhalten %1</source>
+        <translation>
+            <numerusform>%n Spalte erhält %1</numerusform>
+            <numerusform>%n Spalten erhalten %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 3: %1 unter %n Spalten, die alle %2 erhalten.</source>
+        <translation>
+            <numerusform>Schritt 3: %1 unter %n Spalte, die %2 erhält.</numerusform>
+            <numerusform>Schritt 3: %1 unter %n Spalten, die alle %2 erhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>die ersten %n Symbole</source>
+        <translation>
+            <numerusform>das erste Symbol</numerusform>
+            <numerusform>die ersten %n Symbole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>die nächsten %n Symbole</source>
+        <translation>
+            <numerusform>das nächste Symbol</numerusform>
+            <numerusform>die nächsten %n Symbole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 4: Alle %n Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem Teil des Geheimtextes von oben nach unten.</source>
+        <translation>
+            <numerusform>Schritt 4: Die %n Spalte steht wieder in der Matrix, mit ihrem Teil des Geheimtextes von oben nach unten.</numerusform>
+            <numerusform>Schritt 4: Alle %n Spalten stehen wieder in der Matrix, jede in ihrer Lesefolge mit ihrem Teil des Geheimtextes von oben nach unten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %n Paare aus Zeilen- und Spaltenbuchstabe.</source>
+        <translation>
+            <numerusform>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %n Paar aus Zeilen- und Spaltenbuchstabe.</numerusform>
+            <numerusform>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %n Paare aus Zeilen- und Spaltenbuchstabe.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>%n Zeichen</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
