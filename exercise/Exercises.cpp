@@ -47,28 +47,39 @@ int boardCapacity(int keyLength)
 }
 
 // Whole sentences in a drawn order, each taken while the cleaned text stays within the range,
-// until it is long enough; another order where the sentences drawn miss the range.
-std::string drawPlaintext(Draw &draw, const Settings &settings)
+// until it is long enough; another order where the sentences drawn miss the range. A sentence
+// used by an earlier task of the set comes again only when the unused ones cannot make a text.
+std::string drawPlaintext(Draw &draw, const Settings &settings, std::vector<bool> &used)
 {
     const LengthRange range = lengthRange(settings.length);
     const std::size_t most = std::size_t(std::min(range.most, boardCapacity(settings.keyLength) / 2));
     const std::span<const char *const> list = sentences(settings.language);
-    std::vector<std::size_t> order(list.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    used.resize(list.size(), false);
     std::string text;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        draw.shuffle(order);
-        text.clear();
-        for (std::size_t i : order) {
-            const std::string sentence = windows1252FromUtf8(list[i]);
-            const std::string candidate = text.empty() ? sentence : text + ' ' + sentence;
-            if (cleanInput(candidate, settings.method).size() > most)
-                continue;
-            text = candidate;
-            if (cleanInput(text, settings.method).size() >= std::size_t(range.least))
-                return text;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!used[i])
+                order.push_back(i);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            draw.shuffle(order);
+            text.clear();
+            std::vector<std::size_t> taken;
+            for (std::size_t i : order) {
+                const std::string sentence = windows1252FromUtf8(list[i]);
+                const std::string candidate = text.empty() ? sentence : text + ' ' + sentence;
+                if (cleanInput(candidate, settings.method).size() > most)
+                    continue;
+                text = candidate;
+                taken.push_back(i);
+                if (cleanInput(text, settings.method).size() >= std::size_t(range.least)) {
+                    for (std::size_t t : taken)
+                        used[t] = true;
+                    return text;
+                }
+            }
         }
+        used.assign(used.size(), false); // the texts are used up: the set draws from all again
     }
     return text; // shorter than asked, never longer than the board
 }
@@ -166,13 +177,14 @@ std::vector<Task> makeTasks(const Settings &settings)
     if (refusal(settings) != Refusal::None)
         return tasks;
     Draw draw(settings.seed);
+    std::vector<bool> used;
     for (int n = 1; n <= settings.count; ++n) {
         Task task;
         task.number = n;
         task.encipher = settings.kind == Kind::Encipher || (settings.kind == Kind::Mixed && n % 2 == 1);
         task.method = settings.method;
         task.direction = settings.direction;
-        task.plaintext = drawPlaintext(draw, settings);
+        task.plaintext = drawPlaintext(draw, settings, used);
         task.squareKeyword = drawSquareKeyword(draw, settings.language);
         task.transpositionKeyword = drawTranspositionKeyword(draw, settings.keyLength, settings.language);
         solve(task);

@@ -1,4 +1,6 @@
 #include "PdfReading.h"
+#include "exercise/Exercises.h"
+#include "exercise/SheetCode.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +29,8 @@ private slots:
     void analysesCiphertexts();
     void inEnglish_data();
     void inEnglish();
+    void checksAnswers_data();
+    void checksAnswers();
 };
 
 namespace {
@@ -96,7 +100,7 @@ void tst_Batch::writesTheSheets_data()
     QTest::newRow("deciphering ADFGX, medium, from Z, no solutions")
         << QStringList{"--anzahl", "2", "--art", "entschluesseln", "--verfahren", "adfgx", "--laenge", "mittel",
                        "--keylaenge", "8", "--richtung", "za", "--ohne-loesungen", "--seed", "6"}
-        << 2 << QStringList{"Entschlüsseln · ADFGX", "von Z nach A", "Aufgabe 2"} << QStringList{"Lösung"};
+        << 2 << QStringList{"Entschlüsseln · ADFGX", "von Z nach A", "Aufgabe 2"} << QStringList{"Lösung zu Aufgabe"};
     QTest::newRow("long texts take the shortest key that holds them")
         << QStringList{"--anzahl=1", "--laenge=lang", "--art=gemischt"} << 1 << QStringList{"Lösung zu Aufgabe 1"}
         << QStringList{"Aufgabe 2"};
@@ -152,6 +156,13 @@ void tst_Batch::everyPageSaysItsTask()
     QStringList pages = pdfText(path).split(QLatin1Char('\f'));
     pages.removeAll(QString());
     QCOMPARE(pages.size(), pageCount(path));
+    // The teacher's page comes first, with the seed; a task page has the code and never the seed.
+    const QString teacher = pages.takeFirst();
+    QVERIFY2(teacher.trimmed().startsWith(QStringLiteral("Für die Lehrkraft")) && teacher.contains(QStringLiteral("Startwert")),
+             qPrintable(teacher.left(200)));
+    static const QRegularExpression code(QStringLiteral("Code der Aufgabenblätter:\\s*([0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4})"));
+    const QString setCode = code.match(teacher).captured(1);
+    QVERIFY2(!setCode.isEmpty(), qPrintable(teacher));
     static const QRegularExpression top(QStringLiteral("^(Lösung zu )?Aufgabe (\\d+)( \\(Fortsetzung\\))?"));
     QMap<QString, int> pagesOf;
     QString last;
@@ -161,8 +172,11 @@ void tst_Batch::everyPageSaysItsTask()
         const QString task = m.captured(1) + m.captured(2);
         // A continuation only follows its own task's page; a new task starts on a page of its own.
         QCOMPARE(!m.captured(3).isEmpty(), task == last);
-        if (m.captured(1).isEmpty())
+        if (m.captured(1).isEmpty()) {
             QVERIFY2(page.contains(QStringLiteral("Name: ")), qPrintable(page.left(80)));
+            QVERIFY2(!page.contains(QStringLiteral("Startwert")), qPrintable(page.left(200)));
+            QVERIFY2(!m.captured(3).isEmpty() || page.contains(setCode), qPrintable(page.left(200)));
+        }
         ++pagesOf[task];
         last = task;
     }
@@ -241,7 +255,7 @@ void tst_Batch::helpListsEveryOption()
     // An option of the analysis alone names the analysis, not the sheets.
     const Run cribAlone = runProgram({"--klartext", "crib.txt"});
     QCOMPARE(cribAlone.exitCode, 2);
-    QCOMPARE(message(cribAlone), QStringLiteral("adfgvx-workbench: Die Option --klartext gilt nur mit --analyse DATEI."));
+    QCOMPARE(message(cribAlone), QStringLiteral("adfgvx-workbench: Die Option --klartext gilt nur mit --analyse."));
     // A path that cannot be written says why, in German and nothing else.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.pdf")));
@@ -372,10 +386,10 @@ void tst_Batch::inEnglish_data()
                                      "--seed", "6"};
     QTest::newRow("English names and values, German desktop")
         << englishOptions << "de_DE.UTF-8" << 0 << QStringList{"2 Übungsblätter geschrieben"}
-        << QStringList{"Entschlüsseln · ADFGX · Startwert 6", "von Z nach A", "Aufgabe 2"} << QStringList{"Lösung", "Task"};
+        << QStringList{"Entschlüsseln · ADFGX · Code ", "von Z nach A", "Aufgabe 2"} << QStringList{"Lösung zu Aufgabe", "Task"};
     QTest::newRow("English sheets asked for") << englishOptions + QStringList{"--language", "en"} << "de_DE.UTF-8" << 0
                                               << QStringList{"2 exercise sheets written"}
-                                              << QStringList{"Decipher · ADFGX · seed 6", "from Z to A", "Task 2", "Date:"}
+                                              << QStringList{"Decipher · ADFGX · code ", "from Z to A", "Task 2", "Date:", "For the teacher"}
                                               << QStringList{"Solution", "Aufgabe", "Datum"};
     QTest::newRow("German names on an English desktop")
         << QStringList{"--uebungsblaetter", "SHEETS", "--anzahl", "1", "--art", "verschluesseln", "--seed", "7"} << "en_GB.UTF-8" << 0
@@ -435,3 +449,58 @@ void tst_Batch::inEnglish()
 
 QTEST_GUILESS_MAIN(tst_Batch)
 #include "tst_batch.moc"
+
+void tst_Batch::checksAnswers_data()
+{
+    exercise::Settings settings;
+    settings.kind = exercise::Kind::Mixed;
+    settings.count = 4;
+    settings.seed = 1918;
+    const QString code = QString::fromStdString(exercise::sheetCode(settings));
+    const std::vector<exercise::Task> tasks = exercise::makeTasks(settings);
+    const QString ciphertext = QString::fromLatin1(tasks[0].ciphertext.c_str()); // task 1 enciphers
+    const QString plaintext = QString::fromLatin1(tasks[1].plaintext.c_str());   // task 2 deciphers
+    QString slipped = ciphertext;
+    slipped[3] = slipped[3] == QLatin1Char('A') ? QLatin1Char('D') : QLatin1Char('A');
+    QString wrong = slipped;
+    for (int i : {7, 11})
+        wrong[i] = wrong[i] == QLatin1Char('A') ? QLatin1Char('D') : QLatin1Char('A');
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the ciphertext, right") << QStringList{"--pruefen", code, "--aufgabe", "1", "--antwort", ciphertext}
+                                           << "de_DE.UTF-8" << 0 << "Richtig!";
+    QTest::newRow("the plaintext as written, small code")
+        << QStringList{"--pruefen", code.toLower(), "--aufgabe", "2", "--antwort", plaintext} << "de_DE.UTF-8" << 0 << "Richtig!";
+    QTest::newRow("one slip") << QStringList{"--pruefen", code, "--aufgabe", "1", "--antwort", slipped} << "de_DE.UTF-8" << 0
+                              << "Fast richtig: ein kleiner Fehler an Stelle 4";
+    QTest::newRow("three slips") << QStringList{"--pruefen", code, "--aufgabe", "1", "--antwort", wrong} << "de_DE.UTF-8" << 1
+                                 << "Noch nicht richtig: das erste falsche Zeichen steht an Stelle 4";
+    QTest::newRow("in English") << QStringList{"--check", code, "--task", "1", "--answer", slipped} << "en_GB.UTF-8" << 0
+                                << "Nearly right: 1 small slip, the first at position 4";
+    QTest::newRow("a code mistyped") << QStringList{"--pruefen", QString(code).replace(0, 1, code[0] == QLatin1Char('Z') ? "Y" : "Z"),
+                                                    "--aufgabe", "1", "--antwort", ciphertext}
+                                     << "de_DE.UTF-8" << 2 << "ist kein Code von Übungsblättern";
+    QTest::newRow("a task the set has not") << QStringList{"--pruefen", code, "--aufgabe", "5", "--antwort", ciphertext}
+                                            << "de_DE.UTF-8" << 2 << "Eine Aufgabe 5 haben diese Blätter nicht; sie haben 4 Aufgaben.";
+    QTest::newRow("no answer") << QStringList{"--pruefen", code, "--aufgabe", "1", "--antwort", " "} << "de_DE.UTF-8" << 2
+                               << "keine Symbole";
+    QTest::newRow("an option of the sheets") << QStringList{"--pruefen", code, "--aufgabe", "1", "--antwort", ciphertext, "--seed", "3"}
+                                             << "de_DE.UTF-8" << 2 << "Die Option --seed gehört nicht zu --pruefen.";
+}
+
+void tst_Batch::checksAnswers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, desktop);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    const Run run = runProgram(arguments, desktop);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((exitCode == 2 ? run.err : run.out).contains(said), qPrintable(run.out + run.err));
+    // The solution is never shown, not even in part.
+    const QString solution = arguments.at(arguments.indexOf(QRegularExpression(QStringLiteral("--(antwort|answer)"))) + 1);
+    if (solution.size() > 10)
+        QVERIFY(!run.out.contains(solution.mid(5)) && !run.err.contains(solution.mid(5)));
+}

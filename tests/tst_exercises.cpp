@@ -2,10 +2,14 @@
 #include "cipher/Cleaning.h"
 #include "cipher/Deciphering.h"
 #include "cipher/SquareLayout.h"
+#include "exercise/AnswerCheck.h"
 #include "exercise/Exercises.h"
+#include "exercise/SheetCode.h"
 #include "exercise/TaskTexts.h"
 
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -36,6 +40,13 @@ private slots:
     void enoughSentencesOfThePeriod_data();
     void enoughSentencesOfThePeriod();
     void englishSheetsSpeakEnglish();
+    void noSentenceTwiceWhileTheTextsLast_data();
+    void noSentenceTwiceWhileTheTextsLast();
+    void sheetCodesNameTheirSet_data();
+    void sheetCodesNameTheirSet();
+    void mistypedCodesAreRefused();
+    void answersChecked_data();
+    void answersChecked();
 };
 
 namespace {
@@ -314,3 +325,211 @@ void tst_Exercises::englishSheetsSpeakEnglish()
 
 QTEST_APPLESS_MAIN(tst_Exercises)
 #include "tst_exercises.moc"
+
+void tst_Exercises::noSentenceTwiceWhileTheTextsLast_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<TextLength>("length");
+    QTest::addColumn<int>("count");
+    QTest::newRow("ten long English tasks") << Language::English << TextLength::Long << 10;
+    QTest::newRow("ten long German tasks") << Language::German << TextLength::Long << 10;
+    QTest::newRow("forty short German tasks") << Language::German << TextLength::Short << 40;
+    QTest::newRow("forty medium English tasks") << Language::English << TextLength::Medium << 40;
+}
+
+// A set repeats a sentence only once most of the messages have been used: a class does not read
+// the same order five times.
+void tst_Exercises::noSentenceTwiceWhileTheTextsLast()
+{
+    QFETCH(Language, language);
+    QFETCH(TextLength, length);
+    QFETCH(int, count);
+    Settings settings;
+    settings.language = language;
+    settings.length = length;
+    settings.keyLength = 25;
+    settings.count = count;
+    for (std::uint32_t seed : {1u, 7u, 123456u}) {
+        settings.seed = seed;
+        const std::size_t pool = sentences(language).size();
+        QSet<QString> seen;
+        QHash<QString, int> uses;
+        bool repeated = false;
+        for (const Task &task : makeTasks(settings)) {
+            const QString text = QString::fromLatin1(task.plaintext.data(), qsizetype(task.plaintext.size()));
+            for (const QString &sentence : text.split(QRegularExpression(QStringLiteral("(?<=[.!?]) "))) ) {
+                if (seen.contains(sentence) && !repeated) {
+                    repeated = true;
+                    QVERIFY2(std::size_t(seen.size()) * 5 >= pool * 4,
+                             qPrintable(QStringLiteral("seed %1: „%2“ again after %3 of %4 sentences").arg(seed).arg(sentence).arg(seen.size()).arg(pool)));
+                }
+                seen.insert(sentence);
+                ++uses[sentence];
+            }
+        }
+        for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+            QVERIFY2(it.value() <= 2 + count / 20, qPrintable(QStringLiteral("seed %1: „%2“ %3 times").arg(seed).arg(it.key()).arg(it.value())));
+    }
+}
+
+void tst_Exercises::sheetCodesNameTheirSet_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("adfgx");
+    QTest::addColumn<bool>("fromZ");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("keyLength");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("the dialog's defaults") << 0 << false << false << 0 << 6 << 10 << 0u << false;
+    QTest::newRow("every choice the other way") << 2 << true << true << 2 << 25 << 40 << 999999999u << true;
+    QTest::newRow("deciphering, medium") << 1 << false << true << 1 << 7 << 1 << 123456789u << false;
+}
+
+void tst_Exercises::sheetCodesNameTheirSet()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, adfgx);
+    QFETCH(bool, fromZ);
+    QFETCH(int, length);
+    QFETCH(int, keyLength);
+    QFETCH(int, count);
+    QFETCH(uint, seed);
+    QFETCH(bool, english);
+    Settings settings;
+    settings.kind = Kind(kind);
+    settings.method = adfgx ? Method::Adfgx : Method::Adfgvx;
+    settings.direction = fromZ ? FillDirection::ZtoA : FillDirection::AtoZ;
+    settings.length = TextLength(length);
+    settings.keyLength = keyLength;
+    settings.count = count;
+    settings.seed = seed;
+    settings.language = english ? Language::English : Language::German;
+    const std::string code = sheetCode(settings);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4}$")).match(QString::fromStdString(code)).hasMatch(), code.c_str());
+    QVERIFY2(code.find(std::to_string(seed)) == std::string::npos || seed < 10, "the seed stands in the code as it is");
+    for (const std::string &typed : {code, QString::fromStdString(code).toLower().remove(QLatin1Char('-')).toStdString()}) {
+        const std::optional<Settings> read = settingsOfCode(typed);
+        QVERIFY2(read, typed.c_str());
+        QCOMPARE(int(read->kind), kind);
+        QCOMPARE(read->method, settings.method);
+        QCOMPARE(read->direction, settings.direction);
+        QCOMPARE(int(read->length), length);
+        QCOMPARE(read->keyLength, keyLength);
+        QCOMPARE(read->count, count);
+        QCOMPARE(read->seed, seed);
+        QCOMPARE(read->language, settings.language);
+    }
+    // The next seed gives a code unlike this one, not one that differs in its last character.
+    settings.seed = seed == 999999999u ? seed - 1 : seed + 1;
+    const std::string next = sheetCode(settings);
+    int same = 0;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        same += code[i] == next[i];
+    QVERIFY2(same < 8, (code + " " + next).c_str());
+}
+
+void tst_Exercises::mistypedCodesAreRefused()
+{
+    Settings settings;
+    settings.seed = 4711;
+    const std::string code = sheetCode(settings);
+    QVERIFY(settingsOfCode(code));
+    int accepted = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '-')
+            continue;
+        std::string typo = code;
+        typo[i] = typo[i] == 'Z' ? 'Y' : 'Z';
+        accepted += settingsOfCode(typo).has_value();
+        std::string swapped = code;
+        if (i + 1 < code.size() && code[i + 1] != '-' && code[i] != code[i + 1]) {
+            std::swap(swapped[i], swapped[i + 1]);
+            accepted += settingsOfCode(swapped).has_value();
+        }
+    }
+    QCOMPARE(accepted, 0);
+    for (const char *bad : {"", "K7QM-2X9D-TB4", "K7QM-2X9D-TB4C-X", "K7QM-2X9D-TB4!", "Startwert 4711"})
+        QVERIFY2(!settingsOfCode(bad), bad);
+}
+
+Q_DECLARE_METATYPE(AnswerCheck::Verdict)
+
+void tst_Exercises::answersChecked_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("encipher");
+    QTest::addColumn<QString>("change"); // what the pupil did to the solution
+    QTest::addColumn<AnswerCheck::Verdict>("verdict");
+    QTest::addColumn<int>("firstWrong");
+    using V = AnswerCheck::Verdict;
+    for (const Language language : {Language::German, Language::English})
+        for (const bool encipher : {true, false}) {
+            const QString what = QStringLiteral("%1, %2").arg(language == Language::German ? "German" : "English",
+                                                                encipher ? "ciphertext" : "plaintext");
+            QTest::newRow(qPrintable(what + ", right")) << language << encipher << "nothing" << V::Right << 0;
+            QTest::newRow(qPrintable(what + ", small letters and blanks")) << language << encipher << "as typed" << V::Right << 0;
+            QTest::newRow(qPrintable(what + ", one wrong at 5")) << language << encipher << "wrong at 5" << V::NearlyRight << 5;
+            QTest::newRow(qPrintable(what + ", one left out at 3, one wrong at 9"))
+                << language << encipher << "left out at 3, wrong at 9" << V::NearlyRight << 3;
+            QTest::newRow(qPrintable(what + ", three wrong from 2")) << language << encipher << "wrong at 2, 6, 10" << V::Wrong << 2;
+            QTest::newRow(qPrintable(what + ", half of it")) << language << encipher << "half" << V::Wrong << -1;
+            QTest::newRow(qPrintable(what + ", nothing")) << language << encipher << "empty" << V::Empty << 0;
+        }
+}
+
+void tst_Exercises::answersChecked()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, encipher);
+    QFETCH(QString, change);
+    QFETCH(AnswerCheck::Verdict, verdict);
+    QFETCH(int, firstWrong);
+    Settings settings;
+    settings.language = language;
+    settings.kind = encipher ? Kind::Encipher : Kind::Decipher;
+    settings.length = TextLength::Medium;
+    settings.keyLength = 8;
+    settings.count = 2;
+    settings.seed = 77;
+    const Task task = makeTasks(settings).back();
+    std::string answer = encipher ? task.ciphertext : task.cleanText;
+    const auto wrongAt = [&](std::size_t place) { // a character of the right kind, but not this one
+        char &c = answer[place - 1];
+        c = encipher ? (c == 'A' ? 'D' : 'A') : (c == 'E' ? 'N' : 'E');
+    };
+    if (change == "as typed")
+    {
+        if (encipher) {
+            std::string grouped;
+            for (std::size_t i = 0; i < answer.size(); ++i)
+                grouped += std::string(i > 0 && i % 5 == 0 ? " " : "") + char(answer[i] - 'A' + 'a');
+            answer = grouped + "\n";
+        } else {
+            answer = task.plaintext; // as the sheet wrote it, cleaned as the cipher cleans
+        }
+    }
+    else if (change == "wrong at 5")
+        wrongAt(5);
+    else if (change == "left out at 3, wrong at 9") {
+        // Left out where the next character differs, so that the answer goes wrong right there.
+        std::size_t gap = 3;
+        while (answer[gap - 1] == answer[gap])
+            ++gap;
+        firstWrong = int(gap);
+        wrongAt(gap + 7);
+        answer.erase(gap - 1, 1);
+    } else if (change == "wrong at 2, 6, 10") {
+        wrongAt(2);
+        wrongAt(6);
+        wrongAt(10);
+    } else if (change == "half") {
+        firstWrong = int(answer.size() / 2) + 1;
+        answer.resize(answer.size() / 2);
+    } else if (change == "empty")
+        answer = " \n ";
+    const AnswerCheck check = checkAnswer(task, answer);
+    QCOMPARE(check.verdict, verdict);
+    QCOMPARE(int(check.firstWrong), firstWrong);
+}

@@ -1,7 +1,9 @@
 #include "DecoderFixture.h"
 #include "PdfReading.h"
 
+#include "app/exercises/AnswerCheckDialog.h"
 #include "app/exercises/ExerciseDialog.h"
+#include "exercise/SheetCode.h"
 #include "app/help/GuideWindow.h"
 #include "app/widgets/PaperSheet.h"
 #include "app/support/TextCodec.h"
@@ -41,6 +43,7 @@ private slots:
     void printPreviewShowsTheWorksheet();
     void pdfThroughTheFileDialog();
     void exerciseSheetsThroughTheDialog();
+    void answersCheckedThroughTheDialog();
 };
 
 namespace {
@@ -238,8 +241,8 @@ void tst_Paper::menuItems_data()
                            << QStringList{QStringLiteral("Öffnen …"), QStringLiteral("Zuletzt geöffnet"), QStringLiteral("Speichern"),
                                           QStringLiteral("Speichern unter …"), QStringLiteral("Drucken …"),
                                           QStringLiteral("Als PDF exportieren …"), QStringLiteral("Übungsblätter erstellen …"),
-                                          QStringLiteral("Beenden")}
-                           << QStringList{"Ctrl+O", "", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+Shift+E", "", "Ctrl+Q"};
+                                          QStringLiteral("Antwort prüfen …"), QStringLiteral("Beenden")}
+                           << QStringList{"Ctrl+O", "", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+Shift+E", "", "", "Ctrl+Q"};
     QTest::newRow("Extras") << "Extras" << QStringList{QStringLiteral("Entschlüsseln …"), QStringLiteral("Kryptoanalyse …")}
                             << QStringList{"Ctrl+E", "Ctrl+K"};
     QTest::newRow("Hilfe") << "Hilfe" << QStringList{"Kurzanleitung", QStringLiteral("Über …")} << QStringList{"F1", ""};
@@ -353,12 +356,42 @@ void tst_Paper::pdfThroughTheFileDialog()
     QVERIFY(squeezed(pdfText(path + QStringLiteral(".pdf"))).contains(fromWindows1252(shown.form.workbench().TransText)));
 }
 
+void tst_Paper::answersCheckedThroughTheDialog()
+{
+    ShownForm shown;
+    exercise::Settings settings;
+    settings.count = 3;
+    settings.seed = 1918;
+    const exercise::Task task = exercise::makeTasks(settings).at(1);
+    menuItem(shown.form, QStringLiteral("Antwort prüfen …"))->trigger();
+    auto *dialog = shown.form.findChild<AnswerCheckDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto *verdict = named<QLabel>(dialog, QStringLiteral("Ergebnis der Prüfung"));
+    auto *answer = named<QPlainTextEdit>(dialog, QStringLiteral("Antwort"));
+    named<QLineEdit>(dialog, QStringLiteral("Code der Übungsblätter"))->setText(QString::fromStdString(exercise::sheetCode(settings)).toLower());
+    named<QSpinBox>(dialog, QStringLiteral("Nummer der Aufgabe"))->setValue(2);
+    answer->setPlainText(QString::fromLatin1(task.ciphertext.c_str()));
+    QTest::mouseClick(named<QPushButton>(dialog, QStringLiteral("Prüfen")), Qt::LeftButton);
+    QCOMPARE(verdict->text(), QStringLiteral("Richtig!"));
+    // Changing the answer takes the verdict away; Enter checks again.
+    answer->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(answer, QStringLiteral("ZZ"));
+    QVERIFY(verdict->text().isEmpty());
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QCOMPARE(verdict->text(), QStringLiteral("Fast richtig: 2 kleine Fehler, der erste an Stelle 1 (Leerzeichen nicht mitgezählt)."));
+    QVERIFY(!verdict->text().contains(QString::fromLatin1(task.ciphertext.substr(0, 6).c_str())));
+    named<QSpinBox>(dialog, QStringLiteral("Nummer der Aufgabe"))->setValue(4);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QCOMPARE(verdict->text(), QStringLiteral("Eine Aufgabe 4 haben diese Blätter nicht; sie haben 3 Aufgaben."));
+}
+
 void tst_Paper::exerciseSheetsThroughTheDialog()
 {
     ShownForm shown;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("uebungen.pdf"));
     int shortestLongKey = 0;
+    const std::optional<QString> told = answeringQuestions(QStringLiteral("Schließen"), [&] {
     whenDialogOpens<QFileDialog>([&](QFileDialog *dialog) {
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept();
@@ -387,6 +420,9 @@ void tst_Paper::exerciseSheetsThroughTheDialog()
             dialog->accept();
         }, [&] { menuItem(shown.form, QStringLiteral("Übungsblätter erstellen …"))->trigger(); });
     });
+    });
+    // The dialog says where the sheets went, and offers to open them.
+    QVERIFY(told && told->contains(QStringLiteral("3 Übungsblätter stehen in „%1“").arg(path)));
     QCOMPARE(shortestLongKey, exercise::shortestKeyFor(exercise::TextLength::Long));
     QVERIFY(QFile::exists(path));
     const QString text = pdfText(path);

@@ -129,6 +129,33 @@
     </message>
 </context>
 <context>
+    <name>ExerciseDialog</name>
+    <message numerus="yes">
+        <source>%n Übungsblätter stehen in „%1“. Die erste Seite ist für die Lehrkraft.</source>
+        <translation>
+            <numerusform>%n Übungsblatt steht in „%1“. Die erste Seite ist für die Lehrkraft.</numerusform>
+            <numerusform>%n Übungsblätter stehen in „%1“. Die erste Seite ist für die Lehrkraft.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseMessages</name>
+    <message numerus="yes">
+        <source>Eine Aufgabe %1 haben diese Blätter nicht; sie haben %n Aufgaben.</source>
+        <translation>
+            <numerusform>Eine Aufgabe %1 haben diese Blätter nicht; sie haben nur eine Aufgabe.</numerusform>
+            <numerusform>Eine Aufgabe %1 haben diese Blätter nicht; sie haben %n Aufgaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fast richtig: %n kleine Fehler, der erste an Stelle %1 (Leerzeichen nicht mitgezählt).</source>
+        <translation>
+            <numerusform>Fast richtig: ein kleiner Fehler an Stelle %1 (Leerzeichen nicht mitgezählt).</numerusform>
+            <numerusform>Fast richtig: %n kleine Fehler, der erste an Stelle %1 (Leerzeichen nicht mitgezählt).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ExerciseSheets</name>
     <message numerus="yes">
         <source>Geheimtext in Fünfergruppen (%n Symbole)</source>

@@ -627,6 +627,61 @@
     </message>
 </context>
 <context>
+    <name>AnswerCheckDialog</name>
+    <message>
+        <source>Antwort prüfen</source>
+        <translation>Check an answer</translation>
+    </message>
+    <message>
+        <source>Den Code von der Aufgabe abschreiben, die Nummer der Aufgabe wählen und die Antwort eingeben: den Geheimtext (Leerzeichen zählen nicht) oder den Klartext. Bis zu zwei kleine Fehler gelten als fast richtig. Die Lösung wird nicht gezeigt.</source>
+        <translation>Copy the code from the task, choose the number of the task and type the answer: the ciphertext (blanks do not count) or the plaintext. Up to two small slips count as nearly right. The solution is not shown.</translation>
+    </message>
+    <message>
+        <source>&amp;Code:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <source>Code der Übungsblätter</source>
+        <translation>Code of the exercise sheets</translation>
+    </message>
+    <message>
+        <source>etwa 3RT4-GDYW-8SZM</source>
+        <translation>such as 3RT4-GDYW-8SZM</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgabe:</source>
+        <translation>&amp;Task:</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe</source>
+        <translation>Number of the task</translation>
+    </message>
+    <message>
+        <source>A&amp;ntwort:</source>
+        <translation>A&amp;nswer:</translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Prüfung</source>
+        <translation>Result of the check</translation>
+    </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation>Buttons</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>leer</source>
@@ -755,10 +810,6 @@
         <translation>Unexpected argument “%1”.</translation>
     </message>
     <message>
-        <source>--analyse und --uebungsblaetter gehen nicht zusammen.</source>
-        <translation>--analyze and --worksheets cannot be used together.</translation>
-    </message>
-    <message>
         <source>Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden.</source>
         <translation>Please say with --worksheets FILE.pdf where the sheets are to be written.</translation>
     </message>
@@ -858,10 +909,6 @@
         <translation>The option --%1 does not belong to --%2.</translation>
     </message>
     <message>
-        <source>Die Option --%1 gilt nur mit --%2 DATEI.</source>
-        <translation>The option --%1 only applies with --%2 FILE.</translation>
-    </message>
-    <message>
         <source>Bitte die Schlüssellänge nur einmal angeben, mit --schluessellaenge.</source>
         <translation>Please give the key length only once, with --key-length.</translation>
     </message>
@@ -871,6 +918,46 @@
             <numerusform>%n exercise sheet written: %1 (seed %2)</numerusform>
             <numerusform>%n exercise sheets written: %1 (seed %2)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Bitte mit --aufgabe die Nummer der Aufgabe angeben, etwa --aufgabe 3.</source>
+        <translation>Please give the number of the task with --task, such as --task 3.</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe lässt sich nicht lesen.</source>
+        <translation>Standard input cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Antwort ist länger als %1.</source>
+        <translation>The answer is longer than %1.</translation>
+    </message>
+    <message>
+        <source>Prüft eine Antwort zu einer Aufgabe der Übungsblätter mit dem Code &lt;code&gt;, ohne die Lösung zu zeigen. Exit 0 richtig oder fast richtig (höchstens zwei kleine Fehler), 1 noch nicht richtig, 2 fehlerhafte Eingabe.</source>
+        <translation>Checks an answer to a task of the exercise sheets with the code &lt;code&gt;, without showing the solution. Exit 0 right or nearly right (at most two small slips), 1 not yet right, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Mit --pruefen: die Nummer der Aufgabe.</source>
+        <translation>With --check: the number of the task.</translation>
+    </message>
+    <message>
+        <source>Mit --pruefen: die Antwort, der Geheimtext oder der Klartext; - liest sie von der Standardeingabe.</source>
+        <translation>With --check: the answer, the ciphertext or the plaintext; - reads it from standard input.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>--%1 und --%2 gehen nicht zusammen.</source>
+        <translation>--%1 and --%2 do not go together.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur mit --%2.</source>
+        <translation>The option --%1 only applies with --%2.</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1495,21 @@
         <source>ADFGVX-Uebungen</source>
         <translation>ADFGVX-exercises</translation>
     </message>
+    <message>
+        <source>Übungsblätter erstellt</source>
+        <translation>Exercise sheets created</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Übungsblätter stehen in „%1“. Die erste Seite ist für die Lehrkraft.</source>
+        <translation>
+            <numerusform>%n exercise sheet is in “%1”. The first page is for the teacher.</numerusform>
+            <numerusform>%n exercise sheets are in “%1”. The first page is for the teacher.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseMessages</name>
@@ -1422,6 +1524,44 @@
     <message>
         <source>Für diese Textlänge muss das Transpositions-Keyword mindestens %1 Zeichen lang sein, sonst reichen die 25 Zeilen der Matrix nicht.</source>
         <translation>For this text length the transposition keyword must be at least %1 characters long, or the 25 rows of the matrix are not enough.</translation>
+    </message>
+    <message>
+        <source>Die Antwort enthält keine Symbole des Geheimtextes.</source>
+        <translation>The answer holds no symbols of the ciphertext.</translation>
+    </message>
+    <message>
+        <source>Die Antwort enthält keine Buchstaben des Klartextes.</source>
+        <translation>The answer holds no letters of the plaintext.</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Noch nicht richtig: bis Stelle %1 stimmt alles, dann fehlt noch etwas.</source>
+        <translation>Not yet right: everything is right up to position %1, then something is missing.</translation>
+    </message>
+    <message>
+        <source>Noch nicht richtig: das erste falsche Zeichen steht an Stelle %1 (Leerzeichen nicht mitgezählt).</source>
+        <translation>Not yet right: the first wrong character is at position %1 (blanks not counted).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Code von Übungsblättern. Bitte den Code so abschreiben, wie er unter der Aufgabe steht (zwölf Zeichen, etwa 3RT4-GDYW-8SZM).</source>
+        <translation>“%1” is not a code of exercise sheets. Please copy the code as it stands under the task (twelve characters, such as 3RT4-GDYW-8SZM).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eine Aufgabe %1 haben diese Blätter nicht; sie haben %n Aufgaben.</source>
+        <translation>
+            <numerusform>These sheets have no task %1; they have %n task.</numerusform>
+            <numerusform>These sheets have no task %1; they have %n tasks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fast richtig: %n kleine Fehler, der erste an Stelle %1 (Leerzeichen nicht mitgezählt).</source>
+        <translation>
+            <numerusform>Nearly right: %n small slip, the first at position %1 (blanks not counted).</numerusform>
+            <numerusform>Nearly right: %n small slips, the first at position %1 (blanks not counted).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1670,62 @@
             <numerusform>Symbol text in pairs (%n symbol)</numerusform>
             <numerusform>Symbol text in pairs (%n symbols)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2 · Code %3</source>
+        <translation>%1 · %2 · code %3</translation>
+    </message>
+    <message>
+        <source>gemischt</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 Zeichen</source>
+        <translation>%1 to %2 characters</translation>
+    </message>
+    <message>
+        <source>Für die Lehrkraft</source>
+        <translation>For the teacher</translation>
+    </message>
+    <message>
+        <source>Diese Seite gehört nicht zu den Aufgabenblättern.</source>
+        <translation>This page is not one of the task sheets.</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Länge des Klartextes</source>
+        <translation>Length of the plaintext</translation>
+    </message>
+    <message>
+        <source>Länge des Transpositions-Keywords</source>
+        <translation>Length of the transposition keyword</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Code der Aufgabenblätter</source>
+        <translation>Code of the task sheets</translation>
+    </message>
+    <message>
+        <source>Die Aufgabenblätter tragen nur den Code. Mit ihm prüft das Programm eine Antwort („Antwort prüfen …“ oder --pruefen), ohne die Lösung zu zeigen.</source>
+        <translation>The task sheets carry the code only. With it the program checks an answer (“Check an answer …” or --check) without showing the solution.</translation>
+    </message>
+    <message>
+        <source>Die Lösungen folgen nach den Aufgaben; sie tragen den Startwert.</source>
+        <translation>The solutions follow the tasks; they carry the seed.</translation>
+    </message>
+    <message>
+        <source>Mit demselben Startwert und denselben Einstellungen erstellt das Programm die Blätter noch einmal, dann mit Lösungen.</source>
+        <translation>With the same seed and the same settings the program makes the sheets again, then with solutions.</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +2708,14 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
             <numerusform>%n character</numerusform>
             <numerusform>%n characters</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Antwort &amp;prüfen …</source>
+        <translation>Check an &amp;answer …</translation>
+    </message>
+    <message>
+        <source>Prüft eine Antwort zu einer Aufgabe der Übungsblätter, ohne die Lösung zu zeigen.</source>
+        <translation>Checks an answer to a task of the exercise sheets without showing the solution.</translation>
     </message>
 </context>
 </TS>

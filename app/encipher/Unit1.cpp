@@ -107,6 +107,7 @@ void TForm1::connectHandlers()
     connect(m_ui->ActionPrint, &QAction::triggered, this, &TForm1::printWorksheet);
     connect(m_ui->ActionSavePdf, &QAction::triggered, this, &TForm1::saveWorksheetPdf);
     connect(m_ui->ActionExercises, &QAction::triggered, this, &TForm1::makeExerciseSheets);
+    connect(m_ui->ActionCheckAnswer, &QAction::triggered, this, &TForm1::checkExerciseAnswer);
     connect(m_ui->ActionQuit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActionDecipher, &QAction::triggered, this, &TForm1::openDecoder);
     connect(m_ui->ActionAnalysis, &QAction::triggered, this, &TForm1::openAnalysis);

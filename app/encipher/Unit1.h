@@ -96,6 +96,7 @@ public:
     void printWorksheet();
     void saveWorksheetPdf();
     void makeExerciseSheets();
+    void checkExerciseAnswer();
     void openDecoder();
     void openAnalysis();
     // Opens the decoder (made when first needed) with these inputs; inputs the user changed there

@@ -3,6 +3,7 @@
 
 #include "app/analysis/AnalysisWindow.h"
 #include "app/decipher/DecipherWindow.h"
+#include "app/exercises/AnswerCheckDialog.h"
 #include "app/exercises/ExerciseDialog.h"
 #include "app/help/AboutBox.h"
 #include "app/help/GuideWindow.h"
@@ -67,6 +68,11 @@ void TForm1::saveWorksheetPdf()
 void TForm1::makeExerciseSheets()
 {
     ExerciseDialog::run(this);
+}
+
+void TForm1::checkExerciseAnswer()
+{
+    AnswerCheckDialog::showFor(this);
 }
 
 void TForm1::showGuide()

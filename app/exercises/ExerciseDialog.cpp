@@ -5,7 +5,11 @@
 #include "app/support/Language.h"
 #include "app/widgets/PaperOutput.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 #include <QSettings>
 #include <QRandomGenerator>
 
@@ -122,7 +126,25 @@ QString ExerciseDialog::run(QWidget *owner)
     dialog->rememberChoices();
     const exercise::Settings settings = dialog->settings();
     const PaperSheet sheet = exerciseSheet(settings, exercise::makeTasks(settings), dialog->withSolutions());
-    return savePdfAs(owner, sheet, ExerciseDialog::tr("ADFGVX-Uebungen"), exerciseDocumentTitle());
+    const QString path = savePdfAs(owner, sheet, ExerciseDialog::tr("ADFGVX-Uebungen"), exerciseDocumentTitle());
+    if (!path.isEmpty())
+        offerToOpen(owner, path, settings.count);
+    return path;
+}
+
+// Where the sheets went, said once they are there; opened in the desktop's viewer on request.
+void ExerciseDialog::offerToOpen(QWidget *owner, const QString &path, int count)
+{
+    QMessageBox box(QMessageBox::Information, tr("Übungsblätter erstellt"),
+                    tr("%n Übungsblätter stehen in „%1“. Die erste Seite ist für die Lehrkraft.", nullptr, count)
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::NoButton, owner);
+    QPushButton *open = box.addButton(tr("&Öffnen"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Close);
+    box.setDefaultButton(open);
+    box.exec();
+    if (box.clickedButton() == open)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 ExerciseDialog::~ExerciseDialog() = default;

@@ -33,6 +33,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static void offerToOpen(QWidget *owner, const QString &path, int count);
     void retranslate();
     void keepKeyLongEnough();
     void restoreChoices();

@@ -30,4 +30,39 @@ QString exerciseRefusal(exercise::Refusal refusal, const exercise::Settings &set
     return {};
 }
 
+QString answerVerdict(const exercise::AnswerCheck &check, const exercise::Task &task)
+{
+    using Verdict = exercise::AnswerCheck::Verdict;
+    const int place = int(check.firstWrong);
+    switch (check.verdict) {
+    case Verdict::Empty:
+        return task.encipher ? ExerciseText::tr("Die Antwort enthält keine Symbole des Geheimtextes.")
+                             : ExerciseText::tr("Die Antwort enthält keine Buchstaben des Klartextes.");
+    case Verdict::Right:
+        return ExerciseText::tr("Richtig!");
+    case Verdict::NearlyRight:
+        return ExerciseText::tr("Fast richtig: %n kleine Fehler, der erste an Stelle %1 (Leerzeichen nicht mitgezählt).",
+                                nullptr, int(check.slips))
+            .arg(place);
+    case Verdict::Wrong:
+        break;
+    }
+    if (place > int(check.length))
+        return ExerciseText::tr("Noch nicht richtig: bis Stelle %1 stimmt alles, dann fehlt noch etwas.").arg(check.length);
+    return ExerciseText::tr("Noch nicht richtig: das erste falsche Zeichen steht an Stelle %1 (Leerzeichen nicht mitgezählt).")
+        .arg(place);
+}
+
+QString unknownSheetCode(const QString &code)
+{
+    return ExerciseText::tr("„%1“ ist kein Code von Übungsblättern. Bitte den Code so abschreiben, wie er unter der "
+                            "Aufgabe steht (zwölf Zeichen, etwa 3RT4-GDYW-8SZM).")
+        .arg(code);
+}
+
+QString noSuchTask(int task, int count)
+{
+    return ExerciseText::tr("Eine Aufgabe %1 haben diese Blätter nicht; sie haben %n Aufgaben.", nullptr, count).arg(task);
+}
+
 } // namespace messages

@@ -2,6 +2,8 @@
 
 #include "app/widgets/CipherPaper.h"
 #include "app/support/TextCodec.h"
+#include "exercise/SheetCode.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -21,11 +23,59 @@ int boardRows(const exercise::Task &task)
     return std::max(1, int((task.symbols.size() + width - 1) / width));
 }
 
-QString subtitle(const exercise::Settings &settings, const exercise::Task &task)
+QString kindText(const exercise::Task &task)
 {
-    return SheetText::tr("%1 · %2 · Startwert %3")
-        .arg(task.encipher ? SheetText::tr("Verschlüsseln") : SheetText::tr("Entschlüsseln"), methodText(task.method))
-        .arg(settings.seed);
+    return task.encipher ? SheetText::tr("Verschlüsseln") : SheetText::tr("Entschlüsseln");
+}
+
+// A task page names its set by the code only: with the seed, a pupil could print the solutions.
+QString taskSubtitle(const exercise::Settings &settings, const exercise::Task &task)
+{
+    return SheetText::tr("%1 · %2 · Code %3")
+        .arg(kindText(task), methodText(task.method), QString::fromStdString(exercise::sheetCode(settings)));
+}
+
+QString solutionSubtitle(const exercise::Settings &settings, const exercise::Task &task)
+{
+    return SheetText::tr("%1 · %2 · Startwert %3").arg(kindText(task), methodText(task.method)).arg(settings.seed);
+}
+
+QString setKindText(exercise::Kind kind)
+{
+    switch (kind) {
+    case exercise::Kind::Encipher:
+        return SheetText::tr("Verschlüsseln");
+    case exercise::Kind::Decipher:
+        return SheetText::tr("Entschlüsseln");
+    case exercise::Kind::Mixed:
+        break;
+    }
+    return SheetText::tr("gemischt");
+}
+
+QString lengthText(exercise::TextLength length)
+{
+    const exercise::LengthRange range = exercise::lengthRange(length);
+    return SheetText::tr("%1 bis %2 Zeichen").arg(range.least).arg(range.most);
+}
+
+// The teacher's page, before the tasks: what the set is, its seed and its code. It is not for the class.
+void teacherPage(PaperSheet &sheet, const exercise::Settings &settings, bool withSolutions)
+{
+    sheet.title(SheetText::tr("Für die Lehrkraft"), SheetText::tr("Diese Seite gehört nicht zu den Aufgabenblättern."));
+    sheet.field(SheetText::tr("Aufgaben"), QString::number(settings.count));
+    sheet.field(SheetText::tr("Art"), setKindText(settings.kind));
+    sheet.field(SheetText::tr("Verfahren"), methodText(settings.method));
+    sheet.field(SheetText::tr("Füllrichtung des Quadrats"), directionText(settings.direction));
+    sheet.field(SheetText::tr("Länge des Klartextes"), lengthText(settings.length));
+    sheet.field(SheetText::tr("Länge des Transpositions-Keywords"), QString::number(settings.keyLength));
+    sheet.field(SheetText::tr("Startwert"), QString::number(settings.seed));
+    sheet.field(SheetText::tr("Code der Aufgabenblätter"), QString::fromStdString(exercise::sheetCode(settings)));
+    sheet.text(SheetText::tr("Die Aufgabenblätter tragen nur den Code. Mit ihm prüft das Programm eine Antwort („Antwort "
+                             "prüfen …“ oder --pruefen), ohne die Lösung zu zeigen."));
+    sheet.text(withSolutions ? SheetText::tr("Die Lösungen folgen nach den Aufgaben; sie tragen den Startwert.")
+                             : SheetText::tr("Mit demselben Startwert und denselben Einstellungen erstellt das Programm "
+                                             "die Blätter noch einmal, dann mit Lösungen."));
 }
 
 void keys(PaperSheet &sheet, const exercise::Task &task)
@@ -54,7 +104,7 @@ PaperGrid boardForTask(const exercise::Task &task, const QString &cells, bool or
 void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
 {
     sheet.newPage();
-    sheet.title(SheetText::tr("Aufgabe %1").arg(task.number), subtitle(settings, task));
+    sheet.title(SheetText::tr("Aufgabe %1").arg(task.number), taskSubtitle(settings, task));
     sheet.runningHead(SheetText::tr("Aufgabe %1 (Fortsetzung) · %2").arg(task.number).arg(nameLine()));
     sheet.text(nameLine());
     keys(sheet, task);
@@ -87,7 +137,7 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
 void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
 {
     sheet.newPage();
-    sheet.title(SheetText::tr("Lösung zu Aufgabe %1").arg(task.number), subtitle(settings, task));
+    sheet.title(SheetText::tr("Lösung zu Aufgabe %1").arg(task.number), solutionSubtitle(settings, task));
     sheet.runningHead(SheetText::tr("Lösung zu Aufgabe %1 (Fortsetzung)").arg(task.number));
     keys(sheet, task);
     sheet.heading(SheetText::tr("Bereinigter Text (%n Zeichen)", nullptr, int(task.cleanText.size())));
@@ -117,6 +167,7 @@ PaperSheet exerciseSheet(const exercise::Settings &settings, const std::vector<e
                          bool withSolutions)
 {
     PaperSheet sheet;
+    teacherPage(sheet, settings, withSolutions);
     for (const exercise::Task &task : tasks)
         taskPage(sheet, settings, task);
     if (withSolutions)

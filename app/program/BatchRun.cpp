@@ -3,6 +3,7 @@
 #include "app/exercises/ExerciseMessages.h"
 #include "app/exercises/ExerciseSheets.h"
 #include "app/program/AnalysisRun.h"
+#include "app/program/AnswerRun.h"
 #include "app/program/CommandLine.h"
 #include "app/support/Language.h"
 #include "app/support/Messages.h"
@@ -133,7 +134,19 @@ int runBatch(const QStringList &arguments)
     const QCommandLineOption seconds({QStringLiteral("zeit"), QStringLiteral("time")},
                                      CommandText::tr("Mit --analyse: höchstens so viele Sekunden suchen (Vorgabe: 120)."),
                                      CommandText::tr("sekunden"), QStringLiteral("120"));
-    parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, language, analyse, crib, seconds});
+    const QCommandLineOption check({QStringLiteral("pruefen"), QStringLiteral("check")},
+                                   CommandText::tr("Prüft eine Antwort zu einer Aufgabe der Übungsblätter mit dem Code <code>, "
+                                                   "ohne die Lösung zu zeigen. Exit 0 richtig oder fast richtig (höchstens "
+                                                   "zwei kleine Fehler), 1 noch nicht richtig, 2 fehlerhafte Eingabe."),
+                                   CommandText::tr("code"));
+    const QCommandLineOption task({QStringLiteral("aufgabe"), QStringLiteral("task")},
+                                  CommandText::tr("Mit --pruefen: die Nummer der Aufgabe."), QStringLiteral("n"));
+    const QCommandLineOption answer({QStringLiteral("antwort"), QStringLiteral("answer")},
+                                    CommandText::tr("Mit --pruefen: die Antwort, der Geheimtext oder der Klartext; - liest "
+                                                    "sie von der Standardeingabe."),
+                                    CommandText::tr("text"));
+    parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, language, analyse, crib,
+                       seconds, check, task, answer});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -161,21 +174,37 @@ int runBatch(const QStringList &arguments)
             return refuseOnCommandLine(badValue(shownName(language), parser.value(language), QStringLiteral("de, en")));
         textLanguage = *chosenLanguage == 0 ? Language::German : Language::English;
     }
-    const QList<const QCommandLineOption *> sheetOptions{&file, &count, &kind, &method, &direction, &length,
-                                                         &keyLength, &seed, &noSolutions, &language};
-    const QList<const QCommandLineOption *> analysisOptions{&analyse, &length, &keyLength, &crib, &seed, &seconds, &language};
+    // Each job and the options it takes; an option of another job would be ignored without a
+    // word, so it is refused, naming both.
+    struct Job {
+        const QCommandLineOption *named;
+        QList<const QCommandLineOption *> options;
+    };
+    const QList<Job> jobs{{&file, {&file, &count, &kind, &method, &direction, &length, &keyLength, &seed, &noSolutions, &language}},
+                          {&analyse, {&analyse, &length, &keyLength, &crib, &seed, &seconds, &language}},
+                          {&check, {&check, &task, &answer}}};
+    QList<const Job *> chosenJobs;
+    for (const Job &j : jobs)
+        if (parser.isSet(*j.named))
+            chosenJobs << &j;
+    if (chosenJobs.size() > 1)
+        return refuseOnCommandLine(CommandText::tr("--%1 und --%2 gehen nicht zusammen.")
+                                       .arg(shownName(*chosenJobs[0]->named), shownName(*chosenJobs[1]->named)));
+    for (const Job &other : jobs)
+        for (const QCommandLineOption *option : other.options) {
+            if (!parser.isSet(*option))
+                continue;
+            if (!chosenJobs.isEmpty() && !chosenJobs.front()->options.contains(option))
+                return refuseOnCommandLine(CommandText::tr("Die Option --%1 gehört nicht zu --%2.")
+                                               .arg(shownName(*option), shownName(*chosenJobs.front()->named)));
+            // Alone, an option of the sheets asks for their file below; one of another job names its job.
+            if (chosenJobs.isEmpty() && !jobs.front().options.contains(option))
+                return refuseOnCommandLine(CommandText::tr("Die Option --%1 gilt nur mit --%2.")
+                                               .arg(shownName(*option), shownName(*other.named)));
+        }
     const bool analysing = parser.isSet(analyse);
-    if (analysing && parser.isSet(file))
-        return refuseOnCommandLine(CommandText::tr("--analyse und --uebungsblaetter gehen nicht zusammen."));
-    // An option of the other job would be ignored without a word: it is refused, naming both.
-    const QCommandLineOption &job = analysing ? analyse : file;
-    for (const QCommandLineOption *option : analysing ? sheetOptions : analysisOptions) {
-        const QList<const QCommandLineOption *> &own = analysing ? analysisOptions : sheetOptions;
-        if (parser.isSet(*option) && !own.contains(option))
-            return refuseOnCommandLine(analysing || parser.isSet(file)
-                                           ? CommandText::tr("Die Option --%1 gehört nicht zu --%2.").arg(shownName(*option), shownName(job))
-                                           : CommandText::tr("Die Option --%1 gilt nur mit --%2 DATEI.").arg(shownName(*option), shownName(analyse)));
-    }
+    if (parser.isSet(check))
+        return runAnswerCheck(parser.value(check), parser.value(task), parser.value(answer));
     if (analysing) {
         if (parser.isSet(length) && parser.isSet(keyLength))
             return refuseOnCommandLine(CommandText::tr("Bitte die Schlüssellänge nur einmal angeben, mit --schluessellaenge."));
