@@ -1716,16 +1716,20 @@
         <translation>Code of the task sheets</translation>
     </message>
     <message>
-        <source>Die Aufgabenblätter tragen nur den Code. Mit ihm prüft das Programm eine Antwort („Antwort prüfen …“ oder --pruefen), ohne die Lösung zu zeigen.</source>
-        <translation>The task sheets carry the code only. With it the program checks an answer (“Check an answer …” or --check) without showing the solution.</translation>
-    </message>
-    <message>
         <source>Die Lösungen folgen nach den Aufgaben; sie tragen den Startwert.</source>
         <translation>The solutions follow the tasks; they carry the seed.</translation>
     </message>
     <message>
         <source>Mit demselben Startwert und denselben Einstellungen erstellt das Programm die Blätter noch einmal, dann mit Lösungen.</source>
         <translation>With the same seed and the same settings the program makes the sheets again, then with solutions.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabenblätter tragen nur den Code. Mit ihm prüft das Programm eine Antwort, ohne die Lösung zu zeigen: im Menü „Datei“ unter „Antwort prüfen …“ oder auf der Kommandozeile so:</source>
+        <translation>The task sheets carry the code only. With it the program checks an answer without showing the solution: in the “File” menu under “Check an answer …”, or on the command line like this:</translation>
+    </message>
+    <message>
+        <source>adfgvx-workbench --pruefen %1 --aufgabe 1 --antwort &quot;…&quot;</source>
+        <translation>adfgvx-workbench --check %1 --task 1 --answer &quot;…&quot;</translation>
     </message>
 </context>
 <context>

@@ -71,8 +71,10 @@ void teacherPage(PaperSheet &sheet, const exercise::Settings &settings, bool wit
     sheet.field(SheetText::tr("Länge des Transpositions-Keywords"), QString::number(settings.keyLength));
     sheet.field(SheetText::tr("Startwert"), QString::number(settings.seed));
     sheet.field(SheetText::tr("Code der Aufgabenblätter"), QString::fromStdString(exercise::sheetCode(settings)));
-    sheet.text(SheetText::tr("Die Aufgabenblätter tragen nur den Code. Mit ihm prüft das Programm eine Antwort („Antwort "
-                             "prüfen …“ oder --pruefen), ohne die Lösung zu zeigen."));
+    sheet.text(SheetText::tr("Die Aufgabenblätter tragen nur den Code. Mit ihm prüft das Programm eine Antwort, ohne die "
+                             "Lösung zu zeigen: im Menü „Datei“ unter „Antwort prüfen …“ oder auf der Kommandozeile so:"));
+    sheet.text(SheetText::tr("adfgvx-workbench --pruefen %1 --aufgabe 1 --antwort \"…\"")
+                   .arg(QString::fromStdString(exercise::sheetCode(settings))));
     sheet.text(withSolutions ? SheetText::tr("Die Lösungen folgen nach den Aufgaben; sie tragen den Startwert.")
                              : SheetText::tr("Mit demselben Startwert und denselben Einstellungen erstellt das Programm "
                                              "die Blätter noch einmal, dann mit Lösungen."));
