@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QTextBrowser>
 #include <QAccessible>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ private slots:
     void printPreviewShowsTheWorksheet();
     void pdfThroughTheFileDialog();
     void exerciseSheetsThroughTheDialog();
+    void blocksBreakWithoutLoneLines();
     void answersCheckedThroughTheDialog();
 };
 
@@ -159,6 +161,40 @@ void tst_Paper::stepsNotRunAreLeftOut()
         QVERIFY2(text.contains(heading), qPrintable(heading));
     for (const QString &heading : leftOut)
         QVERIFY2(!text.contains(heading), qPrintable(heading));
+}
+
+// Wherever a page ends, a short block goes over whole and a long one leaves no single line behind
+// or alone on the next page.
+void tst_Paper::blocksBreakWithoutLoneLines()
+{
+    QTemporaryDir dir;
+    QStringList longBlock;
+    for (int i = 1; i <= 20; ++i)
+        longBlock << QStringLiteral("Lang%1").arg(i);
+    for (int filler = 30; filler <= 75; filler += 3) {
+        PaperSheet sheet;
+        for (int i = 0; i < filler; ++i)
+            sheet.text(QStringLiteral("Fuellzeile"));
+        sheet.text(QStringLiteral("KurzA\nKurzB\nKurzC\nKurzD"));
+        for (int i = 0; i < 40; ++i)
+            sheet.text(QStringLiteral("Fuellzeile"));
+        sheet.symbols(longBlock.join(QLatin1Char('\n')));
+        const QString path = dir.filePath(QStringLiteral("umbruch%1.pdf").arg(filler));
+        QVERIFY(writePdf(sheet, path, QStringLiteral("Test")).isEmpty());
+        const QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+        const auto pageOf = [&pages](const QString &word) {
+            for (qsizetype i = 0; i < pages.size(); ++i)
+                if (pages[i].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))))
+                    return i;
+            return qsizetype(-1);
+        };
+        QCOMPARE(pageOf(QStringLiteral("KurzA")), pageOf(QStringLiteral("KurzD")));
+        QMap<qsizetype, int> linesOnPage;
+        for (const QString &line : longBlock)
+            ++linesOnPage[pageOf(line)];
+        for (auto it = linesOnPage.cbegin(); it != linesOnPage.cend(); ++it)
+            QVERIFY2(it.value() >= 2, qPrintable(QStringLiteral("filler %1: %2 line(s) on page %3").arg(filler).arg(it.value()).arg(it.key() + 1)));
+    }
 }
 
 void tst_Paper::longTextsFlowOntoFurtherPages()

@@ -205,11 +205,21 @@ void PaperSheet::newPage()
 std::vector<PaperSheet::Piece> PaperSheet::pieces() const
 {
     std::vector<Piece> out;
-    auto textLines = [&out](const QString &text, const QFont &font) {
+    // The lines of one block from first on: a short block goes over to the next page whole, a
+    // long one never leaves a single line alone at the foot or the head of a page.
+    auto keepLinesTogether = [&out](std::size_t first) {
+        constexpr std::size_t wholeUpTo = 6;
+        const std::size_t count = out.size() - first;
+        for (std::size_t k = 0; k + 1 < count; ++k)
+            out[first + k].keepWithNext = count <= wholeUpTo || k == 0 || k + 2 == count;
+    };
+    auto textLines = [&out, &keepLinesTogether](const QString &text, const QFont &font) {
         const double h = lineHeight(font);
+        const std::size_t first = out.size();
         for (const QString &line : wrapped(text, font, usableWidth))
             out.push_back({h, false, false, [font, line](QPainter &p, double y) { drawLine(p, font, margin, y, line); }});
         out.back().height += paragraphGap;
+        keepLinesTogether(first);
     };
     for (const Block &block : m_blocks) {
         switch (block.kind) {
@@ -241,6 +251,7 @@ std::vector<PaperSheet::Piece> PaperSheet::pieces() const
             const double indent = QFontMetricsF(bold).horizontalAdvance(label);
             const double h = lineHeight(font);
             const QStringList lines = wrapped(block.second, font, usableWidth - indent);
+            const std::size_t first = out.size();
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 const QString line = lines[i];
                 const bool first = i == 0;
@@ -250,6 +261,7 @@ std::vector<PaperSheet::Piece> PaperSheet::pieces() const
                                    drawLine(p, font, margin + indent, y, line);
                                }});
             }
+            keepLinesTogether(first);
             break;
         }
         case Kind::Grid: {
