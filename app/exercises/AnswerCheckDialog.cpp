@@ -50,12 +50,19 @@ void AnswerCheckDialog::check()
         verdict = messages::answerVerdict(checked.check, checked.task);
         break;
     }
-    m_ui->VerdictLabel->setText(verdict);
+    showVerdict(verdict);
 }
 
 void AnswerCheckDialog::clearVerdict()
 {
-    m_ui->VerdictLabel->clear();
+    showVerdict({});
+}
+
+// The label is named for what it holds; a screen reader hears the verdict as its description.
+void AnswerCheckDialog::showVerdict(const QString &verdict)
+{
+    m_ui->VerdictLabel->setText(verdict);
+    m_ui->VerdictLabel->setAccessibleDescription(verdict);
 }
 
 void AnswerCheckDialog::changeEvent(QEvent *event)

@@ -28,5 +28,6 @@ protected:
 
 private:
     void clearVerdict();
+    void showVerdict(const QString &verdict);
     std::unique_ptr<Ui::AnswerCheckDialog> m_ui; // the generated form
 };
