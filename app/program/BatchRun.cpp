@@ -151,8 +151,7 @@ int runBatch(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty())
-        {
+        if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().constFirst();
             return refuseOnCommandLine(CommandText::tr("Unbekannte Option „%1“.")
                                            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
