@@ -417,9 +417,21 @@ void tst_English::acceleratorsStayUnique()
         const QStringList clashes = clashingAccelerators(window, window->findChildren<QWidget *>());
         QVERIFY2(clashes.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") + clashes.join(QStringLiteral("; "))));
     }
-    // The workbench's menu bar: each menu its own letter.
+    // The workbench's menu bar: each menu its own letter, and in each menu each item its own.
     const QStringList menus = clashingAccelerators(&shown.form, {});
     QVERIFY2(menus.isEmpty(), qPrintable(menus.join(QStringLiteral("; "))));
+    for (QAction *menu : shown.form.findChild<QMenuBar *>()->actions()) {
+        QMap<QChar, QString> taken;
+        for (QAction *item : menu->menu()->actions()) {
+            const QString caption = item->text();
+            const qsizetype at = caption.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= caption.size())
+                continue;
+            const QChar letter = caption.at(at + 1).toLower();
+            QVERIFY2(!taken.contains(letter), qPrintable(taken.value(letter) + QStringLiteral(" / ") + caption));
+            taken[letter] = caption;
+        }
+    }
 }
 
 QTEST_MAIN(tst_English)

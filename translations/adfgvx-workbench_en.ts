@@ -2715,7 +2715,7 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     </message>
     <message>
         <source>Antwort &amp;prüfen …</source>
-        <translation>Check an &amp;answer …</translation>
+        <translation>&amp;Check an answer …</translation>
     </message>
     <message>
         <source>Prüft eine Antwort zu einer Aufgabe der Übungsblätter, ohne die Lösung zu zeigen.</source>
