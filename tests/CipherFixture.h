@@ -2,8 +2,10 @@
 
 #include "cipher/Cleaning.h"
 #include "cipher/Encipherment.h"
+#include "cipher/Grouping.h"
 #include "cipher/Language.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <string>
@@ -56,3 +58,11 @@ inline std::vector<std::string> plaintexts(std::size_t count, std::size_t letter
     return texts;
 }
 
+// Three German messages of 100 letters under one key of 9 columns, in groups of five, as pasted.
+inline QString threeMessages()
+{
+    QStringList groups;
+    for (const std::string &m : enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx))
+        groups << QString::fromStdString(groupedForm(m, 5));
+    return groups.join(QStringLiteral("\n\n"));
+}

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QStatusBar>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -108,6 +109,20 @@ inline void settleLayouts()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// Chooses a language from a window's "Sprache"/"Language" menu, as a user does.
+inline void chooseFromMenu(QWidget *window, const QString &item)
+{
+    for (QMenu *menu : window->findChildren<QMenu *>(QStringLiteral("languageMenu")))
+        for (QAction *action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')) == item) {
+                action->trigger();
+                QCoreApplication::processEvents(); // the windows retranslate on the change posted
+                QCoreApplication::processEvents();
+                return;
+            }
+    qFatal("no language menu with %s", qPrintable(item));
 }
 
 // A menu item of a window, found by what it says (its text without the mnemonic mark).

@@ -96,27 +96,6 @@ QString savedPass(const QTemporaryDir &dir)
     return path;
 }
 
-void chooseLanguage(QWidget *window, const QString &item)
-{
-    for (QMenu *menu : window->findChildren<QMenu *>(QStringLiteral("languageMenu")))
-        for (QAction *action : menu->actions())
-            if (action->text().remove(QLatin1Char('&')) == item) {
-                action->trigger();
-                QCoreApplication::processEvents(); // the windows retranslate on the change posted
-                QCoreApplication::processEvents();
-                return;
-            }
-    qFatal("no language menu with %s", qPrintable(item));
-}
-
-QString threeMessages()
-{
-    QStringList groups;
-    for (const std::string &m : enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx))
-        groups << QString::fromStdString(groupedForm(m, 5));
-    return groups.join(QStringLiteral("\n\n"));
-}
-
 // The analysis solved from a known plaintext, which takes no search.
 AnalysisWindow *solvedAnalysis(TForm1 &form)
 {
@@ -171,7 +150,7 @@ void tst_AccessibleValues::valuesFollowEveryArrival()
             QCOMPARE(control<QComboBox>(shown.form, "ComboBox2")->currentText(), QStringLiteral("FUNKSTATION"));
         }
         if (arrival == "language")
-            chooseLanguage(&shown.form, QStringLiteral("English"));
+            chooseFromMenu(&shown.form, QStringLiteral("English"));
     } else if (window == "decoder") {
         if (arrival == "from the analysis") {
             AnalysisWindow *analysis = solvedAnalysis(shown.form);
@@ -182,7 +161,7 @@ void tst_AccessibleValues::valuesFollowEveryArrival()
         walked = shown.form.decipherWindow() ? static_cast<QWidget *>(shown.form.decipherWindow()) : openDecoder(shown.form);
         if (arrival == "language") {
             static_cast<DecipherWindow *>(walked)->decipherAll();
-            chooseLanguage(walked, QStringLiteral("English"));
+            chooseFromMenu(walked, QStringLiteral("English"));
         }
     } else if (window == "answer check") {
         menuItem(shown.form, QStringLiteral("Antwort prüfen …"))->trigger();
@@ -193,7 +172,7 @@ void tst_AccessibleValues::valuesFollowEveryArrival()
     } else {
         walked = solvedAnalysis(shown.form);
         if (arrival == "language")
-            chooseLanguage(walked, QStringLiteral("English"));
+            chooseFromMenu(walked, QStringLiteral("English"));
     }
     const QStringList found = differences(walked);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));

@@ -50,14 +50,6 @@ private slots:
 namespace {
 
 // Three messages of about 100 letters each under nine columns.
-QString threeMessages()
-{
-    QStringList groups;
-    for (const std::string &m : enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx))
-        groups << QString::fromStdString(groupedForm(m, 5));
-    return groups.join(QStringLiteral("\n\n"));
-}
-
 AnalysisWindow *openAnalysis(TForm1 &form)
 {
     menuItem(form, QStringLiteral("Kryptoanalyse …"))->trigger();

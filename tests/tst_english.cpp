@@ -46,19 +46,6 @@ private slots:
 
 namespace {
 
-// Chooses a language from a window's "Sprache"/"Language" menu, as a user does.
-void chooseFromMenu(QWidget *window, const QString &item)
-{
-    for (QMenu *menu : window->findChildren<QMenu *>(QStringLiteral("languageMenu")))
-        for (QAction *action : menu->actions())
-            if (action->text().remove(QLatin1Char('&')) == item) {
-                action->trigger();
-                QCoreApplication::processEvents(); // the windows retranslate on the change posted
-                QCoreApplication::processEvents();
-                return;
-            }
-    qFatal("no language menu with %s", qPrintable(item));
-}
 
 // A control by the name a screen reader gives it: its accessible name, or its caption.
 template<typename T = QWidget>
