@@ -1,8 +1,8 @@
 #include "analysis/Scoring.h"
 
 #include "analysis/LanguageStats.h"
+#include "cipher/PeriodKeys.h"
 #include "cipher/SquareLayout.h"
-#include "cipher/Transposition.h"
 
 #include <cmath>
 
@@ -49,18 +49,7 @@ double pairScore(const std::vector<int> &counts)
 
 std::string rowsOf(std::string_view ciphertext, const std::vector<int> &order)
 {
-    const std::size_t width = order.size(), length = ciphertext.size();
-    const std::vector<int> heights = transposition::columnHeights(length, int(width));
-    std::vector<std::size_t> start(width);
-    std::size_t at = 0;
-    for (int column : order) {
-        start[std::size_t(column)] = at;
-        at += std::size_t(heights[std::size_t(column)]);
-    }
-    std::string rows(length, ' ');
-    for (std::size_t p = 0; p < length; ++p)
-        rows[p] = ciphertext[start[p % width] + p / width];
-    return rows;
+    return periodkeys::readBack(ciphertext, order);
 }
 
 namespace {

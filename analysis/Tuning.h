@@ -105,6 +105,42 @@ inline constexpr std::size_t cribRowsNeeded = 2;
 inline constexpr int restOfSquareClimbs = 2;
 inline constexpr int restOfSquareRounds = 6;
 
+// --- Repairing a message whose keys are known ----------------------------------------------------
+// The radio lost or added at most this many symbols at one place (a group and its blank).
+inline constexpr std::size_t repairMostSymbols = 5;
+// First edits that each get every second edit tried: the true first edit of a message with two
+// faults ranks among the first few, as the first half of the text then reads already.
+inline constexpr std::size_t repairBeam = 40;
+// What an edit costs in likelihood, in units of the quadgram sum (log10): a group sent twice is
+// the commonest fault and shows itself; symbols lost or added where a group begins or ends come
+// next; within a group less often; each symbol more a little less likely. A right edit reads a
+// garbled stretch again and gains 50 and more (the lost symbols of p100: 170); the cost keeps an
+// edit that only puts likelier letters in place of a few rare ones (a name, a clerk's X) from
+// winning (seen: 18 for a symbol taken out and one put in beside it in p217, which read as sent).
+inline constexpr double repairDoubledCost = 4;
+inline constexpr double repairBoundaryCost = 12;
+inline constexpr double repairWithinGroupCost = 15;
+inline constexpr double repairSymbolCost = 1;
+// A quadgram with a letter filled in counts at most as ordinary text does.
+inline constexpr double repairFilledQuadgram = -4.8;
+// An X or a digit of a reading, passed over by the quadgrams as the clerks' mark between words,
+// counts as a quadgram this rare: rarer than ordinary text, so that filling unknown letters with
+// them gains nothing.
+inline constexpr double repairBetweenWords = -7.0;
+// A message of an odd count cannot be whole.
+inline constexpr double repairOddCost = 20;
+// When a repaired reading reads: clearly above what the same search reaches on the message's
+// symbols in random order under the same key (the best of this many shuffles). Measured on the
+// archive of 1918 (tst_archive's calibration, kept in bench_repair): over the messages under the
+// other days' keys, the best reading rose above its shuffles' by at most 0.42 with a whole square
+// and 0.73 with a square of 13 unknown cells (their letters are free); the read messages repaired
+// under their own keys rise by 0.97 (p109) to 1.8 (p217).
+inline constexpr int repairChanceRuns = 2;
+inline constexpr double repairAboveChance = 0.8;
+// A message read as it came, without a search: random symbols under a key read at -7 to -8,
+// the read messages of the archive that need no repair at -4.6.
+inline constexpr double repairReadsScore = -6.0;
+
 // --- Seeds ------------------------------------------------------------------------------------------
 // Each job of a search gets its own stream: the seed times a prime, plus the job, so that no two
 // seeds of a search share a stream and the same seed always gives the same result.

@@ -2,6 +2,7 @@
 
 #include "board/Boards.h"
 #include "cipher/Ascii.h"
+#include "cipher/PeriodKeys.h"
 #include "cipher/SquareLayout.h"
 #include "cipher/Transposition.h"
 
@@ -126,8 +127,10 @@ Lookup lookUpPairs(std::string_view symbols, const Board &squareCells, Method me
     for (std::size_t i = 0; i + 1 < symbols.size(); i += 2) {
         const int cell = square::cellOfPair(method, symbols[i], symbols[i + 1]);
         if (cell < 0) {
+            // A symbol the radio operator could not read: its letter is not known either.
             lookup.complete = false;
-            return lookup;
+            lookup.text += periodkeys::UnknownCell;
+            continue;
         }
         lookup.text += squareCells.caption(std::size_t(cell));
     }

@@ -58,7 +58,8 @@ struct Lookup {
     bool complete = true; // false: a pair named no cell of the square in use
 };
 
-// Each pair (row letter, column letter) becomes the character of its square cell.
+// Each pair (row letter, column letter) becomes the character of its square cell; a pair with a
+// symbol that is not known becomes "?".
 Lookup lookUpPairs(std::string_view symbols, const Board &squareCells, Method method);
 
 } // namespace decipher

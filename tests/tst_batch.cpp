@@ -31,6 +31,9 @@ private slots:
     void inEnglish();
     void checksAnswers_data();
     void checksAnswers();
+    void worksWithKeys_data();
+    void worksWithKeys();
+    void enciphersWhatItDeciphers();
 };
 
 namespace {
@@ -43,7 +46,8 @@ struct Run {
 
 // The program run on a desktop of the language given (German unless said otherwise), with
 // settings of its own that remember no language.
-Run runProgram(const QStringList &arguments, const QString &desktopLanguage = QStringLiteral("de_DE.UTF-8"))
+Run runProgram(const QStringList &arguments, const QString &desktopLanguage = QStringLiteral("de_DE.UTF-8"),
+               const QByteArray &input = {})
 {
     static QTemporaryDir settings;
     QProcess process;
@@ -56,6 +60,8 @@ Run runProgram(const QStringList &arguments, const QString &desktopLanguage = QS
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(WORKBENCH_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(120000 * TEST_TIME_FACTOR))
         qFatal("the program did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -503,4 +509,101 @@ void tst_Batch::checksAnswers()
     const QString solution = arguments.at(arguments.indexOf(QRegularExpression(QStringLiteral("--(antwort|answer)"))) + 1);
     if (solution.size() > 10)
         QVERIFY(!run.out.contains(solution.mid(5)) && !run.err.contains(solution.mid(5)));
+}
+
+namespace {
+
+// Two messages of November 1918 as transcribed, with the keys of their days (see the archive).
+const char *const p217 = "DXXXG GVXAX ADXVD GDAAA DGXAG AVDGV FAFAA DFFFG XFVXD DVDVF GFVVV AADXG AAVAV AAXDG VADDD DVADG "
+                         "FAGVV GVVGD AVXFF DAADV FFAXG VDVDD AGDVF XAAVA ADDAF FDFAA GXVAA GAFXD ADFFX AVDAA DADXX AADVA "
+                         "XVVAD FDVAA";
+const char *const p217Square = "TRUPE4 N?SC2H ?I???G 6A?D?F ???KL? O?WX?Z";
+const char *const p217Ranks = "16 13 17 11 12 3 9 19 4 14 15 2 7 8 5 1 18 10 6";
+const char *const p100 = "VDDAD AADFG VVVAV GDAFV VAFGV DDVXF DFGGA AGXAA GGVAD XGAXV XAXGA XAGAX DDGDG VFFAX GDFGF DVGFA "
+                         "ADVVG VXGDV GGDDA DAVAG FXDFV ADVDG FGDDF GDAVG AA";
+const char *const p170 = "AAGVG VVDAG GAGAV AGGAA VAXGV AAAXF AAXAF AGVGV VVVVG DADAF GDVGV GVGAD XAGAA GXGGA GVFVG XGXAG "
+                         "GGAFA XGFXX AGXVG VFDVX VDFGX V";
+const char *const nov1Square = "UILOF9RCZVSX02G7QTD8WNB5JMHEKPY41A36";
+const char *const nov1Ranks = "3 16 4 15 7 12 18 6 17 8 19 1 13 10 2 14 11 9 5";
+
+} // namespace
+
+void tst_Batch::worksWithKeys_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the message's file
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QStringList p217Keys{"--quadrat", p217Square, "--spaltenfolge", p217Ranks};
+    const QStringList nov1Keys{"--quadrat", nov1Square, "--spaltenfolge", nov1Ranks};
+    QTest::newRow("a message that reads as it came") << QStringList{"--entschluesseln", "@"} + p217Keys << QByteArray(p217) << 0
+                                                     << "EINENGLISCHERKREUZEREINLIEGXSEWASTOPOL" << "";
+    QTest::newRow("from standard input, in English") << QStringList{"--decipher", "-", "--square", p217Square, "--columns", p217Ranks}
+                                                     << QByteArray(p217) << 0 << "EINENGLISCHERKREUZER" << "";
+    QTest::newRow("a message the radio damaged") << QStringList{"--entschluesseln", "@"} + nov1Keys << QByteArray(p100) << 1 << ""
+                                                 << "liest sich nicht als Deutsch";
+    QTest::newRow("its repair") << QStringList{"--reparieren", "@"} + nov1Keys << QByteArray(p100) << 0
+                                << "2 Symbole fehlen vor Symbol" << "";
+    QTest::newRow("an unsolved message under another day's key") << QStringList{"--reparieren", "@"} + nov1Keys << QByteArray(p170)
+                                                                 << 1 << "" << "Keine Reparatur ergibt einen Text";
+    QTest::newRow("a rank twice") << QStringList{"--entschluesseln", "@", "--quadrat", nov1Square, "--spaltenfolge", "1 2 2"}
+                                  << QByteArray(p100) << 2 << "" << "Die Rangzahl 2 kommt zweimal vor";
+    QTest::newRow("a square a cell short") << QStringList{"--entschluesseln", "@", "--quadrat", "ABC?EFGHIJKLMNOPQRSTUVWXYZ01234567",
+                                                          "--spaltenfolge", nov1Ranks}
+                                           << QByteArray(p100) << 2 << "" << "Das Quadrat hat 34 Felder, es braucht 36";
+    QTest::newRow("columns given twice") << QStringList{"--entschluesseln", "@", "--quadrat", nov1Square, "--spaltenfolge", "2 1",
+                                                        "--keyword", "AB"}
+                                         << QByteArray(p100) << 2 << "" << "entweder mit --spaltenfolge";
+    QTest::newRow("a character no symbol") << QStringList{"--entschluesseln", "@"} + nov1Keys << QByteArray("ADFGQ") << 2 << ""
+                                           << "An Stelle 5 steht „Q“";
+    QTest::newRow("an option of another job") << QStringList{"--entschluesseln", "@", "--anzahl", "3"} + nov1Keys
+                                              << QByteArray(p100) << 2 << "" << "Die Option --anzahl gehört nicht zu --entschluesseln.";
+}
+
+void tst_Batch::worksWithKeys()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("funkspruch.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(message);
+    file.close();
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^@$")), path);
+    const Run run = runProgram(arguments, QStringLiteral("de_DE.UTF-8"), message);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out + run.err));
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    if (exitCode == 2)
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+}
+
+void tst_Batch::enciphersWhatItDeciphers()
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("klartext.txt")), cipher = dir.filePath(QStringLiteral("geheim.txt"));
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Feindliche Division im Marsch auf Belgrad, 2 Uhr.");
+    file.close();
+    const QStringList keys{"--quadrat", nov1Square, "--spaltenfolge", nov1Ranks};
+    const Run enciphered = runProgram(QStringList{"--verschluesseln", plain} + keys);
+    QCOMPARE(enciphered.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^([ADFGVX]{5} )+[ADFGVX]{1,5}\n$")).match(enciphered.out).hasMatch(),
+             qPrintable(enciphered.out));
+    QFile out(cipher);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(enciphered.out.toLatin1());
+    out.close();
+    const Run deciphered = runProgram(QStringList{"--entschluesseln", cipher} + keys);
+    QCOMPARE(deciphered.out.trimmed(), QStringLiteral("FEINDLICHEDIVISIONIMMARSCHAUFBELGRAD2UHR"));
+    // A keyword square and a keyword transposition, as the workbench makes them.
+    const Run byKeywords = runProgram({"--verschluesseln", plain, "--quadrat", "SCHWARZWALD", "--keyword", "NACHTIGALL"});
+    QCOMPARE(byKeywords.exitCode, 0);
+    QVERIFY(byKeywords.out != enciphered.out);
 }

@@ -119,7 +119,12 @@ void tst_DecipherWindow::refusals_data()
     QTest::addColumn<QString>("refusingStep");
     QTest::addColumn<QString>("says");
     QTest::newRow("a character no symbol") << "AD FQ" << "KEY" << "AB" << "Geheimtext prüfen" << "„Q“ an Stelle 5";
-    QTest::newRow("an odd count") << "ADF" << "KEY" << "AB" << "Geheimtext prüfen" << "ungerade";
+    QTest::newRow("a repeated group not closed") << "ADFGV (AD" << "KEY" << "AB" << "Geheimtext prüfen" << "Stelle 7";
+    QTest::newRow("a square cell twice") << "ADFG" << QStringLiteral("AACDEF GHIJKL MNOPQR STUVWX YZ0123 45678?") << "AB"
+                                         << "Matrix generieren" << "zweimal";
+    QTest::newRow("a square a cell short") << "ADFG" << QStringLiteral("ABCDEF GHIJKL MNOPQR STUVWX YZ0123 4567?") << "AB"
+                                           << "Matrix generieren" << "35 Felder";
+    QTest::newRow("a rank missing") << "ADFG" << "KEY" << "1 2 4" << "Spalten bestimmen" << "Rangzahl 4";
     QTest::newRow("more than the board") << QString(626, QLatin1Char('A')) << "KEY" << "AB" << "Geheimtext prüfen"
                                          << "höchstens 625";
     QTest::newRow("no ciphertext") << " \n " << "KEY" << "AB" << "Geheimtext prüfen" << "leer";

@@ -1,6 +1,8 @@
 // The decoder's steps without a window: which may run after which, what each refuses, and that
 // the whole way back gives the text the workbench substituted.
 #include "cipher/Encipherment.h"
+#include "cipher/PeriodKeys.h"
+#include "cipher/Transposition.h"
 #include "workbench/DecodingModel.h"
 
 #include <QTest>
@@ -19,6 +21,16 @@ const encipherment::Pass &pass()
     return p;
 }
 
+// NACHTIGALL as column ranks: the rank of each column in the reading order.
+std::string nachtigallRanks()
+{
+    const std::vector<int> order = transposition::readingOrder("NACHTIGALL");
+    std::vector<int> ranks(order.size());
+    for (std::size_t t = 0; t < order.size(); ++t)
+        ranks[std::size_t(order[t])] = int(t) + 1;
+    return periodkeys::ranksText(ranks);
+}
+
 using Action = std::function<DecodingModel::Refusal(DecodingModel &)>;
 const std::map<char, Action> &actions()
 {
@@ -26,7 +38,14 @@ const std::map<char, Action> &actions()
         {'c', [](DecodingModel &d) { return d.check(pass().ciphertext); }},
         {'b', [](DecodingModel &d) { return d.check("ADFGB"); }},
         {'s', [](DecodingModel &d) { return d.makeSquare("SCHWARZWALD 7"); }},
-        {'e', [](DecodingModel &d) { return d.makeSquare("!?"); }},
+        {'e', [](DecodingModel &d) { return d.makeSquare("!%"); }},
+        {'m', [](DecodingModel &d) { return d.check("AD-F (GVXAD) D\x96 {XX}"); }}, // marks, repeated groups
+        {'o', [](DecodingModel &d) { return d.check("ADF"); }},
+        {'q', [](DecodingModel &d) { return d.check("ADFGV (XA"); }},
+        {'t', [](DecodingModel &d) { return d.makeSquare(pass().square); }},
+        {'x', [](DecodingModel &d) { return d.makeSquare("AB?C"); }},
+        {'i', [](DecodingModel &d) { return d.planColumns(nachtigallRanks()); }},
+        {'y', [](DecodingModel &d) { return d.planColumns("1 2 2"); }},
         {'k', [](DecodingModel &d) { return d.planColumns("NACHTIGALL"); }},
         {'w', [](DecodingModel &d) { return d.planColumns("AB"); }}, // 56 symbols under two columns of 25
         {'u', [](DecodingModel &d) { return d.planColumns("N\x1A"); }},
@@ -50,8 +69,9 @@ QString mayRun(const DecodingModel &d)
 
 QString refusalName(const DecodingModel::Refusal &r)
 {
-    static const char *const names[] = {"ran", "CiphertextRefused", "UnusableSubstitutionKeyword", "UnshowableKeyword",
-                                        "Loading", "NotNow"};
+    static const char *const names[] = {"ran",          "CiphertextRefused", "UnclosedGroup", "UnusableSubstitutionKeyword",
+                                        "TableRefused", "UnshowableKeyword", "RanksRefused",  "Loading",
+                                        "NotNow"};
     return QString::fromLatin1(names[r.index()]);
 }
 
@@ -64,6 +84,8 @@ private slots:
     void stepOrder_data();
     void stepOrder();
     void theWayBackGivesTheSubstitutedText();
+    void keysOf1918GiveTheSameWayBack();
+    void unreadSymbolsGiveUnknownLetters();
 };
 
 void tst_DecodingModel::stepOrder_data()
@@ -88,6 +110,13 @@ void tst_DecodingModel::stepOrder_data()
     QTest::newRow("rows read") << "cskar" << "ran" << 5 << "p";
     QTest::newRow("pairs translated") << "cskarp" << "ran" << 6 << "";
     QTest::newRow("nothing after the end") << "cskarpp" << "NotNow" << 6 << "";
+    QTest::newRow("transcription marks") << "m" << "ran" << 1 << "s";
+    QTest::newRow("an odd count is taken") << "o" << "ran" << 1 << "s";
+    QTest::newRow("repeated group not closed") << "q" << "UnclosedGroup" << 0 << "c";
+    QTest::newRow("square cell by cell") << "ct" << "ran" << 2 << "k";
+    QTest::newRow("square with a cell too few") << "cx" << "TableRefused" << 1 << "s";
+    QTest::newRow("columns by rank") << "cti" << "ran" << 3 << "na";
+    QTest::newRow("a rank twice") << "csy" << "RanksRefused" << 2 << "k";
 }
 
 void tst_DecodingModel::stepOrder()
@@ -112,6 +141,39 @@ void tst_DecodingModel::theWayBackGivesTheSubstitutedText()
         QVERIFY(DecodingModel::ran(actions().at(char(c.unicode()))(decoding)));
     QCOMPARE(decoding.plaintext(), pass().cleanText);
     QCOMPARE(decoding.state().RowSymbols, pass().symbols);
+}
+
+void tst_DecodingModel::keysOf1918GiveTheSameWayBack()
+{
+    DecodingModel decoding;
+    for (QChar c : QStringLiteral("ctiarp"))
+        QVERIFY(DecodingModel::ran(actions().at(char(c.unicode()))(decoding)));
+    QVERIFY(decoding.squareIsTable());
+    QCOMPARE(decoding.squareCells(), pass().square);
+    QCOMPARE(decoding.plaintext(), pass().cleanText);
+    // The board is headed by the ranks.
+    QCOMPARE(decoding.boards().KeyLetterLabels.caption(0), std::to_string(decoding.ranks().front()));
+}
+
+void tst_DecodingModel::unreadSymbolsGiveUnknownLetters()
+{
+    DecodingModel decoding;
+    std::string marked = pass().ciphertext;
+    marked[0] = '-';
+    marked.insert(10, " (" + marked.substr(5, 5) + ") ");
+    QVERIFY(DecodingModel::ran(decoding.check(marked)));
+    QCOMPARE(decoding.transcription().unknown, std::size_t(1));
+    QCOMPARE(decoding.transcription().repeated.size(), std::size_t(1));
+    for (QChar c : QStringLiteral("skarp"))
+        QVERIFY(DecodingModel::ran(actions().at(char(c.unicode()))(decoding)));
+    const std::string &plain = decoding.plaintext();
+    QCOMPARE(plain.size(), pass().cleanText.size());
+    // The first ciphertext symbol heads the first column read: one letter is unknown, the rest stand.
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        differ += plain[i] != pass().cleanText[i] ? 1 : 0;
+    QCOMPARE(differ, std::size_t(1));
+    QVERIFY(plain.find('?') != std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(tst_DecodingModel)

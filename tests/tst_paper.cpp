@@ -244,7 +244,7 @@ void tst_Paper::decoderOnPaper()
     for (int i = 0; i < menu->childCount(); ++i)
         if (menu->child(i)->role() != QAccessible::Separator)
             names << menu->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList{QStringLiteral("Geheimtext öffnen …"), QStringLiteral("Drucken …"),
+    QCOMPARE(names, (QStringList{QStringLiteral("Geheimtext öffnen …"), QStringLiteral("Funksprüche 1918 …"), QStringLiteral("Drucken …"),
                                  QStringLiteral("Als PDF exportieren …"), QStringLiteral("Schließen")}));
     menuItem(*decoder, QStringLiteral("Schließen"))->trigger();
     QVERIFY(!decoder->isVisible());
@@ -281,7 +281,8 @@ void tst_Paper::menuItems_data()
                            << QStringList{"Ctrl+O", "", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+Shift+E", "", "", "Ctrl+Q"};
     QTest::newRow("Extras") << "Extras" << QStringList{QStringLiteral("Entschlüsseln …"), QStringLiteral("Kryptoanalyse …")}
                             << QStringList{"Ctrl+E", "Ctrl+K"};
-    QTest::newRow("Hilfe") << "Hilfe" << QStringList{"Kurzanleitung", QStringLiteral("Über …")} << QStringList{"F1", ""};
+    QTest::newRow("Hilfe") << "Hilfe" << QStringList{"Kurzanleitung", QStringLiteral("Funksprüche 1918 …"), QStringLiteral("Über …")}
+                           << QStringList{"F1", "", ""};
 }
 
 // Each item as a screen reader announces it, with its shortcut.

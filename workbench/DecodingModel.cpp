@@ -38,10 +38,23 @@ DecodingModel::Refusal DecodingModel::check(const std::string &ciphertext)
 {
     if (!mayRun(Step::Check))
         return NotNow{};
-    const decipher::CheckedCiphertext checked = decipher::checkCiphertext(ciphertext, m_method);
+    transcription::Reading read = transcription::read(ciphertext, m_method);
+    if (read.refusal == transcription::Refusal::Unclosed)
+        return UnclosedGroup{read.position};
+    decipher::CheckedCiphertext checked;
+    checked.position = read.position;
+    checked.character = read.character;
+    checked.symbols = read.symbols;
+    if (read.refusal == transcription::Refusal::Empty)
+        checked.refusal = decipher::CiphertextRefusal::Empty;
+    else if (read.refusal == transcription::Refusal::BadCharacter)
+        checked.refusal = decipher::CiphertextRefusal::BadCharacter;
+    else if (read.symbols.size() > transposition::Capacity)
+        checked.refusal = decipher::CiphertextRefusal::TooLong;
     if (checked.refusal != decipher::CiphertextRefusal::None)
         return CiphertextRefused{checked};
-    m_state.Symbols = checked.symbols;
+    m_state.Symbols = read.symbols;
+    m_transcription = std::move(read);
     m_stepsDone = 1;
     allowOnly({Step::Square});
     return {};
@@ -51,12 +64,21 @@ DecodingModel::Refusal DecodingModel::makeSquare(const std::string &keyword)
 {
     if (!mayRun(Step::Square))
         return NotNow{};
-    const CleanedKeyword cleaned = cleanKeyword(keyword, m_method);
-    if (cleaned.text.empty())
-        return UnusableSubstitutionKeyword{};
+    m_table = periodkeys::looksLikeTable(keyword, m_method);
+    if (m_table) {
+        periodkeys::SquareTable table = periodkeys::readTable(keyword, m_method);
+        if (table.refusal != periodkeys::TableRefusal::None)
+            return TableRefused{table};
+        // A square of 1918 was random, not built from a keyword: every cell is the key's.
+        m_keyed = KeyedAlphabet{table.cells, table.cells.size()};
+    } else {
+        const CleanedKeyword cleaned = cleanKeyword(keyword, m_method);
+        if (cleaned.text.empty())
+            return UnusableSubstitutionKeyword{};
+        m_keyed = keyedAlphabet(cleaned.text, m_method, m_direction);
+    }
     char fill = 0;
     square::plainFill(m_boards.SquareCells, m_method, m_direction, fill);
-    m_keyed = keyedAlphabet(cleaned.text, m_method, m_direction);
     writeKeyedSquare(m_boards.SquareCells, m_keyed, m_method);
     m_stepsDone = 2;
     allowOnly({Step::Columns});
@@ -69,16 +91,36 @@ DecodingModel::Refusal DecodingModel::planColumns(const std::string &keyword)
         return NotNow{};
     if (keyword.find(Unshowable) != std::string::npos)
         return UnshowableKeyword{};
+    m_ranks.clear();
+    std::string key = keyword;
+    if (periodkeys::looksLikeRanks(keyword)) {
+        periodkeys::Ranks read = periodkeys::readRanks(keyword, transposition::MaxColumns);
+        if (read.refusal != periodkeys::RanksRefusal::None)
+            return RanksRefused{read};
+        // Characters in the order of the ranks head the board as a keyword would; the labels
+        // then show the ranks themselves.
+        key.clear();
+        for (int rank : read.ranks)
+            key += char('A' + rank - 1);
+        m_ranks = std::move(read.ranks);
+    }
     const std::size_t length = m_state.Symbols.size();
-    if (const auto why = transposition::checkKeyword(keyword, length);
+    if (const auto why = transposition::checkKeyword(key, length);
         why != transposition::Refusal::None && why != transposition::Refusal::NoText)
-        return Loading{why, keyword.size(), length};
-    m_state.Plan = decipher::planColumns(keyword, length);
+        return Loading{why, key.size(), length};
+    m_state.Plan = decipher::planColumns(key, length);
     m_state.NextColumn = 0;
-    decipher::markColumns(m_boards, keyword, m_state.Plan);
+    decipher::markColumns(m_boards, key, m_state.Plan);
+    for (std::size_t column = 0; column < m_ranks.size(); ++column)
+        m_boards.KeyLetterLabels.setCaption(column, std::to_string(m_ranks[column]));
     m_stepsDone = 3;
     allowOnly({Step::NextColumn, Step::AllColumns});
     return {};
+}
+
+std::string DecodingModel::squareCells() const
+{
+    return m_keyed.alphabet;
 }
 
 DecodingModel::Refusal DecodingModel::insertNextColumn()

@@ -4,6 +4,8 @@
 #include "cipher/Deciphering.h"
 #include "cipher/KeywordSquare.h"
 #include "cipher/Method.h"
+#include "cipher/PeriodKeys.h"
+#include "cipher/Transcription.h"
 #include "cipher/Transposition.h"
 #include "workbench/DecipherState.h"
 
@@ -21,12 +23,15 @@ public:
 
     // Why a step did not run.
     struct CiphertextRefused { decipher::CheckedCiphertext checked; };
+    struct UnclosedGroup { std::size_t position; }; // a "(" or "{" of a repeated group without its end
     struct UnusableSubstitutionKeyword { };
+    struct TableRefused { periodkeys::SquareTable table; };
+    struct RanksRefused { periodkeys::Ranks ranks; };
     struct UnshowableKeyword { }; // a character of the transposition keyword the board cannot show
     struct Loading { transposition::Refusal refusal; std::size_t width; std::size_t length; };
     struct NotNow { };
-    using Refusal = std::variant<std::monostate, CiphertextRefused, UnusableSubstitutionKeyword, UnshowableKeyword,
-                                 Loading, NotNow>;
+    using Refusal = std::variant<std::monostate, CiphertextRefused, UnclosedGroup, UnusableSubstitutionKeyword,
+                                 TableRefused, UnshowableKeyword, RanksRefused, Loading, NotNow>;
     static bool ran(const Refusal &r) { return std::holds_alternative<std::monostate>(r); }
 
     // A decoding under this method and fill direction: the plain square, the board empty, and only
@@ -43,7 +48,17 @@ public:
     const KeyedAlphabet &keyed() const { return m_keyed; }
     const std::string &plaintext() const { return m_plaintext; }
 
-    // Each step from what the window's fields show, as Windows-1252 bytes.
+    // The ciphertext as transcribed: unreadable symbols as "?", groups marked as repeated left out.
+    const transcription::Reading &transcription() const { return m_transcription; }
+    // Whether the square was given cell by cell, and the transposition as ranks.
+    bool squareIsTable() const { return m_table; }
+    const std::vector<int> &ranks() const { return m_ranks; }
+    // The square's cells row by row ("?" where not known), once the square is made.
+    std::string squareCells() const;
+
+    // Each step from what the window's fields show, as Windows-1252 bytes. The ciphertext as the
+    // intercept operators transcribed it (an odd count is taken: a symbol may have been lost);
+    // the square as a keyword or cell by cell; the transposition as a keyword or column ranks.
     Refusal check(const std::string &ciphertext);
     Refusal makeSquare(const std::string &keyword);
     Refusal planColumns(const std::string &keyword);
@@ -63,6 +78,9 @@ private:
     Boards m_boards;
     DecipherState m_state;
     KeyedAlphabet m_keyed{};
+    transcription::Reading m_transcription;
+    bool m_table = false;
+    std::vector<int> m_ranks;
     std::string m_plaintext;
     std::array<bool, std::size_t(Step::Count)> m_may{};
     int m_stepsDone = 0;

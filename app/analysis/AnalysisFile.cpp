@@ -20,10 +20,15 @@ bool AnalysisWindow::openCiphertexts(const QString &path)
         refuse(messages::fileNotOpened(path, why));
         return false;
     }
+    takeCiphertexts(text);
+    return true;
+}
+
+void AnalysisWindow::takeCiphertexts(const QString &text)
+{
     if (busy())
         cancel();
     replaceUndoably(m_ui->CiphertextsMemo, text);
-    return true;
 }
 
 // The finished result, as the command line prints it.

@@ -43,6 +43,8 @@ public:
     bool handOverToDecoder();
     // The "Datei" menu: ciphertexts from a text file, the finished result to one.
     bool openCiphertexts(const QString &path);
+    // Ciphertexts handed over from elsewhere (the archive), replacing the field's text undoably.
+    void takeCiphertexts(const QString &text);
     bool saveResult(const QString &path);
 
     bool busy() const { return m_model.running(); }

@@ -16,6 +16,8 @@
 #include "cipher/Grouping.h"
 #include "workbench/KeywordKeyFilter.h"
 #include "app/decipher/DecipherMessages.h"
+#include "app/decipher/RepairDialog.h"
+#include "app/support/KeyMessages.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -104,6 +106,11 @@ void DecipherWindow::connectControls()
     connect(m_ui->PairsButton, &QPushButton::clicked, this, &DecipherWindow::translatePairs);
     connect(m_ui->AllStepsButton, &QPushButton::clicked, this, &DecipherWindow::decipherAll);
     connect(m_ui->RestartButton, &QPushButton::clicked, this, &DecipherWindow::restart);
+    connect(m_ui->RepairButton, &QPushButton::clicked, this, &DecipherWindow::findDamage);
+    connect(m_ui->ActionArchive, &QAction::triggered, this, [this] {
+        if (m_archiveOpener)
+            m_archiveOpener();
+    });
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->ActionClose, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActionOpen, &QAction::triggered, this, &DecipherWindow::openCiphertextFromDialog);
@@ -189,6 +196,12 @@ bool DecipherWindow::accepted(const DecodingModel::Refusal &refusal)
     QString why;
     if (const auto *c = std::get_if<DecodingModel::CiphertextRefused>(&refusal))
         why = messages::ciphertextRefusal(ciphertextOnScreen(), c->checked, m);
+    else if (const auto *g = std::get_if<DecodingModel::UnclosedGroup>(&refusal))
+        why = messages::unclosedGroup(g->position);
+    else if (const auto *t = std::get_if<DecodingModel::TableRefused>(&refusal))
+        why = messages::tableRefusal(t->table, m);
+    else if (const auto *r = std::get_if<DecodingModel::RanksRefused>(&refusal))
+        why = messages::ranksRefusal(r->ranks, transposition::MaxColumns);
     else if (std::holds_alternative<DecodingModel::UnusableSubstitutionKeyword>(refusal))
         why = messages::unusableSubstitutionKeyword(m);
     else if (std::holds_alternative<DecodingModel::UnshowableKeyword>(refusal))
@@ -257,7 +270,14 @@ bool DecipherWindow::checkCiphertext()
         return false;
     const std::size_t symbols = m_decoding.state().Symbols.size();
     m_wordings.write(m_ui->SymbolCountLabel, [this, symbols] { m_ui->SymbolCountLabel->setText(tr("%n Symbole", nullptr, int(symbols))); });
-    explain([symbols] { return steptexts::checked(symbols); });
+    explain([symbols, read = m_decoding.transcription()] {
+        QStringList text{steptexts::checked(symbols)};
+        if (const QString notes = messages::transcriptionNotes(read); !notes.isEmpty())
+            text << notes;
+        if (symbols % 2 != 0)
+            text << messages::oddSymbolCount(symbols) << DecipherWindow::tr("„Fehlstellen suchen“ probiert, wo.");
+        return text.join(QLatin1Char(' '));
+    });
     return true;
 }
 
@@ -267,6 +287,10 @@ bool DecipherWindow::generateSquare()
     if (!accepted(m_decoding.makeSquare(toWindows1252(m_ui->SubstitutionKeywordEdit->text()))))
         return false;
     const KeyedAlphabet &keyed = m_decoding.keyed();
+    if (m_decoding.squareIsTable()) {
+        explain([unknown = periodkeys::unknownCells(keyed.alphabet)] { return steptexts::squareTable(unknown); });
+        return true;
+    }
     explain([keywordPart = fromWindows1252(keyed.keywordPart()), rest = fromWindows1252(keyed.restPart())] {
         return steptexts::square(keywordPart, rest);
     });
@@ -280,7 +304,9 @@ bool DecipherWindow::determineColumns()
     if (!accepted(m_decoding.planColumns(toWindows1252(text))))
         return false;
     explain([keyword = text.normalized(QString::NormalizationForm_C), plan = m_decoding.state().Plan,
-             symbols = m_decoding.state().Symbols.size()] { return steptexts::columns(keyword, plan, symbols); });
+             symbols = m_decoding.state().Symbols.size(), ranks = !m_decoding.ranks().empty()] {
+        return steptexts::columns(keyword, plan, symbols, ranks);
+    });
     return true;
 }
 
@@ -342,6 +368,21 @@ void DecipherWindow::decipherAll()
         && translatePairs();
     if (done)
         m_ui->PlaintextMemo->setFocus(Qt::TabFocusReason);
+}
+
+void DecipherWindow::findDamage()
+{
+    restart();
+    if (!(checkCiphertext() && generateSquare() && determineColumns()))
+        return;
+    RepairDialog::Inputs inputs{m_decoding.transcription(), m_decoding.state().Plan.order, m_decoding.squareCells(), method(),
+                                Language::German};
+    auto *dialog = new RepairDialog(std::move(inputs), this);
+    connect(dialog, &RepairDialog::taken, this, [this](const QString &ciphertext) {
+        replaceUndoably(m_ui->CiphertextMemo, ciphertext);
+        decipherAll();
+    });
+    dialog->open();
 }
 
 QString DecipherWindow::kontrolle(const std::string &plaintext) const

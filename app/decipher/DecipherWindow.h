@@ -51,6 +51,12 @@ public:
     bool translatePairs();
     void decipherAll();
     void restart();
+    // "Fehlstellen suchen": the first three steps with the inputs as they stand, then the search
+    // for what the radio lost in a dialog of its own; a reading taken there replaces the ciphertext.
+    void findDamage();
+    // "Funksprüche 1918": the messages of the archive, one of them opened here with its key; the
+    // window that opened the decoder shows them.
+    void setArchiveOpener(std::function<void()> opener) { m_archiveOpener = std::move(opener); }
 
     // Opens the window within the available area of its screen, centred, as large as it wants.
     void placeOnScreen();
@@ -77,6 +83,7 @@ private:
     QString kontrolle(const std::string &plaintext) const;
     bool shows(const DecipherHandOver &inputs, bool symbolsAlone) const;
 
+    std::function<void()> m_archiveOpener;
     DecodingModel m_decoding;
     std::optional<DecipherHandOver> m_handed;
     BoardCanvas *m_squareCanvas = nullptr;

@@ -80,7 +80,17 @@ QString square(const QString &keywordPart, const QString &restPart)
         .arg(quoted(keywordPart), quoted(restPart));
 }
 
-QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::size_t symbols)
+QString squareTable(std::size_t unknownCells)
+{
+    if (unknownCells == 0)
+        return StepText::tr("Schritt 2: Das Quadrat ist Feld für Feld gegeben, wie die Schlüssel von 1918: zufällig gefüllt, "
+                            "nicht aus einem Keyword.");
+    return StepText::tr("Schritt 2: Das Quadrat ist Feld für Feld gegeben, wie die Schlüssel von 1918; %n Felder sind "
+                        "nicht bekannt, ihre Buchstaben erscheinen als „?“.",
+                        nullptr, int(unknownCells));
+}
+
+QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::size_t symbols, bool ranks)
 {
     const auto &heights = plan.heights;
     const int tall = *std::max_element(heights.begin(), heights.end());
@@ -97,7 +107,8 @@ QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::s
                     .arg(symbolCount(symbols), columnCount(width), columnsGet(int(tallCount), tall),
                          columnsGet(width - int(tallCount), tall - 1));
     QString text = split + QLatin1Char(' ')
-        + StepText::tr("Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet).");
+        + (ranks ? StepText::tr("Über jeder Spalte steht ihr Rang: in dieser Folge werden die Spalten gefüllt.")
+                 : StepText::tr("Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet)."));
     QStringList unseenHeads;
     for (qsizetype i = 0; i < keyword.size(); ++i)
         if (const QString name = unseen(keyword[i]); !name.isEmpty())

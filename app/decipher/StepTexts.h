@@ -11,8 +11,11 @@ namespace steptexts {
 QString introduction();
 QString checked(std::size_t symbols);
 QString square(const QString &keywordPart, const QString &restPart);
-// keyword: as typed, so that a blank or tab heading a column can be named.
-QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::size_t symbols);
+// A square given cell by cell, as the keys of 1918 were.
+QString squareTable(std::size_t unknownCells);
+// keyword: as typed, so that a blank or tab heading a column can be named; ranks: the
+// transposition was given as the ranks of the columns.
+QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::size_t symbols, bool ranks = false);
 QString column(int column, const QString &keyCharacter, std::size_t place, const QString &symbols);
 QString allColumns(std::size_t columns);
 QString rows(std::size_t pairs);

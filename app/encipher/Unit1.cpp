@@ -112,6 +112,7 @@ void TForm1::connectHandlers()
     connect(m_ui->ActionDecipher, &QAction::triggered, this, &TForm1::openDecoder);
     connect(m_ui->ActionAnalysis, &QAction::triggered, this, &TForm1::openAnalysis);
     connect(m_ui->ActionGuide, &QAction::triggered, this, &TForm1::showGuide);
+    connect(m_ui->ActionArchive, &QAction::triggered, this, &TForm1::openArchive);
     connect(m_ui->ActionAbout, &QAction::triggered, this, &TForm1::showAbout);
     // A radio group reports a new selection, by the user or by a handler.
     connect(m_ui->RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) { if (on) RadioGroup2Click(m_ui->RadioGroup2); });

@@ -40,7 +40,8 @@ struct DecipherHandOver;
 //                                         Edit5Change, Edit6Change, Edit10Change   Unit1.cpp
 //   "Datei", "Extras", "Hilfe" menus      openFileFromDialog, fillRecentMenu, save, saveAs,
 //                                         printWorksheet, saveWorksheetPdf, makeExerciseSheets,
-//                                         openAnalysis, showGuide, showAbout       Unit1Menu.cpp
+//                                         openAnalysis, showGuide, openArchive,
+//                                         showAbout                                Unit1Menu.cpp
 //   a pass to and from its file, a text file, a dropped file
 //                                         savedPass, openFile, saveToFile          Unit1File.cpp
 //   "Extras → Entschlüsseln …"            openDecoder, the hand-over               Unit1Decipher.cpp
@@ -103,6 +104,7 @@ public:
     // are replaced only when the user says so.
     void handToDecoder(const DecipherHandOver &handed);
     void showGuide();
+    void openArchive();
     void showAbout();
     DecipherWindow *decipherWindow() const;
     AnalysisWindow *analysisWindow() const;

@@ -33,6 +33,7 @@ void TForm1::handToDecoder(const DecipherHandOver &handed)
     const bool firstTime = !m_decipher;
     if (firstTime) {
         m_decipher = new DecipherWindow(this);
+        m_decipher->setArchiveOpener([this] { openArchive(); });
         m_decipher->placeOnScreen();
         keepPlaceOf(m_decipher, QStringLiteral("decoder"));
     }

@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "app/analysis/AnalysisWindow.h"
+#include "app/archive/ArchiveDialog.h"
 #include "app/decipher/DecipherWindow.h"
 #include "app/exercises/AnswerCheckDialog.h"
 #include "app/exercises/ExerciseDialog.h"
@@ -78,6 +79,15 @@ void TForm1::checkExerciseAnswer()
 void TForm1::showGuide()
 {
     GuideWindow::showFor(this);
+}
+
+void TForm1::openArchive()
+{
+    ArchiveDialog::showFor(this, {[this](const DecipherHandOver &handed) { handToDecoder(handed); },
+                                  [this](const QString &ciphertext) {
+                                      openAnalysis();
+                                      m_analysis->takeCiphertexts(ciphertext);
+                                  }});
 }
 
 void TForm1::showAbout()

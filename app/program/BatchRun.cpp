@@ -5,6 +5,7 @@
 #include "app/program/AnalysisRun.h"
 #include "app/program/AnswerRun.h"
 #include "app/program/CommandLine.h"
+#include "app/program/KeyedRun.h"
 #include "app/support/Language.h"
 #include "app/support/Messages.h"
 
@@ -145,8 +146,36 @@ int runBatch(const QStringList &arguments)
                                     CommandText::tr("Mit --pruefen: die Antwort, der Geheimtext oder der Klartext; - liest "
                                                     "sie von der Standardeingabe."),
                                     CommandText::tr("text"));
+    const QCommandLineOption decipherFile({QStringLiteral("entschluesseln"), QStringLiteral("decipher")},
+                                          CommandText::tr("Entschlüsselt den Geheimtext der Datei <datei> (- für die Standardeingabe; "
+                                                          "mehrere Nachrichten durch Leerzeilen getrennt) mit den Schlüsseln aus --quadrat "
+                                                          "und --spaltenfolge oder --keyword. Exit 0 der Klartext liest sich, 1 er liest "
+                                                          "sich nicht, 2 fehlerhafte Eingabe."),
+                                          CommandText::tr("datei"));
+    const QCommandLineOption encipherFile({QStringLiteral("verschluesseln"), QStringLiteral("encipher")},
+                                          CommandText::tr("Verschlüsselt den Klartext der Datei <datei> (- für die Standardeingabe) mit "
+                                                          "den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword."),
+                                          CommandText::tr("datei"));
+    const QCommandLineOption repairFile({QStringLiteral("reparieren"), QStringLiteral("repair")},
+                                        CommandText::tr("Sucht im Geheimtext der Datei <datei> (- für die Standardeingabe), was der Funk "
+                                                        "verloren, verdoppelt oder zu viel gesendet hat, und listet die besten "
+                                                        "Lesarten mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword. "
+                                                        "Exit 0 eine Lesart liest sich, 1 keine, 2 fehlerhafte Eingabe."),
+                                        CommandText::tr("datei"));
+    const QCommandLineOption squareKey({QStringLiteral("quadrat"), QStringLiteral("square")},
+                                       CommandText::tr("Das Quadrat: seine 36 (ADFGX: 25) Felder Zeile für Zeile, „?“ für ein "
+                                                       "unbekanntes Feld, oder ein Keyword."),
+                                       CommandText::tr("felder"));
+    const QCommandLineOption columnRanks({QStringLiteral("spaltenfolge"), QStringLiteral("columns")},
+                                         CommandText::tr("Die Transposition als Rangzahlen der Spalten, zum Beispiel \"3 1 4 2\": die "
+                                                         "Spalte mit Rang 1 wird zuerst ausgelesen."),
+                                         CommandText::tr("zahlen"));
+    const QCommandLineOption transpositionKeyword(QStringLiteral("keyword"),
+                                                  CommandText::tr("Die Transposition als Transpositions-Keyword."),
+                                                  QStringLiteral("keyword"));
     parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, language, analyse, crib,
-                       seconds, check, task, answer});
+                       seconds, check, task, answer, decipherFile, encipherFile, repairFile, squareKey, columnRanks,
+                       transpositionKeyword});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -181,7 +210,10 @@ int runBatch(const QStringList &arguments)
     };
     const QList<Job> jobs{{&file, {&file, &count, &kind, &method, &direction, &length, &keyLength, &seed, &noSolutions, &language}},
                           {&analyse, {&analyse, &length, &keyLength, &crib, &seed, &seconds, &language}},
-                          {&check, {&check, &task, &answer}}};
+                          {&check, {&check, &task, &answer}},
+                          {&decipherFile, {&decipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language}},
+                          {&encipherFile, {&encipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction}},
+                          {&repairFile, {&repairFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language}}};
     QList<const Job *> chosenJobs;
     for (const Job &j : jobs)
         if (parser.isSet(*j.named))
@@ -204,6 +236,21 @@ int runBatch(const QStringList &arguments)
     const bool analysing = parser.isSet(analyse);
     if (parser.isSet(check))
         return runAnswerCheck(parser.value(check), parser.value(task), parser.value(answer));
+    for (const auto &[option, job] : {std::pair{&decipherFile, KeyedRequest::Job::Decipher},
+                                      std::pair{&encipherFile, KeyedRequest::Job::Encipher},
+                                      std::pair{&repairFile, KeyedRequest::Job::Repair}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const auto m = chosen(parser.value(method), {{"ADFGVX", 0}, {"ADFGX", 1}});
+        if (!m)
+            return refuseOnCommandLine(badValue(shownName(method), parser.value(method), QStringLiteral("ADFGVX, ADFGX")));
+        const auto d = chosen(parser.value(direction), {{"az", 0}, {"za", 1}});
+        if (!d)
+            return refuseOnCommandLine(badValue(shownName(direction), parser.value(direction), QStringLiteral("az, za")));
+        return runKeyed({job, parser.value(*option), parser.value(squareKey), parser.value(columnRanks),
+                         parser.value(transpositionKeyword), *m == 0 ? Method::Adfgvx : Method::Adfgx,
+                         *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA, textLanguage});
+    }
     if (analysing) {
         if (parser.isSet(length) && parser.isSet(keyLength))
             return refuseOnCommandLine(CommandText::tr("Bitte die Schlüssellänge nur einmal angeben, mit --schluessellaenge."));

@@ -1,0 +1,481 @@
+#include "analysis/Repair.h"
+
+#include "analysis/Scoring.h"
+#include "analysis/Tuning.h"
+#include "cipher/SquareLayout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <random>
+#include <tuple>
+
+namespace analysis {
+
+namespace {
+
+using transcription::UnknownSymbol;
+
+struct Candidate {
+    std::vector<RepairEdit> edits;
+    double score = -99;
+    double rank = -99; // the score less what the edits cost in likelihood
+    std::string plaintext;
+};
+
+// Ties go to the edits nearer the start, so that the same message always gives the same list,
+// whichever thread found what first.
+bool ranksHigher(const Candidate &a, const Candidate &b)
+{
+    if (a.rank != b.rank)
+        return a.rank > b.rank;
+    const auto key = [](const RepairEdit &e) { return std::tuple(e.position, int(e.kind), e.count); };
+    return std::lexicographical_compare(a.edits.begin(), a.edits.end(), b.edits.begin(), b.edits.end(),
+                                        [&](const RepairEdit &x, const RepairEdit &y) { return key(x) < key(y); });
+}
+
+bool byPosition(const RepairEdit &a, const RepairEdit &b)
+{
+    return a.position < b.position;
+}
+
+std::size_t removed(const RepairEdit &e)
+{
+    return e.kind == RepairEdit::Kind::Lost ? 0 : e.count;
+}
+
+// Two edits of one candidate may not touch the same symbols or the same gap.
+bool apart(const RepairEdit &a, const RepairEdit &b)
+{
+    const RepairEdit &first = a.position <= b.position ? a : b;
+    const RepairEdit &second = a.position <= b.position ? b : a;
+    return first.position + std::max<std::size_t>(removed(first), 1) <= second.position;
+}
+
+std::string applied(std::string symbols, std::vector<RepairEdit> edits)
+{
+    std::sort(edits.begin(), edits.end(), [](const RepairEdit &a, const RepairEdit &b) { return a.position > b.position; });
+    for (const RepairEdit &e : edits) {
+        if (e.kind == RepairEdit::Kind::Lost)
+            symbols.insert(e.position, e.count, UnknownSymbol);
+        else
+            symbols.erase(e.position, e.count);
+    }
+    return symbols;
+}
+
+// Groups the radio sent twice: a group, or two, the same as the one or two just before.
+void addDoubledGroups(const transcription::Reading &message, std::vector<RepairEdit> &edits)
+{
+    const std::vector<std::size_t> &starts = message.groupStarts;
+    const std::string &s = message.symbols;
+    const auto groupEnd = [&](std::size_t g) { return g + 1 < starts.size() ? starts[g + 1] : s.size(); };
+    for (std::size_t span = 1; span <= 2; ++span)
+        for (std::size_t g = span; g + span <= starts.size(); ++g) {
+            const std::size_t before = starts[g - span], at = starts[g], end = groupEnd(g + span - 1);
+            if (end - at == at - before && s.compare(before, at - before, s, at, end - at) == 0)
+                edits.push_back({RepairEdit::Kind::Doubled, at, end - at});
+        }
+}
+
+std::vector<RepairEdit> singleEdits(const transcription::Reading &message)
+{
+    const std::size_t n = message.symbols.size();
+    std::vector<RepairEdit> edits;
+    addDoubledGroups(message, edits);
+    for (std::size_t p = 0; p <= n; ++p)
+        for (std::size_t c = 1; c <= tuning::repairMostSymbols; ++c) {
+            edits.push_back({RepairEdit::Kind::Lost, p, c});
+            if (p + c <= n)
+                edits.push_back({RepairEdit::Kind::Extra, p, c});
+        }
+    return edits;
+}
+
+double cost(const RepairEdit &e, const std::vector<std::size_t> &groupStarts, std::size_t length)
+{
+    if (e.kind == RepairEdit::Kind::Doubled)
+        return tuning::repairDoubledCost;
+    const bool atBoundary = e.position == length
+        || std::binary_search(groupStarts.begin(), groupStarts.end(), e.position);
+    return (atBoundary ? tuning::repairBoundaryCost : tuning::repairWithinGroupCost)
+        + tuning::repairSymbolCost * double(e.count);
+}
+
+// Fills unknown letters with those the quadgrams around them like best, twice over, so that the
+// second pass sees the letters the first put after each.
+class Filler {
+public:
+    explicit Filler(Language language)
+        : m_table(quadgramTable(language).data())
+        , m_unseen(float(unseenQuadgram(language)))
+    {
+    }
+
+    float quadgram(const std::string &t, std::size_t i) const
+    {
+        std::size_t index = 0;
+        for (std::size_t k = i; k < i + 4; ++k) {
+            const char c = t[k];
+            if (c < 'A' || c > 'Z')
+                return m_unseen;
+            index = index * 26 + std::size_t(c - 'A');
+        }
+        return m_table[index];
+    }
+
+    float around(const std::string &t, std::size_t at) const
+    {
+        float sum = 0;
+        const std::size_t from = at >= 3 ? at - 3 : 0;
+        for (std::size_t i = from; i <= at && i + 4 <= t.size(); ++i)
+            sum += quadgram(t, i);
+        return sum;
+    }
+
+    void fill(std::string &text, const std::vector<std::string> &choices) const
+    {
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const std::string &options = choices[i];
+                if (options.empty())
+                    continue;
+                char best = options.front();
+                float bestSum = -1e9f;
+                for (char c : options) {
+                    text[i] = c;
+                    if (const float s = around(text, i); s > bestSum)
+                        bestSum = s, best = c;
+                }
+                text[i] = best;
+            }
+    }
+
+    struct Sum {
+        double sum = 0;
+        std::size_t quadgrams = 0;
+    };
+
+    // The quadgram sum of the text read as the clerks of 1918 wrote: an X (their full stop) and a
+    // number stand between words, so the quadgrams pass over them as over the blanks of the
+    // language's text, and each counts as a rare quadgram of its own. A letter filled in is the likeliest, not a reading: a quadgram with one counts no
+    // better than ordinary text, so that an edit gains nothing by making good letters unknown.
+    Sum sum(const std::string &t, const std::vector<std::string> &choices) const
+    {
+        Sum s;
+        std::size_t index = 0, seen = 0, filledSince = 4;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c == 'X' || (c >= '0' && c <= '9')) {
+                s.sum += tuning::repairBetweenWords;
+                ++s.quadgrams;
+                continue;
+            }
+            filledSince = choices[i].empty() ? filledSince + 1 : 0;
+            const bool letter = c >= 'A' && c <= 'Z';
+            index = (index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
+            seen = letter ? seen + 1 : 0;
+            if (seen < 4 && letter)
+                continue;
+            const float q = letter ? m_table[index] : m_unseen;
+            s.sum += filledSince < 4 ? std::min(q, float(tuning::repairFilledQuadgram)) : q;
+            ++s.quadgrams;
+        }
+        return s;
+    }
+
+    double unseen() const { return m_unseen; }
+
+private:
+    const float *m_table;
+    float m_unseen;
+};
+
+// What a cell or a pair of unknown symbols may stand for.
+struct Choices {
+    std::string missing;          // the characters of the alphabet on no known cell
+    std::vector<std::string> row; // per row letter: its known cells and the missing ones if it has unknown cells
+    std::vector<std::string> column;
+    std::string any;              // every character
+
+    Choices(const std::string &square, Method method)
+    {
+        const std::size_t side = square::symbolLetters(method).size();
+        const std::string alphabet = square::plainAlphabet(method, FillDirection::AtoZ);
+        for (char c : alphabet)
+            if (square.find(c) == std::string::npos)
+                missing += c;
+        row.assign(side, {}), column.assign(side, {});
+        for (std::size_t cell = 0; cell < square.size(); ++cell) {
+            const char c = square[cell];
+            std::string &r = row[cell / side], &k = column[cell % side];
+            if (c == UnknownSymbol) {
+                if (r.find(missing) == std::string::npos)
+                    r += missing;
+                if (k.find(missing) == std::string::npos)
+                    k += missing;
+            } else
+                r += c, k += c;
+        }
+        any = alphabet;
+    }
+};
+
+struct Evaluated {
+    Repaired read;
+    std::size_t quadgrams = 0;
+};
+
+Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
+                  const Filler &filler, const Choices &choices)
+{
+    const std::string_view letters = square::symbolLetters(method);
+    const std::string rows = rowsOf(symbols, order);
+    std::string text;
+    std::vector<std::string> options;
+    bool anyUnknown = false;
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
+        const auto r = letters.find(rows[i]), c = letters.find(rows[i + 1]);
+        std::string choice;
+        char known = UnknownSymbol;
+        if (r != std::string_view::npos && c != std::string_view::npos) {
+            known = square[r * letters.size() + c];
+            if (known == UnknownSymbol)
+                choice = choices.missing;
+        } else if (r != std::string_view::npos)
+            choice = choices.row[r];
+        else if (c != std::string_view::npos)
+            choice = choices.column[c];
+        else
+            choice = choices.any;
+        anyUnknown = anyUnknown || known == UnknownSymbol;
+        text += known;
+        options.push_back(known == UnknownSymbol ? choice : std::string());
+    }
+    if (anyUnknown)
+        filler.fill(text, options);
+    Repaired read;
+    read.symbols = symbols;
+    const Filler::Sum sum = filler.sum(text, options);
+    read.score = sum.quadgrams == 0 ? filler.unseen() : sum.sum / double(sum.quadgrams);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!options[i].empty())
+            text[i] = char(std::tolower(static_cast<unsigned char>(text[i])));
+    read.plaintext = std::move(text);
+    return {std::move(read), sum.quadgrams};
+}
+
+// The best candidates of one job, kept short as they come.
+class Shortlist {
+public:
+    explicit Shortlist(std::size_t size)
+        : m_size(size)
+    {
+    }
+    void offer(Candidate c)
+    {
+        m_all.push_back(std::move(c));
+        if (m_all.size() >= 4 * m_size)
+            trim();
+    }
+    std::vector<Candidate> take()
+    {
+        trim();
+        return std::move(m_all);
+    }
+
+private:
+    void trim()
+    {
+        const auto keep = std::min(m_size, m_all.size());
+        std::partial_sort(m_all.begin(), m_all.begin() + std::ptrdiff_t(keep), m_all.end(), ranksHigher);
+        m_all.resize(keep);
+    }
+    std::size_t m_size;
+    std::vector<Candidate> m_all;
+};
+
+// The reading's quadgram sum as if it had as many quadgrams as the message as received: each
+// quadgram an edit took away or added counts as ordinary text, so that taking symbols out gains
+// nothing by itself and putting some in loses nothing.
+double rankSum(const Evaluated &e, std::size_t baseQuadgrams)
+{
+    return e.read.score * double(e.quadgrams) + (double(baseQuadgrams) - double(e.quadgrams)) * tuning::repairFilledQuadgram;
+}
+
+// The candidates ranked, each plaintext once.
+std::vector<Candidate> distinctBest(std::vector<Candidate> all, std::size_t count)
+{
+    std::sort(all.begin(), all.end(), ranksHigher);
+    std::vector<Candidate> best;
+    for (Candidate &c : all) {
+        if (best.size() >= count)
+            break;
+        const bool seen = std::any_of(best.begin(), best.end(), [&](const Candidate &b) { return b.plaintext == c.plaintext; });
+        if (!seen)
+            best.push_back(std::move(c));
+    }
+    return best;
+}
+
+} // namespace
+
+Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square,
+                     Method method, Language language)
+{
+    const Filler filler(language);
+    Repaired read = evaluate(symbols, order, square, method, filler, Choices(square, method)).read;
+    read.reads = read.score >= tuning::repairReadsScore;
+    return read;
+}
+
+namespace {
+
+// The repairs of one message, ranked, without a verdict; empty when stopped.
+std::vector<Repaired> searchRepairs(const transcription::Reading &message, const std::vector<int> &order,
+                                    const std::string &square, Method method, const RepairSettings &settings,
+                                    const Progress &progress)
+{
+    const Filler filler(settings.language);
+    const Choices choices(square, method);
+    const std::string &original = message.symbols;
+    const std::vector<RepairEdit> singles = singleEdits(message);
+    const std::size_t baseQuadgrams = evaluate(original, order, square, method, filler, choices).quadgrams;
+    const auto tryEdits = [&](std::vector<RepairEdit> edits) {
+        Candidate c;
+        const std::string symbols = applied(original, edits);
+        const Evaluated e = evaluate(symbols, order, square, method, filler, choices);
+        c.score = e.read.score;
+        c.rank = rankSum(e, baseQuadgrams);
+        for (const RepairEdit &e : edits)
+            c.rank -= cost(e, message.groupStarts, original.size());
+        if (symbols.size() % 2 != 0)
+            c.rank -= tuning::repairOddCost;
+        c.edits = std::move(edits);
+        c.plaintext = e.read.plaintext;
+        return c;
+    };
+
+    std::mutex merging;
+    std::vector<Candidate> all{tryEdits({})};
+    const auto merge = [&](Shortlist &list) {
+        std::vector<Candidate> taken = list.take();
+        const std::lock_guard lock(merging);
+        std::move(taken.begin(), taken.end(), std::back_inserter(all));
+    };
+
+    // One edit: every single edit, in chunks over the cores.
+    const int chunks = 64;
+    const std::size_t perChunk = (singles.size() + chunks - 1) / chunks;
+    const std::size_t beam = settings.mostEdits >= 2 ? tuning::repairBeam : 0;
+    const std::size_t keptPerJob = std::max(beam, settings.kept * 4);
+    bool going = settings.mostEdits == 0 || runJobs(chunks, [&](int job, const std::function<bool()> &stop) {
+        Shortlist list(keptPerJob);
+        const std::size_t from = std::size_t(job) * perChunk, to = std::min(singles.size(), from + perChunk);
+        for (std::size_t i = from; i < to && !stop(); ++i)
+            list.offer(tryEdits({singles[i]}));
+        merge(list);
+    }, partOf(progress, 0, 0.1));
+
+    // Each further edit on each of the likeliest candidates with one edit fewer.
+    for (std::size_t edits = 2; going && beam > 0 && edits <= settings.mostEdits; ++edits) {
+        std::vector<Candidate> bases;
+        for (const Candidate &c : all)
+            if (c.edits.size() == edits - 1)
+                bases.push_back(c);
+        bases = distinctBest(std::move(bases), beam);
+        const double from = 0.1 + 0.9 * double(edits - 2) / double(settings.mostEdits - 1);
+        const double to = 0.1 + 0.9 * double(edits - 1) / double(settings.mostEdits - 1);
+        going = runJobs(int(bases.size()), [&](int job, const std::function<bool()> &stop) {
+            Shortlist list(keptPerJob);
+            const std::vector<RepairEdit> &base = bases[std::size_t(job)].edits;
+            for (std::size_t i = 0; i < singles.size(); ++i) {
+                if ((i & 255) == 0 && stop())
+                    break;
+                if (!std::all_of(base.begin(), base.end(), [&](const RepairEdit &e) { return apart(e, singles[i]); }))
+                    continue;
+                std::vector<RepairEdit> more = base;
+                more.insert(std::upper_bound(more.begin(), more.end(), singles[i], byPosition), singles[i]);
+                list.offer(tryEdits(std::move(more)));
+            }
+            merge(list);
+        }, partOf(progress, from, to));
+    }
+    std::vector<Repaired> best;
+    if (!going)
+        return best;
+    for (Candidate &c : distinctBest(std::move(all), settings.kept)) {
+        Repaired r = evaluate(applied(original, c.edits), order, square, method, filler, choices).read;
+        r.edits = std::move(c.edits);
+        best.push_back(std::move(r));
+    }
+    return best;
+}
+
+} // namespace
+
+RepairResult findRepairs(const transcription::Reading &message, const std::vector<int> &order,
+                         const std::string &square, Method method, const RepairSettings &settings,
+                         const Progress &progress)
+{
+    RepairResult result;
+    WatchedProgress watched(progress);
+    const double share = 1.0 / double(1 + tuning::repairChanceRuns);
+    result.best = searchRepairs(message, order, square, method, settings, watched.part(0, share));
+    // What the same search makes of the same symbols in random order, under the same key: as
+    // German as that, a reading proves nothing.
+    RepairSettings quick = settings;
+    quick.kept = 1;
+    std::mt19937 random(settings.seed);
+    for (int run = 0; run < tuning::repairChanceRuns && !watched.stopped(); ++run) {
+        transcription::Reading shuffled = message;
+        std::shuffle(shuffled.symbols.begin(), shuffled.symbols.end(), random);
+        const std::vector<Repaired> chance =
+            searchRepairs(shuffled, order, square, method, quick, watched.part(share * (run + 1), share * (run + 2)));
+        if (!chance.empty())
+            result.chance = std::max(result.chance, chance.front().score);
+    }
+    if (watched.stopped()) {
+        result.best.clear();
+        result.stopped = true;
+        return result;
+    }
+    for (Repaired &r : result.best)
+        r.reads = r.score >= result.chance + tuning::repairAboveChance;
+    return result;
+}
+
+std::string markedSymbols(const std::string &symbols, const std::vector<RepairEdit> &edits)
+{
+    std::string marked;
+    std::size_t inGroup = 0;
+    const auto put = [&](char c) {
+        if (inGroup == 5)
+            marked += ' ', inGroup = 0;
+        marked += c;
+        ++inGroup;
+    };
+    std::size_t p = 0;
+    while (p <= symbols.size()) {
+        const RepairEdit *removal = nullptr;
+        for (const RepairEdit &e : edits) {
+            if (e.position != p)
+                continue;
+            if (e.kind == RepairEdit::Kind::Lost)
+                for (std::size_t k = 0; k < e.count; ++k)
+                    put('_');
+            else
+                removal = &e;
+        }
+        if (removal) {
+            marked += '[' + symbols.substr(p, removal->count) + ']';
+            p += removal->count;
+        } else if (p < symbols.size())
+            put(symbols[p++]);
+        else
+            break;
+    }
+    return marked;
+}
+
+} // namespace analysis

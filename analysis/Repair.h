@@ -1,0 +1,62 @@
+#pragma once
+
+#include "analysis/Parallel.h"
+#include "cipher/Language.h"
+#include "cipher/Method.h"
+#include "cipher/Transcription.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Putting right what the radio did to a message whose keys are known: symbols lost or sent in
+// excess, groups sent twice, symbols the operator could not read. Each candidate is deciphered
+// and read in the language; the best readings are kept for the user to choose from.
+namespace analysis {
+
+struct RepairEdit {
+    enum class Kind { Lost, Extra, Doubled };
+    Kind kind = Kind::Lost;
+    std::size_t position = 0; // in the symbols as read
+    std::size_t count = 0;    // symbols lost (put back as unknown) or taken out
+    bool operator==(const RepairEdit &) const = default;
+};
+
+struct Repaired {
+    std::vector<RepairEdit> edits; // by position; none: the message as read
+    std::string symbols;           // the message after the edits, UnknownSymbol where not known
+    std::string plaintext;         // letters from unknown symbols or cells as the language likes them best, in small letters
+    double score = -99;            // mean log10 quadgram share of the plaintext
+    bool reads = false;            // reads as the language: better than any repair of a text that is none
+};
+
+struct RepairSettings {
+    Language language = Language::German;
+    std::size_t mostEdits = 2;
+    std::size_t kept = 8; // readings listed
+    std::uint32_t seed = 1; // of the shuffles that show what chance reaches
+};
+
+struct RepairResult {
+    std::vector<Repaired> best; // the likeliest first; empty when stopped
+    double chance = -99;        // the best score of the same search on the symbols shuffled
+    bool stopped = false;
+};
+
+// The plaintext of symbols under a column order and square (cells row by row, '?' where not
+// known), every unknown letter filled in the language's likeliest way and written small.
+Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square,
+                     Method method, Language language);
+
+// The edits tried in the order of their likelihood: none, then one, then two at most. A reading
+// reads when it is clearly better than what the same search makes of the symbols shuffled.
+RepairResult findRepairs(const transcription::Reading &message, const std::vector<int> &order,
+                         const std::string &square, Method method, const RepairSettings &settings,
+                         const Progress &progress = {});
+
+// The symbols as read with the edits shown in groups of five: lost symbols as "_", symbols taken
+// out in brackets.
+std::string markedSymbols(const std::string &symbols, const std::vector<RepairEdit> &edits);
+
+} // namespace analysis

@@ -1,0 +1,56 @@
+#include "app/analysis/words/RepairTexts.h"
+
+#include "app/analysis/words/AnalysisTexts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+struct RepairText {
+    Q_DECLARE_TR_FUNCTIONS(Repair)
+};
+
+QString editText(const analysis::RepairEdit &e)
+{
+    const int count = int(e.count);
+    const qulonglong at = e.position + 1;
+    switch (e.kind) {
+    case analysis::RepairEdit::Kind::Lost:
+        return RepairText::tr("%n Symbole fehlen vor Symbol %1", nullptr, count).arg(at);
+    case analysis::RepairEdit::Kind::Extra:
+        return RepairText::tr("%n Symbole zu viel ab Symbol %1", nullptr, count).arg(at);
+    case analysis::RepairEdit::Kind::Doubled:
+        return RepairText::tr("%n Symbole ab Symbol %1 doppelt gesendet", nullptr, count).arg(at);
+    }
+    return {};
+}
+
+} // namespace
+
+namespace repairtexts {
+
+QString editsText(const std::vector<analysis::RepairEdit> &edits)
+{
+    if (edits.empty())
+        return RepairText::tr("wie empfangen");
+    QStringList parts;
+    for (const analysis::RepairEdit &e : edits)
+        parts << editText(e);
+    return parts.join(QStringLiteral("; "));
+}
+
+QString verdict(const analysis::Repaired &repaired, Language language)
+{
+    const QString score = QLocale().toString(repaired.score, 'f', 2);
+    return repaired.reads ? RepairText::tr("%1: liest sich als %2").arg(score, analysisTexts::languageName(language))
+                          : RepairText::tr("%1: liest sich nicht als %2").arg(score, analysisTexts::languageName(language));
+}
+
+QString nothingReads(Language language)
+{
+    return RepairText::tr("Keine Reparatur ergibt einen Text, der sich als %1 liest.").arg(analysisTexts::languageName(language));
+}
+
+} // namespace repairtexts

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "analysis/Repair.h"
+
+#include <QString>
+
+// How the decoder and the command line name a repair: its edits and its verdict.
+namespace repairtexts {
+
+// "2 Symbole fehlen vor Symbol 113; Gruppe ab Symbol 40 doppelt gesendet", or that nothing changed.
+QString editsText(const std::vector<analysis::RepairEdit> &edits);
+// The score and whether it reads as the language.
+QString verdict(const analysis::Repaired &repaired, Language language);
+// When no repair reads.
+QString nothingReads(Language language);
+
+} // namespace repairtexts

@@ -1,0 +1,130 @@
+#include "app/decipher/RepairDialog.h"
+#include "ui_RepairDialog.h"
+
+#include "app/analysis/words/RepairTexts.h"
+#include "app/support/TextCodec.h"
+#include "cipher/Grouping.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+RepairDialog::RepairDialog(Inputs inputs, QWidget *parent)
+    : QDialog(parent)
+    , m_inputs(std::move(inputs))
+    , m_ui(std::make_unique<Ui::RepairDialog>())
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_ui->ReadingsTable->setColumnCount(3);
+    m_ui->ReadingsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_ui->StopButton, &QPushButton::clicked, this, &RepairDialog::stop);
+    connect(m_ui->TakeButton, &QPushButton::clicked, this, &RepairDialog::take);
+    connect(m_ui->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->ReadingsTable, &QTableWidget::itemSelectionChanged, this, &RepairDialog::showReading);
+    connect(m_ui->ReadingsTable, &QTableWidget::cellDoubleClicked, this, &RepairDialog::take);
+    connect(&m_watcher, &QFutureWatcher<analysis::RepairResult>::finished, this, &RepairDialog::finished);
+    connect(&m_poll, &QTimer::timeout, this, [this] { m_ui->RepairProgress->setValue(int(m_shared->share.load() * 100)); });
+    connect(this, &QDialog::finished, this, &RepairDialog::stop);
+    start();
+}
+
+// A search still running ends at its next look at the stop; nothing it finds is shown.
+RepairDialog::~RepairDialog()
+{
+    stop();
+    m_watcher.waitForFinished();
+}
+
+void RepairDialog::start()
+{
+    m_ui->StopButton->setEnabled(true);
+    m_ui->TakeButton->setEnabled(false);
+    m_ui->RepairProgress->setValue(0);
+    m_poll.start(100);
+    const Inputs inputs = m_inputs;
+    const std::shared_ptr<Shared> shared = m_shared;
+    m_watcher.setFuture(QtConcurrent::run([inputs, shared] {
+        analysis::RepairSettings settings;
+        settings.language = inputs.language;
+        return analysis::findRepairs(inputs.message, inputs.order, inputs.cells, inputs.method, settings, [shared](double s) {
+            shared->share = s;
+            return !shared->stop.load();
+        });
+    }));
+}
+
+void RepairDialog::stop()
+{
+    m_shared->stop = true;
+}
+
+void RepairDialog::finished()
+{
+    m_poll.stop();
+    m_result = m_watcher.result();
+    m_done = true;
+    m_ui->StopButton->setEnabled(false);
+    m_ui->RepairProgress->setValue(m_result.stopped ? m_ui->RepairProgress->value() : 100);
+    showResult();
+    if (m_ui->ReadingsTable->rowCount() > 0) {
+        m_ui->ReadingsTable->selectRow(0);
+        m_ui->ReadingsTable->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void RepairDialog::showResult()
+{
+    QTableWidget *table = m_ui->ReadingsTable;
+    table->setHorizontalHeaderLabels({tr("Änderungen"), tr("Bewertung"), tr("Klartext")});
+    table->setRowCount(int(m_result.best.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const analysis::Repaired &r = m_result.best[std::size_t(row)];
+        table->setItem(row, 0, new QTableWidgetItem(repairtexts::editsText(r.edits)));
+        table->setItem(row, 1, new QTableWidgetItem(repairtexts::verdict(r, m_inputs.language)));
+        table->setItem(row, 2, new QTableWidgetItem(fromWindows1252(r.plaintext)));
+    }
+    QString verdict;
+    if (m_result.stopped)
+        verdict = tr("Angehalten: es wird keine Lesart gezeigt.");
+    else if (m_result.best.empty() || !m_result.best.front().reads)
+        verdict = repairtexts::nothingReads(m_inputs.language);
+    else
+        verdict = tr("Die erste Lesart liest sich als Text; ergänzte Buchstaben sind geraten.");
+    m_ui->VerdictLabel->setText(verdict);
+    m_ui->VerdictLabel->setAccessibleDescription(verdict);
+}
+
+void RepairDialog::showReading()
+{
+    const int row = m_ui->ReadingsTable->currentRow();
+    const bool chosen = row >= 0 && std::size_t(row) < m_result.best.size();
+    m_ui->TakeButton->setEnabled(chosen);
+    if (!chosen) {
+        m_ui->MarkedMemo->clear();
+        m_ui->PlaintextMemo->clear();
+        return;
+    }
+    const analysis::Repaired &r = m_result.best[std::size_t(row)];
+    m_ui->MarkedMemo->setPlainText(fromWindows1252(analysis::markedSymbols(m_inputs.message.symbols, r.edits)));
+    m_ui->PlaintextMemo->setPlainText(fromWindows1252(r.plaintext));
+}
+
+void RepairDialog::take()
+{
+    const int row = m_ui->ReadingsTable->currentRow();
+    if (row < 0 || std::size_t(row) >= m_result.best.size())
+        return;
+    emit taken(fromWindows1252(groupedForm(m_result.best[std::size_t(row)].symbols, 5)));
+    accept();
+}
+
+void RepairDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        if (m_done)
+            showResult();
+    }
+    QDialog::changeEvent(event);
+}
