@@ -1,27 +1,34 @@
+// The traffic of November 1918 the program carries: every message and key of the archive read as
+// the published readings say, the damaged ones put right by the repair, and nothing read into a
+// message no one has read.
 #include "analysis/Repair.h"
-#include "cipher/PeriodKeys.h"
-#include "cipher/Transcription.h"
 #include "app/support/Archive.h"
 #include "app/support/TextCodec.h"
+#include "cipher/PeriodKeys.h"
+#include "cipher/Transcription.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 
 namespace {
 
 const archive::Archive &theArchive()
 {
     static const archive::Loaded loaded = archive::load();
+    if (!loaded.archive)
+        qFatal("the archive did not load: %s", qPrintable(loaded.fault));
     return *loaded.archive;
 }
 
 const archive::Message &messageNamed(const QString &id)
 {
     const auto &all = theArchive().messages;
-    return *std::find_if(all.begin(), all.end(), [&](const archive::Message &m) { return m.id == id; });
+    const auto found = std::find_if(all.begin(), all.end(), [&](const archive::Message &m) { return m.id == id; });
+    if (found == all.end())
+        qFatal("no message %s", qPrintable(id));
+    return *found;
 }
 
 transcription::Reading transcribed(const archive::Message &m)
@@ -52,66 +59,142 @@ double agreement(std::string plaintext, const std::string &reading)
     return reading.empty() ? 0 : double(row.back()) / double(reading.size());
 }
 
+analysis::RepairResult repaired(const archive::Message &m, const archive::Key &key)
+{
+    return analysis::findRepairs(transcribed(m), periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {});
+}
+
 } // namespace
 
 class tst_Archive : public QObject {
     Q_OBJECT
 
 private slots:
-    void explore();
-    void null();
+    void everyMessageAndKeyReads();
+    void aMessageThatNeedsNoRepair();
+    void damagedMessagesRepaired_data();
+    void damagedMessagesRepaired();
+    void unsolvedMessagesReadAsNothing();
+    void aStoppedSearchShowsNothing();
+    void aFileThatIsNoArchive();
 };
 
-void tst_Archive::explore()
+void tst_Archive::everyMessageAndKeyReads()
 {
     const archive::Archive &a = theArchive();
+    QCOMPARE(a.messages.size(), std::size_t(22));
+    QCOMPARE(a.keys.size(), std::size_t(16));
+    int read = 0, partly = 0, open = 0;
     for (const archive::Message &m : a.messages) {
-        const archive::Key *key = a.keyOf(m);
-        const transcription::Reading r = transcribed(m);
-        if (!key || key->square.empty())
-            continue;
-        const auto order = periodkeys::readingOrder(key->ranks);
-        const auto t0 = std::chrono::steady_clock::now();
-        const analysis::RepairResult found = analysis::findRepairs(r, order, key->square, Method::Adfgvx, {});
-        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const analysis::Repaired asIs = analysis::readWithKey(r.symbols, order, key->square, Method::Adfgvx, Language::German);
-        qInfo("%s len %zu asIs %.3f agree %.2f | %.1fs chance %.3f reads %d", qPrintable(m.id), r.symbols.size(), asIs.score,
-              agreement(asIs.plaintext, lettersOf(m.reading)), secs, found.chance, int(found.best.front().reads));
-        for (std::size_t i = 0; i < std::min<std::size_t>(3, found.best.size()); ++i) {
-            const auto &b = found.best[i];
-            QString edits;
-            for (const auto &e : b.edits)
-                edits += QStringLiteral(" %1@%2x%3").arg(int(e.kind)).arg(e.position).arg(e.count);
-            qInfo("   %.3f agree %.2f%s %s", b.score, agreement(b.plaintext, lettersOf(m.reading)), qPrintable(edits),
-                  b.plaintext.c_str());
-        }
+        QVERIFY2(transcribed(m).refusal == transcription::Refusal::None, qPrintable(m.id));
+        read += m.status == archive::Status::Read, partly += m.status == archive::Status::PartlyRead;
+        open += m.status == archive::Status::Open;
+        QCOMPARE(m.keyName.isEmpty(), m.status == archive::Status::Open);
+        QVERIFY2(m.keyName.isEmpty() || a.keyOf(m), qPrintable(m.id));
+    }
+    QCOMPARE(read, 10);
+    QCOMPARE(partly, 3);
+    QCOMPARE(open, 9);
+    for (const archive::Key &key : a.keys) {
+        const periodkeys::Ranks ranks = periodkeys::readRanks(periodkeys::ranksText(key.ranks), 25);
+        QVERIFY2(ranks.refusal == periodkeys::RanksRefusal::None, qPrintable(key.name));
+        if (!key.square.empty())
+            QVERIFY2(periodkeys::readTable(key.square, Method::Adfgvx).refusal == periodkeys::TableRefusal::None, qPrintable(key.name));
     }
 }
 
-void tst_Archive::null()
+void tst_Archive::aMessageThatNeedsNoRepair()
 {
+    // p217 reads with its key as transcribed, letter for letter as published.
+    const archive::Message &m = messageNamed(QStringLiteral("p217"));
+    const archive::Key &key = *theArchive().keyOf(m);
+    const transcription::Reading r = transcribed(m);
+    const std::vector<int> order = periodkeys::readingOrder(key.ranks);
+    QCOMPARE(periodkeys::lookUp(periodkeys::readBack(r.symbols, order), key.square, Method::Adfgvx), lettersOf(m.reading));
+    QVERIFY(analysis::readWithKey(r.symbols, order, key.square, Method::Adfgvx, Language::German).reads);
+    // The search keeps it as received.
+    const analysis::RepairResult found = repaired(m, key);
+    QVERIFY(found.best.front().edits.empty());
+    QVERIFY(found.best.front().reads);
+}
+
+void tst_Archive::damagedMessagesRepaired_data()
+{
+    using Kind = analysis::RepairEdit::Kind;
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("kind"); // of the edit the best reading makes
+    QTest::addColumn<int>("from"); // where, in the symbols as transcribed
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("agreesAtLeast"); // with the published reading, which mends garbled letters too
+    QTest::newRow("p100: two symbols lost") << "p100" << int(Kind::Lost) << 108 << 116 << 0.9;
+    QTest::newRow("p105: two symbols too many") << "p105" << int(Kind::Extra) << 96 << 106 << 0.8;
+    QTest::newRow("p109: two groups sent twice") << "p109" << int(Kind::Doubled) << 75 << 75 << 0.8;
+}
+
+void tst_Archive::damagedMessagesRepaired()
+{
+    QFETCH(QString, id);
+    QFETCH(int, kind);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, agreesAtLeast);
+    const archive::Message &m = messageNamed(id);
+    const archive::Key &key = *theArchive().keyOf(m);
+    const std::string reading = lettersOf(m.reading);
+    const transcription::Reading r = transcribed(m);
+    const std::vector<int> order = periodkeys::readingOrder(key.ranks);
+    const analysis::Repaired asIs = analysis::readWithKey(r.symbols, order, key.square, Method::Adfgvx, Language::German);
+    QVERIFY(!asIs.reads);
+    QVERIFY(agreement(asIs.plaintext, reading) < 0.4);
+    const analysis::RepairResult found = repaired(m, key);
+    const analysis::Repaired &best = found.best.front();
+    QVERIFY2(best.reads, best.plaintext.c_str());
+    QVERIFY(std::any_of(best.edits.begin(), best.edits.end(), [&](const analysis::RepairEdit &e) {
+        return int(e.kind) == kind && int(e.position) >= from && int(e.position) <= to;
+    }));
+    QVERIFY2(agreement(best.plaintext, reading) >= agreesAtLeast, best.plaintext.c_str());
+    // The same message gives the same list, whichever thread finds what first.
+    const analysis::RepairResult again = repaired(m, key);
+    QCOMPARE(again.best.front().edits, best.edits);
+    QCOMPARE(again.best.front().plaintext, best.plaintext);
+}
+
+void tst_Archive::unsolvedMessagesReadAsNothing()
+{
+    // The messages no one has read, under the key of the first days of November: whatever the
+    // search makes of them does not read.
     const archive::Archive &a = theArchive();
-    double best = -99;
-    std::mt19937 random(7);
-    for (int round = 0; round < 2; ++round)
+    const archive::Key &key = *a.keyOf(messageNamed(QStringLiteral("p100")));
     for (const archive::Message &m : a.messages) {
-        transcription::Reading r = transcribed(m);
-        if (round == 1) {
-            std::uniform_int_distribution<int> pick(0, 5);
-            for (char &c : r.symbols) c = "ADFGVX"[pick(random)];
-        }
-        for (const archive::Key &key : a.keys) {
-            if (key.square.empty() || (round == 0 && m.keyName == key.name))
-                continue;
-            const auto order = periodkeys::readingOrder(key.ranks);
-            const analysis::RepairResult found = analysis::findRepairs(r, order, key.square, Method::Adfgvx, {});
-            const auto &b = found.best.front();
-            best = std::max(best, b.score - found.chance);
-            if (b.score - found.chance > 0)
-                qInfo("%d %s %s %zu %.3f %.3f %s", round, qPrintable(m.id), qPrintable(key.name), r.symbols.size(), b.score, found.chance, b.plaintext.c_str());
-        }
+        if (m.status != archive::Status::Open)
+            continue;
+        const analysis::RepairResult found = repaired(m, key);
+        QVERIFY2(!found.best.empty() && !found.best.front().reads, qPrintable(m.id));
     }
-    qInfo("best null %.3f", best);
+}
+
+void tst_Archive::aStoppedSearchShowsNothing()
+{
+    const archive::Message &m = messageNamed(QStringLiteral("p171"));
+    const archive::Key &key = *theArchive().keyOf(m);
+    int asked = 0;
+    const analysis::RepairResult found =
+        analysis::findRepairs(transcribed(m), periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {},
+                              [&asked](double share) { return ++asked < 3 || share < 0.05; });
+    QVERIFY(found.stopped);
+    QVERIFY(found.best.empty());
+}
+
+void tst_Archive::aFileThatIsNoArchive()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write("{\"messages\": [{\"id\": \"x\", \"ciphertext\": 7}]}");
+    file.close();
+    const archive::Loaded loaded = archive::load(file.fileName());
+    QVERIFY(!loaded.archive);
+    QVERIFY(!loaded.fault.isEmpty());
+    QVERIFY(!archive::load(QStringLiteral("/kein/archiv.json")).archive);
 }
 
 QTEST_APPLESS_MAIN(tst_Archive)

@@ -43,7 +43,7 @@ const std::map<char, Action> &actions()
         {'o', [](DecodingModel &d) { return d.check("ADF"); }},
         {'q', [](DecodingModel &d) { return d.check("ADFGV (XA"); }},
         {'t', [](DecodingModel &d) { return d.makeSquare(pass().square); }},
-        {'x', [](DecodingModel &d) { return d.makeSquare("AB?C"); }},
+        {'x', [](DecodingModel &d) { return d.makeSquare(pass().square.substr(0, 30) + "?"); }},
         {'i', [](DecodingModel &d) { return d.planColumns(nachtigallRanks()); }},
         {'y', [](DecodingModel &d) { return d.planColumns("1 2 2"); }},
         {'k', [](DecodingModel &d) { return d.planColumns("NACHTIGALL"); }},

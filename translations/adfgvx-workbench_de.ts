@@ -78,6 +78,16 @@
     </message>
 </context>
 <context>
+    <name>ArchiveDialog</name>
+    <message numerus="yes">
+        <source>%1 (%n Felder unbekannt)</source>
+        <translation>
+            <numerusform>%1 (%n Feld unbekannt)</numerusform>
+            <numerusform>%1 (%n Felder unbekannt)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message numerus="yes">
         <source>Nicht gefunden: mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.</source>
@@ -91,6 +101,13 @@
         <translation>
             <numerusform>%n Übungsblatt geschrieben: %1 (Startwert %2)</numerusform>
             <numerusform>%n Übungsblätter geschrieben: %1 (Startwert %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Transpositions-Keyword hat %n Zeichen; höchstens %1 sind möglich.</source>
+        <translation>
+            <numerusform>Das Transpositions-Keyword hat %n Zeichen; höchstens %1 sind möglich.</numerusform>
+            <numerusform>Das Transpositions-Keyword hat %n Zeichen; höchstens %1 sind möglich.</numerusform>
         </translation>
     </message>
 </context>
@@ -180,6 +197,58 @@
     </message>
 </context>
 <context>
+    <name>KeyMessages</name>
+    <message numerus="yes">
+        <source>Die Spaltenfolge hat %n Spalten; höchstens %1 sind möglich.</source>
+        <translation>
+            <numerusform>Die Spaltenfolge hat %n Spalte; höchstens %1 sind möglich.</numerusform>
+            <numerusform>Die Spaltenfolge hat %n Spalten; höchstens %1 sind möglich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Rangzahl %1 passt nicht zu %n Spalten: jede Zahl von 1 bis %n muss genau einmal vorkommen.</source>
+        <translation>
+            <numerusform>Die Rangzahl %1 passt nicht zu %n Spalte: jede Zahl von 1 bis %n muss genau einmal vorkommen.</numerusform>
+            <numerusform>Die Rangzahl %1 passt nicht zu %n Spalten: jede Zahl von 1 bis %n muss genau einmal vorkommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Rangzahl %1 kommt zweimal vor: jede Zahl von 1 bis %n muss genau einmal vorkommen.</source>
+        <translation>
+            <numerusform>Die Rangzahl %1 kommt zweimal vor: jede Zahl von 1 bis %n muss genau einmal vorkommen.</numerusform>
+            <numerusform>Die Rangzahl %1 kommt zweimal vor: jede Zahl von 1 bis %n muss genau einmal vorkommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Quadrat hat %n Felder, es braucht %1 (Zeile für Zeile, „?“ für ein unbekanntes Feld).</source>
+        <translation>
+            <numerusform>Das Quadrat hat %n Feld, es braucht %1 (Zeile für Zeile, „?“ für ein unbekanntes Feld).</numerusform>
+            <numerusform>Das Quadrat hat %n Felder, es braucht %1 (Zeile für Zeile, „?“ für ein unbekanntes Feld).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole sind unlesbar und werden als „?“ gelesen.</source>
+        <translation>
+            <numerusform>%n Symbol ist unlesbar und wird als „?“ gelesen.</numerusform>
+            <numerusform>%n Symbole sind unlesbar und werden als „?“ gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n als wiederholt markierte Gruppen bleiben weg.</source>
+        <translation>
+            <numerusform>%n als wiederholt markierte Gruppe bleibt weg.</numerusform>
+            <numerusform>%n als wiederholt markierte Gruppen bleiben weg.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Geheimtext hat %n Symbole, eine ungerade Zahl: ein Symbol fehlt oder ist zu viel.</source>
+        <translation>
+            <numerusform>Der Geheimtext hat %n Symbol, eine ungerade Zahl: ein Symbol fehlt oder ist zu viel.</numerusform>
+            <numerusform>Der Geheimtext hat %n Symbole, eine ungerade Zahl: ein Symbol fehlt oder ist zu viel.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message numerus="yes">
         <source>%n Symbole</source>
@@ -193,6 +262,30 @@
         <translation>
             <numerusform>%n Zeichen</numerusform>
             <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Repair</name>
+    <message numerus="yes">
+        <source>%n Symbole fehlen vor Symbol %1</source>
+        <translation>
+            <numerusform>%n Symbol fehlt vor Symbol %1</numerusform>
+            <numerusform>%n Symbole fehlen vor Symbol %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole zu viel ab Symbol %1</source>
+        <translation>
+            <numerusform>%n Symbol zu viel ab Symbol %1</numerusform>
+            <numerusform>%n Symbole zu viel ab Symbol %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole ab Symbol %1 doppelt gesendet</source>
+        <translation>
+            <numerusform>%n Symbol ab Symbol %1 doppelt gesendet</numerusform>
+            <numerusform>%n Symbole ab Symbol %1 doppelt gesendet</numerusform>
         </translation>
     </message>
 </context>
@@ -259,6 +352,13 @@
         <translation>
             <numerusform>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %n Paar aus Zeilen- und Spaltenbuchstabe.</numerusform>
             <numerusform>Schritt 5: Zeile für Zeile von links nach rechts gelesen ergibt die Matrix wieder den Symboltext: %n Paare aus Zeilen- und Spaltenbuchstabe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 2: Das Quadrat ist Feld für Feld gegeben, wie die Schlüssel von 1918; %n Felder sind nicht bekannt, ihre Buchstaben erscheinen als „?“.</source>
+        <translation>
+            <numerusform>Schritt 2: Das Quadrat ist Feld für Feld gegeben, wie die Schlüssel von 1918; %n Feld ist nicht bekannt, sein Buchstabe erscheint als „?“.</numerusform>
+            <numerusform>Schritt 2: Das Quadrat ist Feld für Feld gegeben, wie die Schlüssel von 1918; %n Felder sind nicht bekannt, ihre Buchstaben erscheinen als „?“.</numerusform>
         </translation>
     </message>
 </context>

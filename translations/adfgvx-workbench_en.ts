@@ -682,6 +682,132 @@
     </message>
 </context>
 <context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Funksprüche 1918</source>
+        <translation>Radio messages of 1918</translation>
+    </message>
+    <message>
+        <source>Deutsche ADFGVX-Funksprüche der Ostfront vom November 1918, wie sie mitgeschrieben wurden, mit den Tagesschlüsseln, die 2017 und später wiedergefunden wurden. Eine Nachricht mit Schlüssel öffnet sich im Decodierer; eine ohne Schlüssel (noch ungelöst) in der Kryptoanalyse.</source>
+        <translation>German ADFGVX radio messages of the Eastern Front of November 1918, as they were taken down, with the keys of their days recovered in 2017 and later. A message with a key opens in the decoder; one without a key (still unsolved) in the cryptanalysis.</translation>
+    </message>
+    <message>
+        <source>&amp;Nachrichten:</source>
+        <translation>&amp;Messages:</translation>
+    </message>
+    <message>
+        <source>Nachrichten</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>&amp;Geheimtext, wie mitgeschrieben:</source>
+        <translation>&amp;Ciphertext as taken down:</translation>
+    </message>
+    <message>
+        <source>Geheimtext, wie mitgeschrieben</source>
+        <translation>Ciphertext as taken down</translation>
+    </message>
+    <message>
+        <source>&amp;Lesung, wie veröffentlicht:</source>
+        <translation>&amp;Reading as published:</translation>
+    </message>
+    <message>
+        <source>Lesung, wie veröffentlicht</source>
+        <translation>Reading as published</translation>
+    </message>
+    <message>
+        <source>&amp;Quellen und Schreibweisen der Mitschrift:</source>
+        <translation>&amp;Sources and conventions of the transcription:</translation>
+    </message>
+    <message>
+        <source>Quellen und Schreibweisen der Mitschrift</source>
+        <translation>Sources and conventions of the transcription</translation>
+    </message>
+    <message>
+        <source>Im Decodierer öffnen</source>
+        <translation>Open in the decoder</translation>
+    </message>
+    <message>
+        <source>Öffnet die Nachricht mit ihrem Schlüssel im Decodierer.</source>
+        <translation>Opens the message with its key in the decoder.</translation>
+    </message>
+    <message>
+        <source>Im &amp;Decodierer öffnen</source>
+        <translation>Open in the &amp;decoder</translation>
+    </message>
+    <message>
+        <source>In der Kryptoanalyse öffnen</source>
+        <translation>Open in the cryptanalysis</translation>
+    </message>
+    <message>
+        <source>Öffnet die Nachricht ohne Schlüssel in der Kryptoanalyse.</source>
+        <translation>Opens the message without a key in the cryptanalysis.</translation>
+    </message>
+    <message>
+        <source>In der &amp;Kryptoanalyse öffnen</source>
+        <translation>Open in the cry&amp;ptanalysis</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Nachricht</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>keiner bekannt</source>
+        <translation>none known</translation>
+    </message>
+    <message>
+        <source>%1 (nur die Transposition)</source>
+        <translation>%1 (the transposition only)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n Felder unbekannt)</source>
+        <translation>
+            <numerusform>%1 (%n cell not known)</numerusform>
+            <numerusform>%1 (%n cells not known)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gelesen</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>teilweise gelesen</source>
+        <translation>partly read</translation>
+    </message>
+    <message>
+        <source>ungelöst</source>
+        <translation>unsolved</translation>
+    </message>
+    <message>
+        <source>Noch von niemandem gelesen.</source>
+        <translation>Not yet read by anyone.</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>leer</source>
@@ -959,6 +1085,93 @@
         <source>Die Option --%1 gilt nur mit --%2.</source>
         <translation>The option --%1 only applies with --%2.</translation>
     </message>
+    <message>
+        <source>Entschlüsselt den Geheimtext der Datei &lt;datei&gt; (- für die Standardeingabe; mehrere Nachrichten durch Leerzeilen getrennt) mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword. Exit 0 der Klartext liest sich, 1 er liest sich nicht, 2 fehlerhafte Eingabe.</source>
+        <translation>Deciphers the ciphertext of the file &lt;file&gt; (- for standard input; several messages separated by empty lines) with the keys of --square and --columns or --keyword. Exit 0 the plaintext reads, 1 it does not, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>Verschlüsselt den Klartext der Datei &lt;datei&gt; (- für die Standardeingabe) mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword.</source>
+        <translation>Enciphers the plaintext of the file &lt;file&gt; (- for standard input) with the keys of --square and --columns or --keyword.</translation>
+    </message>
+    <message>
+        <source>Sucht im Geheimtext der Datei &lt;datei&gt; (- für die Standardeingabe), was der Funk verloren, verdoppelt oder zu viel gesendet hat, und listet die besten Lesarten mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword. Exit 0 eine Lesart liest sich, 1 keine, 2 fehlerhafte Eingabe.</source>
+        <translation>Searches the ciphertext of the file &lt;file&gt; (- for standard input) for what the radio lost, doubled or sent in excess, and lists the best readings with the keys of --square and --columns or --keyword. Exit 0 a reading reads, 1 none does, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>Das Quadrat: seine 36 (ADFGX: 25) Felder Zeile für Zeile, „?“ für ein unbekanntes Feld, oder ein Keyword.</source>
+        <translation>The square: its 36 (ADFGX: 25) cells row by row, “?” for a cell not known, or a keyword.</translation>
+    </message>
+    <message>
+        <source>felder</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>Die Transposition als Rangzahlen der Spalten, zum Beispiel &quot;3 1 4 2&quot;: die Spalte mit Rang 1 wird zuerst ausgelesen.</source>
+        <translation>The transposition as the ranks of the columns, for example &quot;3 1 4 2&quot;: the column ranked 1 is read out first.</translation>
+    </message>
+    <message>
+        <source>zahlen</source>
+        <translation>numbers</translation>
+    </message>
+    <message>
+        <source>Die Transposition als Transpositions-Keyword.</source>
+        <translation>The transposition as a transposition keyword.</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe ist größer als %1.</source>
+        <translation>Standard input is larger than %1.</translation>
+    </message>
+    <message>
+        <source>Bitte das Quadrat mit --quadrat angeben: seine Felder Zeile für Zeile („?“ für ein unbekanntes Feld) oder ein Keyword.</source>
+        <translation>Please give the square with --square: its cells row by row (“?” for a cell not known) or a keyword.</translation>
+    </message>
+    <message>
+        <source>Das Keyword für das Quadrat enthält kein brauchbares Zeichen.</source>
+        <translation>The keyword for the square has no usable character.</translation>
+    </message>
+    <message>
+        <source>Bitte die Transposition angeben, entweder mit --spaltenfolge (Rangzahlen der Spalten) oder mit --keyword.</source>
+        <translation>Please give the transposition, either with --columns (the ranks of the columns) or with --keyword.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Transpositions-Keyword hat %n Zeichen; höchstens %1 sind möglich.</source>
+        <translation>
+            <numerusform>The transposition keyword has %n character; at most %1 are possible.</numerusform>
+            <numerusform>The transposition keyword has %n characters; at most %1 are possible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Eingabe enthält keinen Geheimtext.</source>
+        <translation>The input holds no ciphertext.</translation>
+    </message>
+    <message>
+        <source>Nachricht %1: %2</source>
+        <translation>Message %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Klartext liest sich nicht als %1: vielleicht hat der Funk Symbole verloren oder verdoppelt; --reparieren sucht die Fehlstellen.</source>
+        <translation>The plaintext does not read as %1: perhaps the radio lost or doubled symbols; --repair searches for the faults.</translation>
+    </message>
+    <message>
+        <source>Nachricht %1 liest sich nicht als %2: vielleicht hat der Funk Symbole verloren oder verdoppelt; --reparieren sucht die Fehlstellen.</source>
+        <translation>Message %1 does not read as %2: perhaps the radio lost or doubled symbols; --repair searches for the faults.</translation>
+    </message>
+    <message>
+        <source>Der Klartext enthält keinen Buchstaben.</source>
+        <translation>The plaintext holds no letter.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ steht in keinem bekannten Feld des Quadrats.</source>
+        <translation>The character “%1” is in no known cell of the square.</translation>
+    </message>
+    <message>
+        <source>Nachricht %1</source>
+        <translation>Message %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3)</source>
+        <translation>%1. %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DecipherMessages</name>
@@ -977,10 +1190,6 @@
     <message>
         <source>Der Geheimtext ist leer! Bitte den Geheimtext eingeben oder einfügen.</source>
         <translation>The ciphertext is empty! Please type or paste the ciphertext.</translation>
-    </message>
-    <message>
-        <source>Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. Erlaubt sind die Buchstaben %4 (groß oder klein: %5), dazu Leerzeichen zwischen Gruppen und Zeilenumbrüche.</source>
-        <translation>The character %1 at position %2 is not a symbol letter of the method %3. Allowed are the letters %4 (capital or small: %5), and blanks between groups and line breaks.</translation>
     </message>
     <message>
         <source>Eingaben ersetzen?</source>
@@ -1011,6 +1220,10 @@
             <numerusform>The ciphertext has %n symbol, but the matrix holds at most %1.</numerusform>
             <numerusform>The ciphertext has %n symbols, but the matrix holds at most %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. Erlaubt sind die Buchstaben %4 (groß oder klein: %5), dazu Leerzeichen zwischen Gruppen, Zeilenumbrüche, „-“ oder „?“ für ein unlesbares Symbol und Klammern um eine wiederholte Gruppe.</source>
+        <translation>The character %1 at position %2 is not a symbol letter of the method %3. Allowed are the letters %4 (capital or small: %5), and blanks between groups, line breaks, “-” or “?” for a symbol that cannot be read, and brackets around a repeated group.</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1339,6 @@
     <message>
         <source>Spalten bestimmen</source>
         <translation>Determine columns</translation>
-    </message>
-    <message>
-        <source>&amp;Spalten bestimmen</source>
-        <translation>&amp;Determine columns</translation>
     </message>
     <message>
         <source>Schritt 4 von 6: schreibt die nächste Spalte der Lesefolge von oben nach unten aus dem Geheimtext.</source>
@@ -1332,6 +1541,34 @@
             <numerusform>Ciphertext in groups of five (%n symbol)</numerusform>
             <numerusform>Ciphertext in groups of five (%n symbols)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Spalten best&amp;immen</source>
+        <translation>&amp;Determine columns</translation>
+    </message>
+    <message>
+        <source>Sucht mit den Schlüsseln der Eingaben, was der Funk verloren, verdoppelt oder zu viel gesendet hat.</source>
+        <translation>Searches, with the keys of the inputs, for what the radio lost, doubled or sent in excess.</translation>
+    </message>
+    <message>
+        <source>Fehlstellen suchen</source>
+        <translation>Find what the radio lost</translation>
+    </message>
+    <message>
+        <source>Fehlstellen &amp;suchen</source>
+        <translation>Find &amp;what the radio lost</translation>
+    </message>
+    <message>
+        <source>F&amp;unksprüche 1918 …</source>
+        <translation>Radio &amp;messages of 1918 …</translation>
+    </message>
+    <message>
+        <source>Echte Funksprüche vom November 1918 mit ihren Schlüsseln, soweit sie bekannt sind.</source>
+        <translation>Real radio messages of November 1918 with their keys, as far as they are known.</translation>
+    </message>
+    <message>
+        <source>„Fehlstellen suchen“ probiert, wo.</source>
+        <translation>“Find what the radio lost” tries where.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2151,90 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     </message>
 </context>
 <context>
+    <name>KeyMessages</name>
+    <message>
+        <source>Die Spaltenfolge ist leer. Bitte die Rangzahlen der Spalten angeben, zum Beispiel „3 1 4 2“.</source>
+        <translation>The column order is empty. Please give the ranks of the columns, for example “3 1 4 2”.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 gehört nicht in eine Spaltenfolge. Bitte nur Zahlen, getrennt durch Leerzeichen oder Kommas.</source>
+        <translation>The character %1 does not belong in a column order. Please use numbers only, separated by blanks or commas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Spaltenfolge hat %n Spalten; höchstens %1 sind möglich.</source>
+        <translation>
+            <numerusform>The column order has %n column; at most %1 are possible.</numerusform>
+            <numerusform>The column order has %n columns; at most %1 are possible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Rangzahl %1 passt nicht zu %n Spalten: jede Zahl von 1 bis %n muss genau einmal vorkommen.</source>
+        <translation>
+            <numerusform>The rank %1 does not fit %n column: every number from 1 to %n must occur exactly once.</numerusform>
+            <numerusform>The rank %1 does not fit %n columns: every number from 1 to %n must occur exactly once.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Rangzahl %1 kommt zweimal vor: jede Zahl von 1 bis %n muss genau einmal vorkommen.</source>
+        <translation>
+            <numerusform>The rank %1 occurs twice: every number from 1 to %n must occur exactly once.</numerusform>
+            <numerusform>The rank %1 occurs twice: every number from 1 to %n must occur exactly once.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Quadrat hat %n Felder, es braucht %1 (Zeile für Zeile, „?“ für ein unbekanntes Feld).</source>
+        <translation>
+            <numerusform>The square has %n cell; it needs %1 (row by row, “?” for a cell not known).</numerusform>
+            <numerusform>The square has %n cells; it needs %1 (row by row, “?” for a cell not known).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 kann in diesem Quadrat nicht stehen.</source>
+        <translation>The character %1 cannot stand in this square.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 steht zweimal im Quadrat.</source>
+        <translation>The character %1 stands twice in the square.</translation>
+    </message>
+    <message>
+        <source>Der Geheimtext enthält keine Symbole.</source>
+        <translation>The ciphertext holds no symbols.</translation>
+    </message>
+    <message>
+        <source>An Stelle %1 steht %2, kein Symbol dieses Verfahrens und kein Zeichen für ein unlesbares Symbol.</source>
+        <translation>At position %1 stands %2, no symbol of this method and no mark of a symbol that cannot be read.</translation>
+    </message>
+    <message>
+        <source>Nachricht %1: %2</source>
+        <translation>Message %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Klammer an Stelle %1 um eine wiederholte Gruppe wird nicht geschlossen.</source>
+        <translation>The bracket at position %1 around a repeated group is not closed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole sind unlesbar und werden als „?“ gelesen.</source>
+        <translation>
+            <numerusform>%n symbol cannot be read and is read as “?”.</numerusform>
+            <numerusform>%n symbols cannot be read and are read as “?”.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n als wiederholt markierte Gruppen bleiben weg.</source>
+        <translation>
+            <numerusform>%n group marked as repeated is left out.</numerusform>
+            <numerusform>%n groups marked as repeated are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Geheimtext hat %n Symbole, eine ungerade Zahl: ein Symbol fehlt oder ist zu viel.</source>
+        <translation>
+            <numerusform>The ciphertext has %n symbol, an odd number: a symbol is missing or one too many.</numerusform>
+            <numerusform>The ciphertext has %n symbols, an odd number: a symbol is missing or one too many.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>&amp;Sprache</source>
@@ -2095,6 +2416,137 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     </message>
 </context>
 <context>
+    <name>Repair</name>
+    <message numerus="yes">
+        <source>%n Symbole fehlen vor Symbol %1</source>
+        <translation>
+            <numerusform>%n symbol lost before symbol %1</numerusform>
+            <numerusform>%n symbols lost before symbol %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole zu viel ab Symbol %1</source>
+        <translation>
+            <numerusform>%n symbol too many from symbol %1</numerusform>
+            <numerusform>%n symbols too many from symbol %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole ab Symbol %1 doppelt gesendet</source>
+        <translation>
+            <numerusform>%n symbol from symbol %1 sent twice</numerusform>
+            <numerusform>%n symbols from symbol %1 sent twice</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wie empfangen</source>
+        <translation>as received</translation>
+    </message>
+    <message>
+        <source>%1: liest sich als %2</source>
+        <translation>%1: reads as %2</translation>
+    </message>
+    <message>
+        <source>%1: liest sich nicht als %2</source>
+        <translation>%1: does not read as %2</translation>
+    </message>
+    <message>
+        <source>Keine Reparatur ergibt einen Text, der sich als %1 liest.</source>
+        <translation>No repair gives a text that reads as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RepairDialog</name>
+    <message>
+        <source>Fehlstellen suchen</source>
+        <translation>Find what the radio lost</translation>
+    </message>
+    <message>
+        <source>Der Funk hat Symbole verloren, doppelt oder zu viel gesendet. Mit den Schlüsseln der Eingaben werden die wahrscheinlichsten Schäden probiert: bis zu fünf Symbole an einer Stelle, doppelte Gruppen, bis zu zwei Änderungen; unlesbare Symbole werden ergänzt. Kleine Buchstaben im Klartext sind ergänzt, nicht gelesen.</source>
+        <translation>The radio lost symbols, or sent them twice or in excess. With the keys of the inputs the likeliest faults are tried: up to five symbols at one place, doubled groups, up to two edits; symbols that cannot be read are filled in. Small letters in the plaintext are filled in, not read.</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Suche</source>
+        <translation>Progress of the search</translation>
+    </message>
+    <message>
+        <source>&amp;Lesarten, die wahrscheinlichste zuerst:</source>
+        <translation>&amp;Readings, the likeliest first:</translation>
+    </message>
+    <message>
+        <source>Lesarten</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>&amp;Geheimtext mit den Änderungen („_“ ein verlorenes Symbol, [ ] herausgenommen):</source>
+        <translation>&amp;Ciphertext with the edits (“_” a lost symbol, [ ] taken out):</translation>
+    </message>
+    <message>
+        <source>Geheimtext mit den Änderungen</source>
+        <translation>Ciphertext with the edits</translation>
+    </message>
+    <message>
+        <source>&amp;Klartext dieser Lesart:</source>
+        <translation>&amp;Plaintext of this reading:</translation>
+    </message>
+    <message>
+        <source>Klartext dieser Lesart</source>
+        <translation>Plaintext of this reading</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Suche</source>
+        <translation>Result of the search</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>&amp;Anhalten</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Lesart übernehmen</source>
+        <translation>Take the reading</translation>
+    </message>
+    <message>
+        <source>Setzt den geänderten Geheimtext in den Decodierer und entschlüsselt ihn.</source>
+        <translation>Puts the edited ciphertext into the decoder and deciphers it.</translation>
+    </message>
+    <message>
+        <source>Lesart ü&amp;bernehmen</source>
+        <translation>&amp;Take the reading</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation>Edits</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Klartext</source>
+        <translation>Plaintext</translation>
+    </message>
+    <message>
+        <source>Angehalten: es wird keine Lesart gezeigt.</source>
+        <translation>Stopped: no reading is shown.</translation>
+    </message>
+    <message>
+        <source>Die erste Lesart liest sich als Text; ergänzte Buchstaben sind geraten.</source>
+        <translation>The first reading reads as text; letters filled in are guesses.</translation>
+    </message>
+</context>
+<context>
     <name>StepTexts</name>
     <message>
         <source>„%1“</source>
@@ -2222,6 +2674,21 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Schritt 6: Jedes Paar nennt Zeile und Spalte seines Feldes im Quadrat: %1 Klartext, in der bereinigten Form des Quadrats (Umlaute ausgeschrieben).</source>
         <translation>Step 6: Every pair names the row and column of its cell in the square: %1 of plaintext, in the cleaned form of the square (umlauts spelled out).</translation>
+    </message>
+    <message>
+        <source>Schritt 2: Das Quadrat ist Feld für Feld gegeben, wie die Schlüssel von 1918: zufällig gefüllt, nicht aus einem Keyword.</source>
+        <translation>Step 2: the square is given cell by cell, as the keys of 1918 were: filled at random, not from a keyword.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Schritt 2: Das Quadrat ist Feld für Feld gegeben, wie die Schlüssel von 1918; %n Felder sind nicht bekannt, ihre Buchstaben erscheinen als „?“.</source>
+        <translation>
+            <numerusform>Step 2: the square is given cell by cell, as the keys of 1918 were; %n cell is not known, its letter shows as “?”.</numerusform>
+            <numerusform>Step 2: the square is given cell by cell, as the keys of 1918 were; %n cells are not known, their letters show as “?”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Über jeder Spalte steht ihr Rang: in dieser Folge werden die Spalten gefüllt.</source>
+        <translation>Over each column stands its rank: the columns are filled in that order.</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +3187,14 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Prüft eine Antwort zu einer Aufgabe der Übungsblätter, ohne die Lösung zu zeigen.</source>
         <translation>Checks an answer to a task of the exercise sheets without showing the solution.</translation>
+    </message>
+    <message>
+        <source>&amp;Funksprüche 1918 …</source>
+        <translation>Radio &amp;messages of 1918 …</translation>
+    </message>
+    <message>
+        <source>Echte Funksprüche vom November 1918 mit ihren Schlüsseln, soweit sie bekannt sind.</source>
+        <translation>Real radio messages of November 1918 with their keys, as far as they are known.</translation>
     </message>
 </context>
 </TS>

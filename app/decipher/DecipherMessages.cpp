@@ -58,8 +58,9 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
         for (char c : letters)
             small += QChar::fromLatin1(char(c + ('a' - 'A')));
         return DecipherText::tr("Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. Erlaubt sind "
-                              "die Buchstaben %4 (groß oder klein: %5), dazu Leerzeichen zwischen Gruppen und "
-                              "Zeilenumbrüche.")
+                              "die Buchstaben %4 (groß oder klein: %5), dazu Leerzeichen zwischen Gruppen, "
+                              "Zeilenumbrüche, „-“ oder „?“ für ein unlesbares Symbol und Klammern um eine "
+                              "wiederholte Gruppe.")
             .arg(characterName(bad))
             .arg(checked.position)
             .arg(methodName(method), spaced(letters), spaced(small.toStdString()));

@@ -1,5 +1,6 @@
 #include "app/support/Archive.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +9,10 @@
 namespace archive {
 
 namespace {
+
+struct ArchiveText {
+    Q_DECLARE_TR_FUNCTIONS(Archive)
+};
 
 std::optional<Key> keyFrom(const QString &name, const QJsonValue &value)
 {
@@ -78,17 +83,17 @@ Loaded load(const QString &path)
     for (auto it = keys.begin(); it != keys.end(); ++it) {
         const auto key = keyFrom(it.key(), it.value());
         if (!key)
-            return {std::nullopt, QStringLiteral("key %1").arg(it.key())};
+            return {std::nullopt, ArchiveText::tr("Der Schlüssel „%1“ ist kein Schlüssel dieses Archivs.").arg(it.key())};
         archive.keys.push_back(*key);
     }
     for (const QJsonValue &value : root.value(QLatin1String("messages")).toArray()) {
         const auto message = messageFrom(value.toObject());
         if (!message)
-            return {std::nullopt, QStringLiteral("message %1").arg(archive.messages.size() + 1)};
+            return {std::nullopt, ArchiveText::tr("Die Nachricht %1 ist keine Nachricht dieses Archivs.").arg(archive.messages.size() + 1)};
         archive.messages.push_back(*message);
     }
     if (archive.messages.empty())
-        return {std::nullopt, QStringLiteral("no messages")};
+        return {std::nullopt, ArchiveText::tr("Die Datei enthält keine Nachrichten.")};
     return {std::move(archive), {}};
 }
 

@@ -3,6 +3,8 @@
 #include "app/analysis/words/AnalysisTexts.h"
 
 #include <QCoreApplication>
+#include "app/support/Language.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -43,7 +45,7 @@ QString editsText(const std::vector<analysis::RepairEdit> &edits)
 
 QString verdict(const analysis::Repaired &repaired, Language language)
 {
-    const QString score = QLocale().toString(repaired.score, 'f', 2);
+    const QString score = language::locale().toString(repaired.score, 'f', 2);
     return repaired.reads ? RepairText::tr("%1: liest sich als %2").arg(score, analysisTexts::languageName(language))
                           : RepairText::tr("%1: liest sich nicht als %2").arg(score, analysisTexts::languageName(language));
 }

@@ -1,0 +1,182 @@
+// Keys as the units of 1918 had them, transcriptions as the intercept operators wrote them, and
+// how a repair is marked in the ciphertext.
+#include "analysis/Repair.h"
+#include "cipher/PeriodKeys.h"
+#include "cipher/Transcription.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(periodkeys::RanksRefusal)
+Q_DECLARE_METATYPE(periodkeys::TableRefusal)
+Q_DECLARE_METATYPE(transcription::Refusal)
+
+using periodkeys::RanksRefusal;
+using periodkeys::TableRefusal;
+
+class tst_PeriodKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ranks_data();
+    void ranks();
+    void squareTables_data();
+    void squareTables();
+    void transcriptions_data();
+    void transcriptions();
+    void readOutAndBackUnderRanks();
+    void repairsMarkedInGroups_data();
+    void repairsMarkedInGroups();
+};
+
+void tst_PeriodKeys::ranks_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("looksLikeRanks");
+    QTest::addColumn<RanksRefusal>("refusal");
+    QTest::addColumn<QString>("order"); // the columns in reading order, from 0
+    QTest::newRow("as the archive gives them") << QByteArray("3 1 4 2") << true << RanksRefusal::None << "1 3 0 2";
+    QTest::newRow("commas and line breaks") << QByteArray("2,\n1 ,3") << true << RanksRefusal::None << "1 0 2";
+    QTest::newRow("two digits") << QByteArray("10 1 2 3 4 5 6 7 8 9") << true << RanksRefusal::None << "1 2 3 4 5 6 7 8 9 0";
+    QTest::newRow("a keyword is no ranks") << QByteArray("NACHT 1") << false << RanksRefusal::BadCharacter << "";
+    QTest::newRow("a rank twice") << QByteArray("1 2 2") << true << RanksRefusal::Repeated << "";
+    QTest::newRow("a rank beyond the width") << QByteArray("1 2 4") << true << RanksRefusal::OutOfRange << "";
+    QTest::newRow("rank 0") << QByteArray("0 1") << true << RanksRefusal::OutOfRange << "";
+    QTest::newRow("nothing") << QByteArray(" , ") << false << RanksRefusal::Empty << "";
+    QTest::newRow("wider than the board") << QByteArray("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26")
+                                          << true << RanksRefusal::TooWide << "";
+}
+
+void tst_PeriodKeys::ranks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, looksLikeRanks);
+    QFETCH(RanksRefusal, refusal);
+    QFETCH(QString, order);
+    QCOMPARE(periodkeys::looksLikeRanks(text.toStdString()), looksLikeRanks);
+    const periodkeys::Ranks read = periodkeys::readRanks(text.toStdString(), 25);
+    QCOMPARE(read.refusal, refusal);
+    if (refusal != RanksRefusal::None)
+        return;
+    QStringList columns;
+    for (int c : periodkeys::readingOrder(read.ranks))
+        columns << QString::number(c);
+    QCOMPARE(columns.join(QLatin1Char(' ')), order);
+    QCOMPARE(periodkeys::ranksText(read.ranks), QByteArray(text).simplified().replace(" ,", ",").replace(",", " ").simplified().toStdString());
+}
+
+void tst_PeriodKeys::squareTables_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("adfgx");
+    QTest::addColumn<bool>("looksLikeTable");
+    QTest::addColumn<TableRefusal>("refusal");
+    QTest::newRow("a day's square, row by row") << QByteArray("UILOF9 RCZVSX 02G7QT D8WNB5 JMHEKP Y41A36") << false << true
+                                                << TableRefusal::None;
+    QTest::newRow("cells not known") << QByteArray("JZLH?R??S?T?MKDWU?V?B?P??FAO?GIX?CNE") << false << true << TableRefusal::None;
+    QTest::newRow("small letters") << QByteArray("uilof9rczvsx02g7qtd8wnb5jmhekpy41a36") << false << true << TableRefusal::None;
+    QTest::newRow("a keyword") << QByteArray("SCHWARZWALD 7") << false << false << TableRefusal::None;
+    QTest::newRow("a question mark in a short keyword") << QByteArray("WER?") << false << false << TableRefusal::None;
+    QTest::newRow("a cell short") << QByteArray("UILOF9RCZVSX02G7QTD8WNB5JMHEKPY41A?") << false << true
+                                  << TableRefusal::WrongCount;
+    QTest::newRow("a letter twice") << QByteArray("UILOF9RCZVSX02G7QTD8WNB5JMHEKPY41AU?") << false << true
+                                    << TableRefusal::Repeated;
+    QTest::newRow("a digit under ADFGX") << QByteArray("ABCDEFGHIKLMNOPQRSTUVWXY?9") .remove(24, 1) << true << true
+                                         << TableRefusal::BadCharacter;
+    QTest::newRow("ADFGX, 25 cells") << QByteArray("BTALP DHOZK QFVSN GICUX MREWY") << true << true << TableRefusal::None;
+}
+
+void tst_PeriodKeys::squareTables()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, adfgx);
+    QFETCH(bool, looksLikeTable);
+    QFETCH(TableRefusal, refusal);
+    const Method method = adfgx ? Method::Adfgx : Method::Adfgvx;
+    QCOMPARE(periodkeys::looksLikeTable(text.toStdString(), method), looksLikeTable);
+    if (!looksLikeTable)
+        return;
+    const periodkeys::SquareTable table = periodkeys::readTable(text.toStdString(), method);
+    QCOMPARE(table.refusal, refusal);
+    if (refusal == TableRefusal::None)
+        QCOMPARE(QByteArray::fromStdString(table.cells), QByteArray(text).replace(' ', "").toUpper());
+}
+
+void tst_PeriodKeys::transcriptions_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<transcription::Refusal>("refusal");
+    QTest::addColumn<QByteArray>("symbols");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("repeated");
+    QTest::newRow("groups of five") << QByteArray("ADFGV XADFG\nVX") << transcription::Refusal::None << QByteArray("ADFGVXADFGVX")
+                                    << 3 << 0;
+    QTest::newRow("marks of symbols not read") << QByteArray("D\x96" "FX G-VD\x97 ?") << transcription::Refusal::None
+                                               << QByteArray("D?FXG?VD??") << 3 << 0;
+    QTest::newRow("a group sent twice, flagged") << QByteArray("VVFGD (VVFGD) VVFGV {DDDAG}") << transcription::Refusal::None
+                                                 << QByteArray("VVFGDVVFGV") << 2 << 2;
+    QTest::newRow("small letters as printed") << QByteArray("DFDVv") << transcription::Refusal::None << QByteArray("DFDVV") << 1 << 0;
+    QTest::newRow("a letter of no symbol") << QByteArray("ADFGB") << transcription::Refusal::BadCharacter << QByteArray() << 0 << 0;
+    QTest::newRow("a bracket not closed") << QByteArray("ADFGV (XA") << transcription::Refusal::Unclosed << QByteArray() << 0 << 0;
+    QTest::newRow("marks only of brackets") << QByteArray(" (ADFGV) ") << transcription::Refusal::Empty << QByteArray() << 0 << 1;
+}
+
+void tst_PeriodKeys::transcriptions()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(transcription::Refusal, refusal);
+    QFETCH(QByteArray, symbols);
+    QFETCH(int, groups);
+    QFETCH(int, repeated);
+    const transcription::Reading read = transcription::read(text.toStdString(), Method::Adfgvx);
+    QCOMPARE(read.refusal, refusal);
+    QCOMPARE(QByteArray::fromStdString(read.symbols), symbols);
+    if (refusal != transcription::Refusal::None)
+        return;
+    QCOMPARE(int(read.groupStarts.size()), groups);
+    QCOMPARE(int(read.repeated.size()), repeated);
+    QCOMPARE(read.unknown, std::size_t(symbols.count('?')));
+}
+
+void tst_PeriodKeys::readOutAndBackUnderRanks()
+{
+    // Eleven symbols under four columns, ABCD EFGH IJK: the last column one short; column 1 (rank 1)
+    // is read first, then 3, 0 and 2.
+    const std::vector<int> order = periodkeys::readingOrder({3, 1, 4, 2});
+    const std::string symbols = "ABCDEFGHIJK";
+    const std::string out = periodkeys::readOut(symbols, order);
+    QCOMPARE(QByteArray::fromStdString(out), QByteArray("BFJDHAEICGK"));
+    QCOMPARE(periodkeys::readBack(out, order), symbols);
+    // A board wider than the workbench's: no limit here.
+    std::vector<int> wide(40);
+    for (int i = 0; i < 40; ++i)
+        wide[std::size_t(i)] = 40 - i;
+    const std::string many(997, 'X');
+    QCOMPARE(periodkeys::readBack(periodkeys::readOut(many, wide), wide), many);
+}
+
+void tst_PeriodKeys::repairsMarkedInGroups_data()
+{
+    using Kind = analysis::RepairEdit::Kind;
+    QTest::addColumn<QByteArray>("symbols");
+    QTest::addColumn<std::vector<analysis::RepairEdit>>("edits");
+    QTest::addColumn<QByteArray>("marked");
+    QTest::newRow("as received") << QByteArray("ADFGVXADFG") << std::vector<analysis::RepairEdit>{} << QByteArray("ADFGV XADFG");
+    QTest::newRow("two lost") << QByteArray("ADFGVXADFG") << std::vector<analysis::RepairEdit>{{Kind::Lost, 3, 2}}
+                              << QByteArray("ADF__ GVXAD FG");
+    QTest::newRow("a group sent twice") << QByteArray("ADFGVADFGVX") << std::vector<analysis::RepairEdit>{{Kind::Doubled, 5, 5}}
+                                        << QByteArray("ADFGV[ADFGV] X");
+    QTest::newRow("lost at the end, one too many before") << QByteArray("ADFGVX")
+                                                         << std::vector<analysis::RepairEdit>{{Kind::Extra, 1, 1}, {Kind::Lost, 6, 1}}
+                                                         << QByteArray("A[D]FGVX _");
+}
+
+void tst_PeriodKeys::repairsMarkedInGroups()
+{
+    QFETCH(QByteArray, symbols);
+    QFETCH(std::vector<analysis::RepairEdit>, edits);
+    QFETCH(QByteArray, marked);
+    QCOMPARE(QByteArray::fromStdString(analysis::markedSymbols(symbols.toStdString(), edits)), marked);
+}
+
+QTEST_APPLESS_MAIN(tst_PeriodKeys)
+#include "tst_period_keys.moc"
