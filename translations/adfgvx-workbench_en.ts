@@ -682,6 +682,21 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>Der Schlüssel „%1“ ist beschädigt.</source>
+        <translation>The key “%1” is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Nachricht %1 ist beschädigt.</source>
+        <translation>Message %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Nachrichten.</source>
+        <translation>The file holds no messages.</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveDialog</name>
     <message>
         <source>Funksprüche 1918</source>
@@ -2689,6 +2704,10 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Über jeder Spalte steht ihr Rang: in dieser Folge werden die Spalten gefüllt.</source>
         <translation>Over each column stands its rank: the columns are filled in that order.</translation>
+    </message>
+    <message>
+        <source>Der Klartext liest sich nicht als Deutsch: vielleicht hat der Funk Symbole verloren oder verdoppelt. „Fehlstellen suchen“ probiert, wo.</source>
+        <translation>The plaintext does not read as German: perhaps the radio lost or doubled symbols. “Find what the radio lost” tries where.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "workbench/KeywordKeyFilter.h"
 #include "app/decipher/DecipherMessages.h"
 #include "app/decipher/RepairDialog.h"
+#include "analysis/Repair.h"
 #include "app/support/KeyMessages.h"
 
 #include <QKeyEvent>
@@ -357,7 +358,16 @@ bool DecipherWindow::translatePairs()
         setFieldText(m_ui->CheckEdit, check);
         m_ui->CheckEdit->setToolTip(check);
     });
-    explain([letters = plaintext.size(), m = method()] { return steptexts::pairs(letters, m); });
+    // Keys as they were in 1918 usually come with a message as the radio left it: say when it does
+    // not read, and where to go on.
+    const bool historical = m_decoding.squareIsTable() || !m_decoding.ranks().empty();
+    const bool reads = !historical
+        || analysis::readWithKey(m_decoding.state().Symbols, m_decoding.state().Plan.order, m_decoding.squareCells(), method(),
+                                 Language::German)
+               .reads;
+    explain([letters = plaintext.size(), m = method(), reads] {
+        return reads ? steptexts::pairs(letters, m) : steptexts::pairs(letters, m) + QLatin1Char(' ') + steptexts::notReading();
+    });
     return true;
 }
 

@@ -110,7 +110,7 @@ QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::s
         + (ranks ? StepText::tr("Über jeder Spalte steht ihr Rang: in dieser Folge werden die Spalten gefüllt.")
                  : StepText::tr("Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet)."));
     QStringList unseenHeads;
-    for (qsizetype i = 0; i < keyword.size(); ++i)
+    for (qsizetype i = 0; i < keyword.size() && !ranks; ++i)
         if (const QString name = unseen(keyword[i]); !name.isEmpty())
             unseenHeads << StepText::tr("Spalte %1: %2").arg(i + 1).arg(name);
     if (!unseenHeads.isEmpty())
@@ -135,6 +135,12 @@ QString column(int column, const QString &keyCharacter, std::size_t place, const
         .arg(key)
         .arg(place + 1)
         .arg(which, symbols);
+}
+
+QString notReading()
+{
+    return StepText::tr("Der Klartext liest sich nicht als Deutsch: vielleicht hat der Funk Symbole verloren oder "
+                        "verdoppelt. „Fehlstellen suchen“ probiert, wo.");
 }
 
 QString allColumns(std::size_t columns)

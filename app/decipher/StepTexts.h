@@ -20,5 +20,7 @@ QString column(int column, const QString &keyCharacter, std::size_t place, const
 QString allColumns(std::size_t columns);
 QString rows(std::size_t pairs);
 QString pairs(std::size_t characters, Method method);
+// After the pairs, when a message under keys of 1918 does not read.
+QString notReading();
 
 } // namespace steptexts

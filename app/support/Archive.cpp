@@ -83,13 +83,13 @@ Loaded load(const QString &path)
     for (auto it = keys.begin(); it != keys.end(); ++it) {
         const auto key = keyFrom(it.key(), it.value());
         if (!key)
-            return {std::nullopt, ArchiveText::tr("Der Schlüssel „%1“ ist kein Schlüssel dieses Archivs.").arg(it.key())};
+            return {std::nullopt, ArchiveText::tr("Der Schlüssel „%1“ ist beschädigt.").arg(it.key())};
         archive.keys.push_back(*key);
     }
     for (const QJsonValue &value : root.value(QLatin1String("messages")).toArray()) {
         const auto message = messageFrom(value.toObject());
         if (!message)
-            return {std::nullopt, ArchiveText::tr("Die Nachricht %1 ist keine Nachricht dieses Archivs.").arg(archive.messages.size() + 1)};
+            return {std::nullopt, ArchiveText::tr("Die Nachricht %1 ist beschädigt.").arg(archive.messages.size() + 1)};
         archive.messages.push_back(*message);
     }
     if (archive.messages.empty())
