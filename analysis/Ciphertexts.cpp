@@ -1,6 +1,9 @@
 #include "analysis/Ciphertexts.h"
 
+#include "cipher/Transcription.h"
 #include "cipher/Transposition.h"
+
+#include <algorithm>
 
 namespace analysis {
 
@@ -14,6 +17,11 @@ bool blankLine(std::string_view line)
 bool symbolLetter(char c)
 {
     return c == 'A' || c == 'D' || c == 'F' || c == 'G' || c == 'V' || c == 'X';
+}
+
+char closingOf(char c)
+{
+    return c == '(' ? ')' : c == '{' ? '}' : 0;
 }
 
 } // namespace
@@ -44,6 +52,24 @@ Ciphertexts readCiphertexts(std::string_view text)
                 ++typed;
                 if (c == ' ' || c == '\t' || c == '\r')
                     continue;
+                if (const char closing = closingOf(c)) {
+                    const std::size_t end = line.find(closing, i + 1);
+                    if (end == std::string_view::npos) {
+                        read.refusal = InputRefusal::UnclosedGroup;
+                        read.message = read.messages.size() + 1;
+                        read.position = typed;
+                        read.character = c;
+                        read.offset = start + i;
+                        return read;
+                    }
+                    typed += end - i;
+                    i = end;
+                    continue;
+                }
+                if (transcription::marksUnknown(c)) {
+                    current += transcription::UnknownSymbol;
+                    continue;
+                }
                 const char upper = (c >= 'a' && c <= 'z') ? char(c - 32) : c;
                 if (!symbolLetter(upper)) {
                     read.refusal = InputRefusal::BadCharacter;
@@ -64,17 +90,37 @@ Ciphertexts readCiphertexts(std::string_view text)
         read.refusal = InputRefusal::NoMessage;
         return read;
     }
-    bool anyV = false;
+    std::vector<std::string> whole;
     for (std::size_t i = 0; i < read.messages.size(); ++i) {
         const std::string &m = read.messages[i];
-        if (m.size() % 2 != 0 || m.size() > transposition::Capacity) {
-            read.refusal = m.size() % 2 != 0 ? InputRefusal::OddLength : InputRefusal::TooLong;
+        if (m.size() > transposition::Capacity) {
+            read.refusal = InputRefusal::TooLong;
             read.message = i + 1;
             read.length = m.size();
             return read;
         }
-        anyV = anyV || m.find('V') != std::string::npos;
+        const auto unknown = std::size_t(std::count(m.begin(), m.end(), transcription::UnknownSymbol));
+        if (unknown > 0)
+            read.leftOut.push_back({i + 1, LeftOut::Why::UnknownSymbols, unknown});
+        else if (m.size() % 2 != 0)
+            read.leftOut.push_back({i + 1, LeftOut::Why::OddLength, m.size()});
+        else
+            whole.push_back(m);
     }
+    // A day's traffic is broken from its whole messages; with none whole, the first fault is said.
+    if (whole.empty()) {
+        const LeftOut &first = read.leftOut.front();
+        read.refusal = first.why == LeftOut::Why::OddLength ? InputRefusal::OddLength : InputRefusal::UnknownSymbols;
+        read.message = first.message;
+        read.length = first.count;
+        read.leftOut.clear();
+        read.messages.clear();
+        return read;
+    }
+    read.messages = std::move(whole);
+    bool anyV = false;
+    for (const std::string &m : read.messages)
+        anyV = anyV || m.find('V') != std::string::npos;
     read.method = anyV ? Method::Adfgvx : Method::Adfgx;
     return read;
 }

@@ -8,10 +8,20 @@
 #include <vector>
 
 // The ciphertexts an analysis starts from: one or more messages under the same keys, separated
-// by an empty line; blanks, groups and line breaks inside a message are allowed.
+// by an empty line; blanks, groups and line breaks inside a message are allowed, and the marks of
+// a transcription of 1918: "-", "–", "—" or "?" for a symbol not read, a group in "(…)" or "{…}"
+// sent twice, which is left out. A message with a symbol not read, or of an odd count, is left
+// out of the analysis as long as another one is whole.
 namespace analysis {
 
-enum class InputRefusal { None, NoMessage, BadCharacter, OddLength, TooLong };
+enum class InputRefusal { None, NoMessage, BadCharacter, OddLength, TooLong, UnknownSymbols, UnclosedGroup };
+
+struct LeftOut {
+    enum class Why { UnknownSymbols, OddLength };
+    std::size_t message = 0; // from 1, as typed
+    Why why = Why::OddLength;
+    std::size_t count = 0;   // the symbols not read, or the message's symbol count
+};
 
 struct Ciphertexts {
     std::vector<std::string> messages; // symbol letters only, capitals
@@ -21,7 +31,8 @@ struct Ciphertexts {
     std::size_t position = 0; // BadCharacter: its place in that message as typed, from 1
     char character = 0;       // BadCharacter: as typed (Windows-1252)
     std::size_t offset = 0;   // BadCharacter: its place in the whole text, from 0
-    std::size_t length = 0;   // OddLength, TooLong: the message's symbol count
+    std::size_t length = 0;   // OddLength, TooLong: the message's symbol count; UnknownSymbols: those not read
+    std::vector<LeftOut> leftOut; // the messages not in messages, and why
 };
 
 Ciphertexts readCiphertexts(std::string_view text);

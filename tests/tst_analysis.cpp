@@ -45,6 +45,7 @@ class tst_Analysis : public QObject {
 private slots:
     void readsCiphertexts_data();
     void readsCiphertexts();
+    void saysWhichMessagesAreLeftOut();
     void statisticsOnTinyTexts();
     void undoingAnOrder();
     void germanReadsAsGerman();
@@ -103,6 +104,13 @@ void tst_Analysis::readsCiphertexts_data()
         << "ADFG\r\n \r\nXXAA\r\n" << InputRefusal::None << QStringList{"ADFG", "XXAA"} << Method::Adfgx << 0 << 0;
     QTest::newRow("a V in the first message only") << "AVDF\n\nXXAA\n\nGGDD" << InputRefusal::None
                                                    << QStringList{"AVDF", "XXAA", "GGDD"} << Method::Adfgvx << 0 << 0;
+    QTest::newRow("a damaged message left out") << "ADFG\n\nADF\n\nXXAA" << InputRefusal::None << QStringList{"ADFG", "XXAA"}
+                                                << Method::Adfgx << 0 << 0;
+    QTest::newRow("marks of a transcription") << "AD-G XX?A\n\nAD (GG) {VV}FG\n\nDD-F" << InputRefusal::None
+                                              << QStringList{"ADFG"} << Method::Adfgx << 0 << 0;
+    QTest::newRow("no message whole") << "AD-G\n\nADF" << InputRefusal::UnknownSymbols << QStringList() << Method::Adfgvx << 1 << 0;
+    QTest::newRow("a group sent twice not closed") << "ADFG\n\nAD (FG" << InputRefusal::UnclosedGroup << QStringList()
+                                                   << Method::Adfgvx << 2 << 4;
     QTest::newRow("exactly the whole board") << QString(625 - 1, QLatin1Char('A')) << InputRefusal::None
                                              << QStringList{QString(624, QLatin1Char('A'))} << Method::Adfgx << 0 << 0;
 }
@@ -118,10 +126,10 @@ void tst_Analysis::readsCiphertexts()
     const Ciphertexts read = readCiphertexts(input.toStdString());
     QCOMPARE(read.refusal, refusal);
     QCOMPARE(int(read.message), message);
-    if (refusal == InputRefusal::BadCharacter) {
+    if (refusal == InputRefusal::BadCharacter || refusal == InputRefusal::UnclosedGroup)
         QCOMPARE(int(read.position), position);
+    if (refusal == InputRefusal::BadCharacter)
         QCOMPARE(read.character, 'B');
-    }
     if (refusal != InputRefusal::None)
         return;
     QStringList got;
@@ -129,6 +137,20 @@ void tst_Analysis::readsCiphertexts()
         got << QString::fromStdString(m);
     QCOMPARE(got, messages);
     QCOMPARE(read.method, method);
+}
+
+void tst_Analysis::saysWhichMessagesAreLeftOut()
+{
+    const Ciphertexts read = readCiphertexts("ADFG\n\nAD\x97G XX\n\nADF\n\nXXAA");
+    QCOMPARE(read.refusal, InputRefusal::None);
+    QCOMPARE(read.messages.size(), std::size_t(2));
+    QCOMPARE(read.leftOut.size(), std::size_t(2));
+    QCOMPARE(read.leftOut[0].message, std::size_t(2));
+    QVERIFY(read.leftOut[0].why == LeftOut::Why::UnknownSymbols);
+    QCOMPARE(read.leftOut[0].count, std::size_t(1));
+    QCOMPARE(read.leftOut[1].message, std::size_t(3));
+    QVERIFY(read.leftOut[1].why == LeftOut::Why::OddLength);
+    QCOMPARE(read.leftOut[1].count, std::size_t(3));
 }
 
 void tst_Analysis::statisticsOnTinyTexts()

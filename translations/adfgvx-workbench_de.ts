@@ -24,6 +24,27 @@
             <numerusform>Der bekannte Klartext ist länger als die erste Nachricht: sie hat %n Symbole, also höchstens %1 Zeichen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Nachricht %1 bleibt weg: sie hat %n Symbole, eine ungerade Zahl.</source>
+        <translation>
+            <numerusform>Nachricht %1 bleibt weg: sie hat %n Symbol, eine ungerade Zahl.</numerusform>
+            <numerusform>Nachricht %1 bleibt weg: sie hat %n Symbole, eine ungerade Zahl.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1 bleibt weg: %n Symbole sind unlesbar.</source>
+        <translation>
+            <numerusform>Nachricht %1 bleibt weg: %n Symbol ist unlesbar.</numerusform>
+            <numerusform>Nachricht %1 bleibt weg: %n Symbole sind unlesbar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</source>
+        <translation>
+            <numerusform>In Nachricht %1 ist %n Symbol unlesbar: mit ihm lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</numerusform>
+            <numerusform>In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnalysisTexts</name>

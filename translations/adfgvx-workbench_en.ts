@@ -98,6 +98,31 @@
             <numerusform>The known plaintext is longer than the first message: it has %n symbols, so at most %1 characters.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nachricht %1: %2</source>
+        <translation>Message %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1 bleibt weg: sie hat %n Symbole, eine ungerade Zahl.</source>
+        <translation>
+            <numerusform>Message %1 is left out: it has %n symbol, an odd number.</numerusform>
+            <numerusform>Message %1 is left out: it has %n symbols, an odd number.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1 bleibt weg: %n Symbole sind unlesbar.</source>
+        <translation>
+            <numerusform>Message %1 is left out: %n symbol cannot be read.</numerusform>
+            <numerusform>Message %1 is left out: %n symbols cannot be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</source>
+        <translation>
+            <numerusform>In message %1, %n symbol cannot be read: with it the column order cannot be searched. Please add a message without unreadable symbols or try the keys in the decoder.</numerusform>
+            <numerusform>In message %1, %n symbols cannot be read: with them the column order cannot be searched. Please add a message without unreadable symbols or try the keys in the decoder.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnalysisTexts</name>

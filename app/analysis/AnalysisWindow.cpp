@@ -316,7 +316,10 @@ bool AnalysisWindow::countSymbols()
         return false;
     const analysis::Ciphertexts &read = m_model.read();
     m_ui->Chart->showChart([counts = analysis::symbolCounts(read.messages), method = read.method] { return symbolChart(counts, method); });
-    explain([read] { return texts::symbolsCounted(read); });
+    explain([read] {
+        const QString leftOut = messages::leftOutMessages(read);
+        return leftOut.isEmpty() ? texts::symbolsCounted(read) : texts::symbolsCounted(read) + QLatin1Char(' ') + leftOut;
+    });
     m_ui->ProgressBar->setValue(m_ui->ProgressBar->maximum());
     return true;
 }

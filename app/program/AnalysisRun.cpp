@@ -103,6 +103,8 @@ int runAnalysis(const AnalysisRequest &request)
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
     if (read.refusal != analysis::InputRefusal::None)
         return refuseOnCommandLine(messages::ciphertextsRefusal(read, typed));
+    if (const QString leftOut = messages::leftOutMessages(read); !leftOut.isEmpty())
+        QTextStream(stderr) << leftOut << Qt::endl;
     bool ok = true;
     int width = 0;
     const std::vector<int> possible = analysis::possibleWidths(read.messages);

@@ -1,7 +1,9 @@
 #include "app/analysis/words/AnalysisMessages.h"
 
+#include "app/support/KeyMessages.h"
 #include "app/support/Messages.h"
 #include "app/support/TextCodec.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -31,11 +33,29 @@ QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typ
         return AnalysisMessageText::tr("Nachricht %1 hat %n Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?",
                                        nullptr, int(read.length))
             .arg(read.message);
+    case InputRefusal::UnknownSymbols:
+        return AnalysisMessageText::tr("In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine "
+                                       "Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.",
+                                       nullptr, int(read.length))
+            .arg(read.message);
+    case InputRefusal::UnclosedGroup:
+        return AnalysisMessageText::tr("Nachricht %1: %2").arg(read.message).arg(messages::unclosedGroup(read.position));
     case InputRefusal::TooLong:
         return AnalysisMessageText::tr("Nachricht %1 hat %n Symbole; die Matrix fasst höchstens 625.", nullptr, int(read.length))
             .arg(read.message);
     }
     return {};
+}
+
+QString leftOutMessages(const analysis::Ciphertexts &read)
+{
+    QStringList said;
+    for (const analysis::LeftOut &l : read.leftOut)
+        said << (l.why == analysis::LeftOut::Why::OddLength
+                     ? AnalysisMessageText::tr("Nachricht %1 bleibt weg: sie hat %n Symbole, eine ungerade Zahl.", nullptr, int(l.count))
+                     : AnalysisMessageText::tr("Nachricht %1 bleibt weg: %n Symbole sind unlesbar.", nullptr, int(l.count)))
+                    .arg(l.message);
+    return said.join(QLatin1Char(' '));
 }
 
 QString cribTooLong(std::size_t symbols)

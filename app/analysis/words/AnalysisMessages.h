@@ -12,6 +12,8 @@ namespace messages {
 QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typed);
 QString analysisNeedsWidth(int least);
 QString cribTooLong(std::size_t symbols);
+// Which messages the analysis leaves out and why; empty when it takes them all.
+QString leftOutMessages(const analysis::Ciphertexts &read);
 QString analysisNeedsOrder();
 
 } // namespace messages
