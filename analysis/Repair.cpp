@@ -2,6 +2,7 @@
 
 #include "analysis/Scoring.h"
 #include "analysis/Tuning.h"
+#include "cipher/PeriodKeys.h"
 #include "cipher/SquareLayout.h"
 
 #include <algorithm>
@@ -18,8 +19,7 @@ using transcription::UnknownSymbol;
 
 struct Candidate {
     std::vector<RepairEdit> edits;
-    double score = -99;
-    double rank = -99; // the score less what the edits cost in likelihood
+    double rank = -99; // the quadgram sum less what the edits cost in likelihood
     std::string plaintext;
 };
 
@@ -102,11 +102,12 @@ double cost(const RepairEdit &e, const std::vector<std::size_t> &groupStarts, st
         + tuning::repairSymbolCost * double(e.count);
 }
 
-// Fills unknown letters with those the quadgrams around them like best, twice over, so that the
-// second pass sees the letters the first put after each.
-class Filler {
+// Reads a plaintext in a language: fills its unknown letters with those the quadgrams around them
+// like best, twice over, so that the second pass sees the letters the first put after each; and
+// sums its quadgrams.
+class Reader {
 public:
-    explicit Filler(Language language)
+    explicit Reader(Language language)
         : m_table(quadgramTable(language).data())
         , m_unseen(float(unseenQuadgram(language)))
     {
@@ -158,8 +159,9 @@ public:
 
     // The quadgram sum of the text read as the clerks of 1918 wrote: an X (their full stop) and a
     // number stand between words, so the quadgrams pass over them as over the blanks of the
-    // language's text, and each counts as a rare quadgram of its own. A letter filled in is the likeliest, not a reading: a quadgram with one counts no
-    // better than ordinary text, so that an edit gains nothing by making good letters unknown.
+    // language's text, and each counts as a rare quadgram of its own. A letter filled in is the
+    // likeliest, not a reading: a quadgram with one counts no better than ordinary text, so that
+    // an edit gains nothing by making good letters unknown.
     Sum sum(const std::string &t, const std::vector<std::string> &choices) const
     {
         Sum s;
@@ -209,7 +211,7 @@ struct Choices {
         for (std::size_t cell = 0; cell < square.size(); ++cell) {
             const char c = square[cell];
             std::string &r = row[cell / side], &k = column[cell % side];
-            if (c == UnknownSymbol) {
+            if (c == periodkeys::UnknownCell) {
                 if (r.find(missing) == std::string::npos)
                     r += missing;
                 if (k.find(missing) == std::string::npos)
@@ -227,7 +229,7 @@ struct Evaluated {
 };
 
 Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
-                  const Filler &filler, const Choices &choices)
+                  const Reader &reader, const Choices &choices)
 {
     const std::string_view letters = square::symbolLetters(method);
     const std::string rows = rowsOf(symbols, order);
@@ -236,28 +238,28 @@ Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, co
     bool anyUnknown = false;
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
         const auto r = letters.find(rows[i]), c = letters.find(rows[i + 1]);
-        std::string choice;
-        char known = UnknownSymbol;
+        std::string choice; // what an unknown letter may be; empty for a letter read
+        char known = 0;
         if (r != std::string_view::npos && c != std::string_view::npos) {
             known = square[r * letters.size() + c];
-            if (known == UnknownSymbol)
-                choice = choices.missing;
+            if (known == periodkeys::UnknownCell)
+                known = 0, choice = choices.missing;
         } else if (r != std::string_view::npos)
             choice = choices.row[r];
         else if (c != std::string_view::npos)
             choice = choices.column[c];
         else
             choice = choices.any;
-        anyUnknown = anyUnknown || known == UnknownSymbol;
-        text += known;
-        options.push_back(known == UnknownSymbol ? choice : std::string());
+        anyUnknown = anyUnknown || known == 0;
+        text += known == 0 ? periodkeys::UnknownCell : known;
+        options.push_back(std::move(choice));
     }
     if (anyUnknown)
-        filler.fill(text, options);
+        reader.fill(text, options);
     Repaired read;
     read.symbols = symbols;
-    const Filler::Sum sum = filler.sum(text, options);
-    read.score = sum.quadgrams == 0 ? filler.unseen() : sum.sum / double(sum.quadgrams);
+    const Reader::Sum sum = reader.sum(text, options);
+    read.score = sum.quadgrams == 0 ? reader.unseen() : sum.sum / double(sum.quadgrams);
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!options[i].empty())
             text[i] = char(std::tolower(static_cast<unsigned char>(text[i])));
@@ -323,8 +325,8 @@ std::vector<Candidate> distinctBest(std::vector<Candidate> all, std::size_t coun
 Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square,
                      Method method, Language language)
 {
-    const Filler filler(language);
-    Repaired read = evaluate(symbols, order, square, method, filler, Choices(square, method)).read;
+    const Reader reader(language);
+    Repaired read = evaluate(symbols, order, square, method, reader, Choices(square, method)).read;
     read.reads = read.score >= tuning::repairReadsScore;
     return read;
 }
@@ -336,16 +338,15 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
                                     const std::string &square, Method method, const RepairSettings &settings,
                                     const Progress &progress)
 {
-    const Filler filler(settings.language);
+    const Reader reader(settings.language);
     const Choices choices(square, method);
     const std::string &original = message.symbols;
     const std::vector<RepairEdit> singles = singleEdits(message);
-    const std::size_t baseQuadgrams = evaluate(original, order, square, method, filler, choices).quadgrams;
+    const std::size_t baseQuadgrams = evaluate(original, order, square, method, reader, choices).quadgrams;
     const auto tryEdits = [&](std::vector<RepairEdit> edits) {
         Candidate c;
         const std::string symbols = applied(original, edits);
-        const Evaluated e = evaluate(symbols, order, square, method, filler, choices);
-        c.score = e.read.score;
+        const Evaluated e = evaluate(symbols, order, square, method, reader, choices);
         c.rank = rankSum(e, baseQuadgrams);
         for (const RepairEdit &e : edits)
             c.rank -= cost(e, message.groupStarts, original.size());
@@ -405,7 +406,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     if (!going)
         return best;
     for (Candidate &c : distinctBest(std::move(all), settings.kept)) {
-        Repaired r = evaluate(applied(original, c.edits), order, square, method, filler, choices).read;
+        Repaired r = evaluate(applied(original, c.edits), order, square, method, reader, choices).read;
         r.edits = std::move(c.edits);
         best.push_back(std::move(r));
     }
