@@ -23,6 +23,7 @@ RepairDialog::RepairDialog(Inputs inputs, QWidget *parent)
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->ReadingsTable, &QTableWidget::itemSelectionChanged, this, &RepairDialog::showReading);
     connect(m_ui->ReadingsTable, &QTableWidget::cellDoubleClicked, this, &RepairDialog::take);
+    m_ui->TakeButton->setDefault(true); // Enter takes the reading chosen
     connect(&m_watcher, &QFutureWatcher<analysis::RepairResult>::finished, this, &RepairDialog::finished);
     connect(&m_poll, &QTimer::timeout, this, [this] { m_ui->RepairProgress->setValue(int(m_shared->share.load() * 100)); });
     connect(this, &QDialog::finished, this, &RepairDialog::stop);

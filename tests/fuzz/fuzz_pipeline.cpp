@@ -8,6 +8,8 @@
 #include "cipher/Substitution.h"
 #include "cipher/Transposition.h"
 #include "cipher/Grouping.h"
+#include "cipher/PeriodKeys.h"
+#include "cipher/Transcription.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -86,6 +88,29 @@ void loadAndCheck(Boards &boards, const std::string &keyword, const std::string 
     require(decipher::undoTransposition(checked.symbols, keyword) == symbols, "the board refilled by columns reads back the text");
     require(std::count(out.numbers.begin(), out.numbers.end(), ' ') == std::ptrdiff_t(keyword.size()), "every column named");
     require(out.letters.size() == 2 * keyword.size(), "every key character named");
+    require(periodkeys::readOut(symbols, readingOrder(keyword)) == out.text, "a board of any size reads out as the board does");
+}
+
+// A transcription as typed, and ranks as typed: whatever they hold, what is read is sound.
+void readKeysOf1918(const std::string &text, const std::string &ranksText, const std::string &symbols, Method method)
+{
+    const transcription::Reading read = transcription::read(text, method);
+    if (read.refusal == transcription::Refusal::None) {
+        require(onlyFrom(read.symbols, std::string(square::symbolLetters(method)) + "?"), "a transcription reads symbols and marks");
+        require(std::is_sorted(read.groupStarts.begin(), read.groupStarts.end())
+                    && (read.groupStarts.empty() || read.groupStarts.back() < read.symbols.size()),
+                "groups begin in order within the message");
+        require(std::size_t(std::count(read.symbols.begin(), read.symbols.end(), '?')) == read.unknown, "every mark counted");
+    }
+    const periodkeys::Ranks ranks = periodkeys::readRanks(ranksText, 99);
+    if (ranks.refusal != periodkeys::RanksRefusal::None)
+        return;
+    const std::vector<int> order = periodkeys::readingOrder(ranks.ranks);
+    std::vector<int> columns = order;
+    std::sort(columns.begin(), columns.end());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        require(columns[i] == int(i), "the reading order holds every column once");
+    require(periodkeys::readBack(periodkeys::readOut(symbols, order), order) == symbols, "ranks read out and back give the text");
 }
 
 } // namespace
@@ -137,6 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const decipher::Lookup back = decipher::lookUpPairs(sub.symbols, boards.SquareCells, method);
     require(back.complete && back.text == squareText(cleaned, method), "the pairs look up the substituted text");
+
+    // The square as its cells, as the keys of 1918 give it, substitutes as the board does.
+    const periodkeys::Substituted byCells = periodkeys::substitute(squareText(cleaned, method), keyed.alphabet, method);
+    require(byCells.missing == std::string::npos && byCells.symbols == sub.symbols, "the cells substitute as the square does");
+    require(periodkeys::lookUp(byCells.symbols, keyed.alphabet, method) == back.text, "the cells look up as the square does");
+    readKeysOf1918(text, secondKeyword, sub.symbols, method);
 
     loadAndCheck(boards, transpositionKeyword, sub.symbols, method);
     loadAndCheck(boards, secondKeyword, sub.symbols, method); // loading again on a board already cut
