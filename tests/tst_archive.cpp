@@ -1,14 +1,13 @@
 // The traffic of November 1918 the program carries: every message and key of the archive read as
 // the published readings say, the damaged ones put right by the repair, and nothing read into a
 // message no one has read.
-#include "analysis/Analysis.h"
-#include "analysis/Ciphertexts.h"
 #include "analysis/Repair.h"
 #include "app/support/Archive.h"
 #include "app/support/TextCodec.h"
 #include "cipher/PeriodKeys.h"
 #include "cipher/Transcription.h"
 
+#include "ArchiveFixture.h"
 #include "ReadingAgreement.h"
 
 #include <QTemporaryFile>
@@ -17,28 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-const archive::Archive &theArchive()
-{
-    static const archive::Loaded loaded = archive::load();
-    if (!loaded.archive)
-        qFatal("the archive did not load: %s", qPrintable(loaded.fault));
-    return *loaded.archive;
-}
-
-const archive::Message &messageNamed(const QString &id)
-{
-    const auto &all = theArchive().messages;
-    const auto found = std::find_if(all.begin(), all.end(), [&](const archive::Message &m) { return m.id == id; });
-    if (found == all.end())
-        qFatal("no message %s", qPrintable(id));
-    return *found;
-}
-
-transcription::Reading transcribed(const archive::Message &m)
-{
-    return transcription::read(toWindows1252(m.ciphertext), Method::Adfgvx);
-}
 
 analysis::RepairResult repaired(const archive::Message &m, const archive::Key &key)
 {
@@ -57,7 +34,6 @@ private slots:
     void damagedMessagesRepaired();
     void unsolvedMessagesReadAsNothing();
     void aStoppedSearchShowsNothing();
-    void aDaysTrafficBrokenWithoutItsKey();
     void aFileThatIsNoArchive();
 };
 
@@ -165,32 +141,6 @@ void tst_Archive::aStoppedSearchShowsNothing()
                               [&asked](double share) { return ++asked < 3 || share < 0.05; });
     QVERIFY(found.stopped);
     QVERIFY(found.best.empty());
-}
-
-void tst_Archive::aDaysTrafficBrokenWithoutItsKey()
-{
-    // The two parts of the message of 13 November, with a damaged message of another day between
-    // them, as a day's traffic is pasted: the damaged one is left out, the key broken from the rest.
-    const QString text = messageNamed(QStringLiteral("p187")).ciphertext + QStringLiteral("\n\n")
-        + messageNamed(QStringLiteral("p164a")).ciphertext + QStringLiteral("\n\n") + messageNamed(QStringLiteral("p187b")).ciphertext;
-    const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(text));
-    QCOMPARE(read.refusal, analysis::InputRefusal::None);
-    QCOMPARE(read.messages.size(), std::size_t(2));
-    QCOMPARE(read.leftOut.size(), std::size_t(1));
-    QCOMPARE(read.leftOut.front().message, std::size_t(2));
-    const analysis::Solution solved = analysis::solve(read.messages, read.method, {});
-    QVERIFY(solved.found);
-    QCOMPARE(solved.width, 16);
-    // Under an even width the two columns of every pair may change places throughout: the same
-    // reading under the square mirrored, as good as the published key.
-    const archive::Key &key = *theArchive().keyOf(messageNamed(QStringLiteral("p187")));
-    const std::vector<int> published = periodkeys::readingOrder(key.ranks);
-    std::vector<int> mirrored = published;
-    for (int &column : mirrored)
-        column ^= 1;
-    QVERIFY(solved.order == published || solved.order == mirrored);
-    const std::string reading = lettersOf(messageNamed(QStringLiteral("p187")).reading + messageNamed(QStringLiteral("p187b")).reading);
-    QVERIFY2(agreement(solved.plaintext, reading) >= 0.85, solved.plaintext.c_str());
 }
 
 void tst_Archive::aFileThatIsNoArchive()

@@ -147,10 +147,13 @@ void tst_PeriodKeys::readOutAndBackUnderRanks()
     QCOMPARE(QByteArray::fromStdString(out), QByteArray("BFJDHAEICGK"));
     QCOMPARE(periodkeys::readBack(out, order), symbols);
     // A board wider than the workbench's: no limit here.
-    std::vector<int> wide(40);
+    std::vector<int> ranks(40);
     for (int i = 0; i < 40; ++i)
-        wide[std::size_t(i)] = 40 - i;
-    const std::string many(997, 'X');
+        ranks[std::size_t(i)] = 40 - i;
+    const std::vector<int> wide = periodkeys::readingOrder(ranks);
+    std::string many;
+    for (int i = 0; i < 997; ++i)
+        many += "ADFGVX"[i % 6];
     QCOMPARE(periodkeys::readBack(periodkeys::readOut(many, wide), wide), many);
 }
 
