@@ -2,7 +2,9 @@
 #include "DecoderFixture.h"
 
 #include "app/analysis/AnalysisWindow.h"
+#include "app/archive/ArchiveDialog.h"
 #include "app/decipher/DecipherWindow.h"
+#include "app/decipher/RepairDialog.h"
 #include "app/exercises/AnswerCheckDialog.h"
 #include "cipher/Grouping.h"
 
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -128,7 +131,26 @@ void tst_AccessibleValues::valuesFollowEveryArrival_data()
     QTest::newRow("analysis, a finished step") << "analysis" << "step";
     QTest::newRow("analysis, the language changed") << "analysis" << "language";
     QTest::newRow("answer check, a verdict") << "answer check" << "verdict";
+    QTest::newRow("archive, a message chosen") << "archive" << "chosen";
+    QTest::newRow("decoder, a message of the archive deciphered") << "decoder" << "from the archive";
+    QTest::newRow("repair, a finished search") << "repair" << "finished";
 }
+
+namespace {
+
+// The archive's list with one of its messages chosen.
+ArchiveDialog *archiveAt(TForm1 &form, const QString &id)
+{
+    menuItem(form, QStringLiteral("Funksprüche 1918 …"))->trigger();
+    auto *archive = form.findChild<ArchiveDialog *>();
+    auto *table = named<QTableWidget>(archive, QStringLiteral("Nachrichten"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == id)
+            table->selectRow(row);
+    return archive;
+}
+
+} // namespace
 
 void tst_AccessibleValues::valuesFollowEveryArrival()
 {
@@ -151,6 +173,20 @@ void tst_AccessibleValues::valuesFollowEveryArrival()
         }
         if (arrival == "language")
             chooseFromMenu(&shown.form, QStringLiteral("English"));
+    } else if (window == "archive") {
+        walked = archiveAt(shown.form, QStringLiteral("p217"));
+    } else if (window == "repair" || arrival == "from the archive") {
+        QTest::mouseClick(named<QPushButton>(archiveAt(shown.form, QStringLiteral("p100")), QStringLiteral("Im Decodierer öffnen")),
+                          Qt::LeftButton);
+        DecipherWindow *decoder = shown.form.decipherWindow();
+        decoder->decipherAll();
+        walked = decoder;
+        if (window == "repair") {
+            decoder->findDamage();
+            auto *repair = decoder->findChild<RepairDialog *>();
+            QTRY_VERIFY_WITH_TIMEOUT(!repair->running(), 30000 * TEST_TIME_FACTOR);
+            walked = repair;
+        }
     } else if (window == "decoder") {
         if (arrival == "from the analysis") {
             AnalysisWindow *analysis = solvedAnalysis(shown.form);
