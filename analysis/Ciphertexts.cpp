@@ -19,11 +19,6 @@ bool symbolLetter(char c)
     return c == 'A' || c == 'D' || c == 'F' || c == 'G' || c == 'V' || c == 'X';
 }
 
-char closingOf(char c)
-{
-    return c == '(' ? ')' : c == '{' ? '}' : 0;
-}
-
 } // namespace
 
 Ciphertexts readCiphertexts(std::string_view text)
@@ -40,6 +35,14 @@ Ciphertexts readCiphertexts(std::string_view text)
         inMessage = false;
     };
     std::size_t start = 0;
+    // The character at i of the line that begins at start is at fault.
+    const auto refuse = [&](InputRefusal why, std::size_t i, char c) {
+        read.refusal = why;
+        read.message = read.messages.size() + 1;
+        read.position = typed;
+        read.character = c;
+        read.offset = start + i;
+    };
     while (start <= text.size() && read.refusal == InputRefusal::None) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
@@ -52,14 +55,10 @@ Ciphertexts readCiphertexts(std::string_view text)
                 ++typed;
                 if (c == ' ' || c == '\t' || c == '\r')
                     continue;
-                if (const char closing = closingOf(c)) {
+                if (const char closing = transcription::closingMark(c)) {
                     const std::size_t end = line.find(closing, i + 1);
                     if (end == std::string_view::npos) {
-                        read.refusal = InputRefusal::UnclosedGroup;
-                        read.message = read.messages.size() + 1;
-                        read.position = typed;
-                        read.character = c;
-                        read.offset = start + i;
+                        refuse(InputRefusal::UnclosedGroup, i, c);
                         return read;
                     }
                     typed += end - i;
@@ -72,11 +71,7 @@ Ciphertexts readCiphertexts(std::string_view text)
                 }
                 const char upper = (c >= 'a' && c <= 'z') ? char(c - 32) : c;
                 if (!symbolLetter(upper)) {
-                    read.refusal = InputRefusal::BadCharacter;
-                    read.message = read.messages.size() + 1;
-                    read.position = typed;
-                    read.character = c;
-                    read.offset = start + i;
+                    refuse(InputRefusal::BadCharacter, i, c);
                     return read;
                 }
                 current += upper;

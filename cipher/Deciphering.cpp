@@ -14,11 +14,6 @@ namespace {
 
 constexpr int side = Boards::GridSide;
 
-bool isSpacing(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 } // namespace
 
 CheckedCiphertext checkCiphertext(std::string_view text, Method method)

@@ -10,11 +10,6 @@ namespace periodkeys {
 
 namespace {
 
-bool isSpacing(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';

@@ -5,19 +5,10 @@
 
 namespace transcription {
 
-namespace {
-
-bool isSpacing(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-char closingOf(char c)
+char closingMark(char c)
 {
     return c == '(' ? ')' : c == '{' ? '}' : 0;
 }
-
-} // namespace
 
 bool marksUnknown(char c)
 {
@@ -36,7 +27,7 @@ Reading read(std::string_view text, Method method)
             inGroup = false;
             continue;
         }
-        if (const char closing = closingOf(typed)) {
+        if (const char closing = closingMark(typed)) {
             const std::size_t end = text.find(closing, i + 1);
             if (end == std::string_view::npos) {
                 reading.refusal = Refusal::Unclosed;

@@ -26,6 +26,8 @@ struct Reading {
     char character = 0;       // BadCharacter: as it stands in the text
 };
 
+// The mark that closes a group flagged as sent twice, for its opening mark; 0 for any other character.
+char closingMark(char c);
 // Whether a character marks a symbol that could not be read.
 bool marksUnknown(char c);
 
