@@ -117,10 +117,10 @@ public:
     {
         std::size_t index = 0;
         for (std::size_t k = i; k < i + 4; ++k) {
-            const char c = t[k];
-            if (c < 'A' || c > 'Z')
+            const int symbol = quadgramSymbol(t[k]);
+            if (symbol < 0 || symbol == digitSymbol) // a number stands between words, as sum() reads it
                 return m_unseen;
-            index = index * 26 + std::size_t(c - 'A');
+            index = index * quadgramSymbols + std::size_t(symbol);
         }
         return m_table[index];
     }
@@ -175,7 +175,7 @@ public:
             }
             filledSince = choices[i].empty() ? filledSince + 1 : 0;
             const bool letter = c >= 'A' && c <= 'Z';
-            index = (index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
+            index = (index * quadgramSymbols + (letter ? std::size_t(c - 'A') : 0)) % quadgramCount;
             seen = letter ? seen + 1 : 0;
             if (seen < 4 && letter)
                 continue;

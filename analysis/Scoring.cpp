@@ -56,7 +56,7 @@ namespace {
 
 std::vector<float> denseTable(const LanguageStats &stats)
 {
-    std::vector<float> t(26 * 26 * 26 * 26, stats.unseenQuadgram);
+    std::vector<float> t(quadgramCount, stats.unseenQuadgram);
     for (std::size_t i = 0; i < stats.quadgramsKept; ++i)
         t[stats.quadgrams[i].index] = stats.quadgrams[i].logShare;
     return t;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "analysis/LanguageStats.h"
 #include "cipher/Language.h"
 #include "cipher/Method.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -32,16 +34,17 @@ double pairScore(const std::vector<int> &counts);
 std::string rowsOf(std::string_view ciphertext, const std::vector<int> &order);
 
 // How well a text of letters reads in a language: the mean log10 share of its quadgrams in text
-// of that language (German text about -4.2, English about -4.4, letters thrown together about
-// -7). A quadgram with another character in it counts as unseen.
+// of that language, as written or as a telegram (German text about -4.2, English about -4.3,
+// letters thrown together about -7). A quadgram with a character other than a letter or a digit
+// in it counts as unseen.
 double textScore(std::string_view text, Language language);
 // The same summed over every quadgram, for comparing texts of one length.
 double textSum(std::string_view text, Language language);
 
-// The quadgram table of a language as a dense array over A-Z, made on first use.
+// The quadgram table of a language as a dense array over the quadgram symbols, made on first use.
 const std::vector<float> &quadgramTable(Language language);
 // The log10 share given to a quadgram the language's text never had, or one with a character
-// other than A-Z in it (a digit, a wrong guess).
+// other than a letter or digit in it (an unknown cell).
 double unseenQuadgram(Language language);
 
 // Adds up the quadgram shares of a text fed one character at a time: the one score of a
@@ -56,9 +59,9 @@ public:
 
     void add(char c)
     {
-        const bool letter = c >= 'A' && c <= 'Z';
-        m_index = (m_index * 26 + (letter ? std::size_t(c - 'A') : 0)) % (26 * 26 * 26 * 26);
-        m_sinceOther = letter ? m_sinceOther + 1 : 0;
+        const int symbol = quadgramSymbol(c);
+        m_index = (m_index * quadgramSymbols + std::size_t(std::max(symbol, 0))) % quadgramCount;
+        m_sinceOther = symbol >= 0 ? m_sinceOther + 1 : 0;
         if (++m_seen >= 4) {
             sum += m_sinceOther >= 4 ? m_table[m_index] : m_unseen;
             ++count;

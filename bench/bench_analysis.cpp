@@ -1,6 +1,7 @@
 // How well and how fast the analysis breaks ciphertexts it was not made from, in German and in
 // English texts of two kinds each: the fortunes the statistics held back (every fifth), and the
-// Debian Reference in that language, a manual the statistics never saw. Enciphered by the
+// Debian Reference in that language, a manual the statistics never saw; the German one also
+// rewritten as telegrams of 1918. Enciphered by the
 // workbench's own steps under random keys, broken without the keys, the key length or the language. Run by scripts/bench-analysis.sh; prints
 // the tables in the README's form.
 #include "analysis/Analysis.h"
@@ -28,8 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The fortunes the statistics held back, as scripts/make-stats.py --held-back writes them
-// (separated by "%" lines), cleaned as the workbench cleans.
+// Texts separated by "%" lines, as scripts/make-stats.py --held-back writes the fortunes the
+// statistics held back and scripts/telegram-style.py its telegrams, cleaned as the workbench cleans.
 std::vector<std::string> heldBack(const char *path)
 {
     std::ifstream in(path);
@@ -305,8 +306,8 @@ void stopTable(const std::vector<Corpus> &corpora)
 // every case on standard error.
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_analysis HELD-BACK-GERMAN HELD-BACK-ENGLISH (see scripts/bench-analysis.sh)\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: bench_analysis HELD-BACK-GERMAN HELD-BACK-ENGLISH [TELEGRAMS-GERMAN] (see scripts/bench-analysis.sh)\n");
         return 2;
     }
     const auto setting = [](const char *name, const char *otherwise) {
@@ -322,6 +323,8 @@ int main(int argc, char *argv[])
     if (languages.find("de") != std::string::npos) {
         corpora.push_back({"fortunes-de", Language::German, heldBack(argv[1])});
         corpora.push_back({"Debian-Referenz", Language::German, referenceTexts(Language::German)});
+        if (argc == 4) // the same manual as a clerk of 1918 would have wired it (scripts/telegram-style.py)
+            corpora.push_back({"Debian-Referenz als Telegramm", Language::German, heldBack(argv[3])});
     }
     if (languages.find("en") != std::string::npos) {
         corpora.push_back({"fortunes (en)", Language::English, heldBack(argv[2])});

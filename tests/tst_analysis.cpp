@@ -62,6 +62,8 @@ private slots:
     void widthsTheMessagesAllow();
     void foundScoreSeparatesTheLanguage_data();
     void foundScoreSeparatesTheLanguage();
+    void telegramsReadAsTheirLanguage_data();
+    void telegramsReadAsTheirLanguage();
     void solvesInEitherLanguage_data();
     void solvesInEitherLanguage();
     void shorterTextsMustReadMoreGerman_data();
@@ -343,6 +345,35 @@ void tst_Analysis::foundScoreSeparatesTheLanguage()
     QVERIFY2(textScore(otherText, language) < foundScore(language), shown(textScore(otherText, language)));
     QCOMPARE(languageOfText(text), language);
     QCOMPARE(languageOfText(otherText), other);
+}
+
+void tst_Analysis::telegramsReadAsTheirLanguage_data()
+{
+    // As the clerks wrote: X for every full stop, numbers as digits, words shortened.
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("telegram");
+    QTest::newRow("German") << Language::German
+                            << "DER FEIND HAT IN DER NACHT DIE HOEHE 304 GENOMMEN X UNSERE TRUPPEN HALTEN DEN WALDRAND X "
+                               "ERBITTE DRINGEND MUNITION UND VERPFLEGUNG FUER 2 BATAILLONE X DIE BRUECKE UEBER DEN FLUSS "
+                               "IST ZERSTOERT X WEITERE MELDUNG FOLGT X";
+    QTest::newRow("English") << Language::English
+                             << "THE ENEMY TOOK HILL 60 DURING THE NIGHT X OUR TROOPS HOLD THE EDGE OF THE WOOD X URGENTLY "
+                                "REQUEST AMMUNITION AND RATIONS FOR 2 BATTALIONS X THE BRIDGE OVER THE RIVER IS DESTROYED X "
+                                "FURTHER REPORT FOLLOWS X";
+}
+
+void tst_Analysis::telegramsReadAsTheirLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, telegram);
+    const std::string text = telegram.remove(QLatin1Char(' ')).toStdString();
+    std::string swapped = text;
+    for (char &c : swapped)
+        c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
+    const auto shown = [](double score) { return qPrintable(QString::number(score)); };
+    QVERIFY2(textScore(text, language) >= foundScore(language), shown(textScore(text, language)));
+    QVERIFY2(textScore(swapped, language) < foundScore(language), shown(textScore(swapped, language)));
+    QCOMPARE(languageOfText(text), language);
 }
 
 void tst_Analysis::solvesInEitherLanguage_data()

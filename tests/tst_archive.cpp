@@ -3,6 +3,7 @@
 // message no one has read.
 #include "analysis/AnalysisModel.h"
 #include "analysis/Repair.h"
+#include "analysis/Scoring.h"
 #include "analysis/SquareSearch.h"
 #include "app/support/Archive.h"
 #include "app/support/TextCodec.h"
@@ -33,6 +34,8 @@ private slots:
     void everyMessageAndKeyReads();
     void aMessageThatNeedsNoRepair();
     void aCribProvesTheOrderOfARealMessage();
+    void telegramsOf1918ReadAsGerman_data();
+    void telegramsOf1918ReadAsGerman();
     void damagedMessagesRepaired_data();
     void damagedMessagesRepaired();
     void unsolvedMessagesReadAsNothing();
@@ -80,8 +83,8 @@ void tst_Archive::aMessageThatNeedsNoRepair()
 }
 
 // p217 without its keys, but with the first 39 letters of its reading (two rows of its 19
-// columns): telegram German reads below the line, yet the crib fits one order, the one of 1918,
-// and every letter it proves is the published letter.
+// columns): the crib fits one order, the one of 1918, and every letter it proves is the
+// published letter.
 void tst_Archive::aCribProvesTheOrderOfARealMessage()
 {
     const archive::Message &m = messageNamed(QStringLiteral("p217"));
@@ -91,7 +94,6 @@ void tst_Archive::aCribProvesTheOrderOfARealMessage()
     QCOMPARE(s.order, periodkeys::readingOrder(theArchive().keyOf(m)->ranks));
     QCOMPARE(int(s.cribOrders), 1);
     QVERIFY(s.found);
-    QVERIFY(s.score < analysis::foundScore(Language::German));
     const std::vector<bool> proven = analysis::lettersFromCells({cipher}, s.order, Method::Adfgvx, s.cribCells);
     std::size_t provenLetters = 0;
     for (std::size_t i = 0; i < proven.size() && i < reading.size(); ++i)
@@ -100,6 +102,24 @@ void tst_Archive::aCribProvesTheOrderOfARealMessage()
             ++provenLetters;
         }
     QVERIFY(provenLetters > reading.size() / 2);
+}
+
+void tst_Archive::telegramsOf1918ReadAsGerman_data()
+{
+    // Readings as the clerks wrote them, X for the full stop and numbers as digits
+    // ("… X S4STEN X … FOLGT 26STEN X"), and as readable as the usual German of the statistics.
+    QTest::addColumn<QString>("id");
+    for (const char *id : {"p132", "p146", "p187b", "p217"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+void tst_Archive::telegramsOf1918ReadAsGerman()
+{
+    QFETCH(QString, id);
+    const std::string reading = lettersOf(messageNamed(id).reading);
+    const double score = analysis::textScore(reading, Language::German);
+    QVERIFY2(score >= analysis::foundScore(Language::German), qPrintable(QString::number(score)));
+    QCOMPARE(analysis::languageOfText(reading), Language::German);
 }
 
 void tst_Archive::damagedMessagesRepaired_data()
