@@ -43,6 +43,7 @@ Solver::Solver(std::vector<std::string> messages, Method method, SolveSettings s
 {
     for (const std::string &m : m_messages)
         m_letters += m.size() / 2;
+    m_best.languagesTried = m_settings.language ? 1 : 2;
     if (m_settings.width > 0) {
         m_ranked = {m_settings.width};
         startRound(0);
@@ -67,12 +68,12 @@ void Solver::finish(Outcome outcome)
     m_best.found = outcome == Outcome::Found;
 }
 
-RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int round, int rounds)
+RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int languagesTried, int round, int rounds)
 {
     // A reading near the line is taken only when a second round, with new seeds and longer
     // searches, found nothing more German: a misled order search can leave the true length
     // without German while a wrong one is fitted to read nearly so.
-    const bool reads = readsAs(score, letters, language);
+    const bool reads = readsAs(score, letters, language, languagesTried);
     if (reads && (score >= sureScore(language) || round >= 1))
         return RoundVerdict::Found;
     // More rounds cannot make a short text judgeable.
@@ -89,7 +90,7 @@ void Solver::nextWidth()
         m_phase = Phase::SearchOrders;
         return;
     }
-    switch (verdictAfterRound(m_best.score, m_letters, m_best.language, m_round, m_settings.rounds)) {
+    switch (verdictAfterRound(m_best.score, m_letters, m_best.language, m_best.languagesTried, m_round, m_settings.rounds)) {
     case RoundVerdict::Found:
         return finish(Outcome::Found);
     case RoundVerdict::NotFound:
@@ -142,7 +143,7 @@ bool Solver::step(const Progress &progress)
         // Once a reading reads as its language, the messages are in that language: other lengths
         // and orders need not be read in the other one too.
         std::optional<Language> settled = m_settings.language;
-        if (!settled && readsAs(m_best.score, m_letters, m_best.language))
+        if (!settled && readsAs(m_best.score, m_letters, m_best.language, m_best.languagesTried))
             settled = m_best.language;
         SquareFound found = searchSquareIn(m_messages, m_searched.candidates[m_candidate], m_method, settings, settled, overall);
         if (stopped)
@@ -158,7 +159,7 @@ bool Solver::step(const Progress &progress)
             m_best.score = m_square.score;
             m_best.language = language;
         }
-        if (readsAs(m_square.score, m_letters, language)) {
+        if (readsAs(m_square.score, m_letters, language, m_best.languagesTried)) {
             // A language does not come out of a wrong key, unless the text is so short, or the reading
             // so near the line, that a wrong length could be fitted to it: then this length is settled
             // and the others of the round are tried too.

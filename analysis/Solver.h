@@ -25,7 +25,7 @@ WidthSearched searchWidth(const std::vector<std::string> &messages, Method metho
 // What the best reading of a round decides once every length of the round is tried: it is taken,
 // another round (new seeds, longer searches) is due, or the run ends without one.
 enum class RoundVerdict { Found, NextRound, NotFound };
-RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int round, int rounds);
+RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int languagesTried, int round, int rounds);
 
 class Solver {
 public:

@@ -22,6 +22,14 @@ inline constexpr double sureScore = -4.6;
 // against -4.63, while English under two swapped letter pairs stays below -5.0 as German does
 // below -4.9. Both lines sit this much lower for English.
 inline constexpr double englishShift = -0.1;
+// A search's reading counts as found only this many spreads above what the square search reaches
+// on pairs in random order (analysis/ChanceLevels.h): the whole attack reads a few dozen orders
+// and lengths, and the best of them is what chance offers. Four spreads leave each try a chance of
+// 3 in 100,000 if the scores of chance spread normally (over 40 texts the highest stood 2 to 2.5
+// spreads above the mean, as for a normal spread). Reading in two languages doubles the tries:
+// the same chance for both together lies 0.16 spreads further.
+inline constexpr double chanceSpreads = 4.0;
+inline constexpr double chanceSpreadsTwoLanguages = 4.16;
 // The index of coincidence above which the pairs are tried as German first: over the held-back
 // fortunes, 150 letters at a time, German letters (umlauts spelled) coincide at 0.073 (median),
 // English ones at 0.064. Only the order of the two square searches depends on it.
@@ -29,10 +37,12 @@ inline constexpr double germanCoincidence = 0.0685;
 // Below this many letters a wrong key length can be fitted to read almost like German (seen: 62
 // letters under 24 columns at -4.30), so every likely length is tried before one is taken.
 inline constexpr std::size_t trustedLetters = 150;
-// Below this many letters any text can be fitted to read as German by some square (a simple
-// substitution of 36 cells needs about this many letters to be told apart from chance), so no
-// search result is called found: the best attempt is shown as one.
-inline constexpr std::size_t leastLettersToJudge = 40;
+// Below this many letters any text can be fitted to read as German by some square, so no search
+// result is called found: the best attempt is shown as one. The square search alone reaches -4.1
+// on 40 and 50 letters in random order (analysis/ChanceLevels.h); the whole attack, choosing among
+// many orders, made 50 ADFGX symbols of chance read at -3.82, more German than German text of that
+// length reads, while 60 letters of chance stayed below the line.
+inline constexpr std::size_t leastLettersToJudge = 60;
 
 // --- Rating the key lengths ---------------------------------------------------------------------
 // A short search per width is enough to tell real pairs from chance; the real order is not needed.

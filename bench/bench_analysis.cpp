@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
@@ -273,6 +274,61 @@ void knownTable(const std::vector<Corpus> &corpora)
 
 // How long a stop takes: the whole attack stopped at a moment of its run (from 0.3 s on), the
 // time from the stop to its return; three messages and twenty under 24 columns.
+// What the square search reaches on text that is no language, as many letters as a message has:
+// the letters of a text of the language in random order (its pairs in random order), under a
+// random square. Per length and language searched, the mean and spread of the best score, and the
+// highest; printed as the table of analysis/ChanceLevels.h, to be pasted there. (Symbols drawn at
+// random read lower: 1.0 below at 100 letters, their digits being rare.)
+void chanceTable(const std::vector<Corpus> &corpora, int trials, Method method)
+{
+    const std::string cells = square::plainAlphabet(method, FillDirection::AtoZ);
+    const std::string_view symbols = square::symbolLetters(method);
+    const std::size_t side = symbols.size();
+    std::printf("// %s: letters, German mean, spread, highest; English mean, spread, highest (%d texts each)\n",
+                method == Method::Adfgx ? "ADFGX" : "ADFGVX", 2 * trials);
+    for (int letters : numbers("BENCH_CHANCE_LETTERS", "40 50 60 80 100 125 150 200 300 500 800")) {
+        std::printf("    {%d", letters);
+        for (const Language language : {Language::German, Language::English}) {
+            const auto corpus = std::find_if(corpora.begin(), corpora.end(), [&](const Corpus &c) { return c.language == language; });
+            if (corpus == corpora.end())
+                continue;
+            std::vector<double> scores;
+            for (int t = 0; t < 2 * trials; ++t) {
+                std::mt19937 random(std::uint32_t(77 + 1000 * letters + t + (language == Language::English ? 500 : 0)));
+                std::string text;
+                for (std::size_t i = random() % corpus->texts.size(); text.size() < std::size_t(letters); i = (i + 1) % corpus->texts.size())
+                    text += cleanInput(corpus->texts[i], method);
+                text.resize(std::size_t(letters));
+                std::shuffle(text.begin(), text.end(), random);
+                std::string key = cells;
+                std::shuffle(key.begin(), key.end(), random);
+                std::string pairs;
+                for (char c : text) {
+                    const std::size_t at = key.find(c);
+                    pairs += symbols[at / side];
+                    pairs += symbols[at % side];
+                }
+                analysis::SquareSearchSettings settings;
+                settings.seed = std::uint32_t(t + 1);
+                settings.language = language;
+                const analysis::SquareFound found = analysis::searchSquare({pairs}, {0}, method, settings);
+                scores.push_back(found.score);
+                if (std::getenv("BENCH_DIAG"))
+                    std::fprintf(stderr, "%d letters, %s: %.2f %s\n", letters, language == Language::English ? "en" : "de",
+                                 found.score, found.plaintext.c_str());
+            }
+            double mean = 0, spread = 0;
+            for (double v : scores)
+                mean += v / double(scores.size());
+            for (double v : scores)
+                spread += (v - mean) * (v - mean) / double(scores.size() - 1);
+            std::printf(", %.3f, %.3f, %.3f", mean, std::sqrt(spread), *std::max_element(scores.begin(), scores.end()));
+        }
+        std::printf("},\n");
+        std::fflush(stdout);
+    }
+}
+
 void stopTable(const std::vector<Corpus> &corpora)
 {
     std::printf("\n| messages under 24 columns | stops | median s to stop | slowest s to stop |\n|---|---|---|---|\n");
@@ -302,7 +358,7 @@ void stopTable(const std::vector<Corpus> &corpora)
 } // namespace
 
 // BENCH_TRIALS cases per cell (10), BENCH_SECONDS per case (60), BENCH_LANGUAGES (de en), BENCH_PARTS any of
-// "solve order known stop" (all), BENCH_WIDTHS and BENCH_SHORT_WIDTHS key lengths, BENCH_DIAG set:
+// "solve order known stop chance" (all but chance), BENCH_WIDTHS and BENCH_SHORT_WIDTHS key lengths, BENCH_DIAG set:
 // every case on standard error.
 int main(int argc, char *argv[])
 {
@@ -344,5 +400,15 @@ int main(int argc, char *argv[])
     }
     if (parts.find("stop") != std::string::npos)
         stopTable(corpora);
+    if (parts.find("chance") != std::string::npos) {
+        std::printf("\n");
+        const std::string methods = setting("BENCH_CHANCE_METHODS", "ADFGVX ADFGX");
+        if (methods.find("ADFGVX") != std::string::npos)
+            chanceTable(corpora, trials, Method::Adfgvx);
+        if (methods.find("ADFGX ") != std::string::npos || methods.ends_with("ADFGX")) {
+            std::printf("\n");
+            chanceTable(corpora, trials, Method::Adfgx);
+        }
+    }
     return 0;
 }

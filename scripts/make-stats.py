@@ -10,7 +10,8 @@ digits, the common military words shortened), so that telegrams read as their la
 telegram counts a tenth as much as the prose: counted alike, an X between words made "GESXRENGT"
 read better than "GESPRENGT", and the search put X in place of rare letters; at a tenth the 1918
 readings of the archive still gain most of what telegrams gain (p217 -5.17 to -4.84; alike -4.74). The quadgrams run over A-Z and one symbol for any digit: which digit a cell holds no
-statistics can tell, only that a number stands there.
+statistics can tell, only that a number stands there, so a quadgram's share is divided among the
+digits it may hold.
 
     make-stats.py de > analysis/GermanStats.cpp     the statistics, naming the package's version
     make-stats.py en > analysis/EnglishStats.cpp
@@ -99,6 +100,13 @@ def symbol(c):
     return DIGIT if '0' <= c <= '9' else ord(c) - 65
 
 
+def digits(index):
+    # How many digits the quadgram of this index has. Its share is that of each of its numbers, a
+    # tenth of the whole per digit: counted as one symbol, ten digits would read ten times likelier
+    # than any letter, and a search would make noise a row of numbers.
+    return sum(1 for k in range(4) if index // 27 ** k % 27 == DIGIT)
+
+
 def index(quadgram):
     value = 0
     for c in quadgram:
@@ -146,7 +154,7 @@ def statistics(language, version):
     out.append(f'const Quadgram quadgrams[{len(kept)}] = {{')
     for k in range(0, len(kept), 6):
         row = kept[k:k + 6]
-        out.append('    ' + ' '.join(f'{{{q}, {math.log10(n / total):.3f}f}},' for q, n in row))
+        out.append('    ' + ' '.join(f'{{{q}, {math.log10(n / total) - digits(q):.3f}f}},' for q, n in row))
     out.append('};')
     out.append('')
     out.append('} // namespace')

@@ -1,6 +1,7 @@
 #include "CipherFixture.h"
 #include "analysis/Analysis.h"
 #include "analysis/BlockOrder.h"
+#include "analysis/ChanceLevels.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/KnownPlaintext.h"
 #include "analysis/Scoring.h"
@@ -68,6 +69,9 @@ private slots:
     void solvesInEitherLanguage();
     void shorterTextsMustReadMoreGerman_data();
     void shorterTextsMustReadMoreGerman();
+    void chanceIsNeverFound();
+    void noiseIsNotFound_data();
+    void noiseIsNotFound();
     void roundsDecideOnTheirBestReading_data();
     void roundsDecideOnTheirBestReading();
     void shortMessagesAreJudgedByTheirLetters();
@@ -288,12 +292,12 @@ void tst_Analysis::solvesWithoutTheKeys()
     QCOMPARE(solution.width, 9);
     QVERIFY(solution.found);
     QCOMPARE(solution.plaintext, plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2]);
-    QVERIFY(readsAs(solution.score, solution.plaintext.size(), Language::German));
+    QVERIFY(readsAs(solution.score, solution.plaintext.size(), Language::German, 2));
     // The same reading under a nearly right square, two pairs of letters swapped, is not taken.
     std::string nearly = solution.plaintext;
     for (char &c : nearly)
         c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
-    QVERIFY(!readsAs(textScore(nearly, Language::German), nearly.size(), Language::German));
+    QVERIFY(!readsAs(textScore(nearly, Language::German), nearly.size(), Language::German, 2));
     // The keyword found gives the order found, as the decoder will read it.
     QCOMPARE(orderOfKeyword(solution.keyword), solution.order);
 }
@@ -399,7 +403,7 @@ void tst_Analysis::solvesInEitherLanguage()
     QCOMPARE(solution.plaintext, texts[0] + texts[1] + texts[2]);
     QVERIFY(solution.found);
     QCOMPARE(solution.language, language);
-    QVERIFY(readsAs(solution.score, solution.plaintext.size(), language));
+    QVERIFY(readsAs(solution.score, solution.plaintext.size(), language, fixed ? 1 : 2));
 }
 
 void tst_Analysis::shorterTextsMustReadMoreGerman_data()
@@ -411,7 +415,9 @@ void tst_Analysis::shorterTextsMustReadMoreGerman_data()
     QTest::newRow("long, below the line") << -4.95 << 200 << false;
     QTest::newRow("short, near the line: a wrong key can do that") << -4.85 << 120 << false;
     QTest::newRow("short, well inside") << -4.4 << 120 << true;
-    QTest::newRow("too short to tell, however German") << -3.5 << 30 << false;
+    QTest::newRow("80 letters as German as German reads: chance gets there") << -4.4 << 80 << false;
+    QTest::newRow("80 letters more German than chance makes them") << -4.0 << 80 << true;
+    QTest::newRow("too short to tell, however German") << -3.5 << 50 << false;
 }
 
 void tst_Analysis::shorterTextsMustReadMoreGerman()
@@ -419,7 +425,49 @@ void tst_Analysis::shorterTextsMustReadMoreGerman()
     QFETCH(double, score);
     QFETCH(int, letters);
     QFETCH(bool, german);
-    QCOMPARE(readsAs(score, std::size_t(letters), Language::German), german);
+    QCOMPARE(readsAs(score, std::size_t(letters), Language::German, 1), german);
+}
+
+// No reading that chance gave the square search when its levels were counted is called found, in
+// either language; and two languages tried need more than one.
+void tst_Analysis::chanceIsNeverFound()
+{
+    for (const chance::Level &level : chance::levels) {
+        QVERIFY2(!readsAs(level.germanHighest, level.letters, Language::German, 1), qPrintable(QString::number(level.letters)));
+        QVERIFY2(!readsAs(level.englishHighest, level.letters, Language::English, 1), qPrintable(QString::number(level.letters)));
+        QVERIFY(chanceLine(level.letters, Language::German, 2) > chanceLine(level.letters, Language::German, 1));
+    }
+    // Between the lengths counted, the line lies between theirs.
+    const double at90 = chanceLine(90, Language::English, 1);
+    QVERIFY(at90 < chanceLine(80, Language::English, 1) && at90 > chanceLine(100, Language::English, 1));
+}
+
+void tst_Analysis::noiseIsNotFound_data()
+{
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<Method>("method");
+    QTest::newRow("60 letters") << 120 << Method::Adfgvx;
+    QTest::newRow("85 letters") << 170 << Method::Adfgvx;
+    QTest::newRow("60 letters, ADFGX") << 120 << Method::Adfgx;
+}
+
+// Symbols thrown together, the key length and the language left open: the search fits some
+// reading to them, the shorter the better, but none beats what chance reaches at that length.
+void tst_Analysis::noiseIsNotFound()
+{
+    QFETCH(int, symbols);
+    QFETCH(Method, method);
+    const std::string_view letters = method == Method::Adfgx ? "ADFGX" : "ADFGVX";
+    std::mt19937 draw{std::uint32_t(symbols)};
+    std::string noise;
+    for (int i = 0; i < symbols; ++i)
+        noise += letters[draw() % letters.size()];
+    SolveSettings settings = quickSettings(3, 4000);
+    settings.rounds = 1;
+    const Solution solution = solve({noise}, method, settings);
+    QVERIFY2(!solution.found, qPrintable(QString::number(solution.score) + QLatin1Char(' ') + QString::fromStdString(solution.plaintext)));
+    QCOMPARE(solution.outcome, Outcome::NotFound);
+    QVERIFY(!solution.plaintext.empty());
 }
 
 Q_DECLARE_METATYPE(RoundVerdict)
@@ -438,8 +486,9 @@ void tst_Analysis::roundsDecideOnTheirBestReading_data()
     QTest::newRow("between the lines, no round left: taken") << between << 200 << 0 << 1 << RoundVerdict::Found;
     QTest::newRow("below the line: once more") << -5.5 << 200 << 0 << 3 << RoundVerdict::NextRound;
     QTest::newRow("below the line in the last round") << -5.5 << 200 << 2 << 3 << RoundVerdict::NotFound;
-    QTest::newRow("39 letters read as well as can be: never") << -3.9 << 39 << 0 << 3 << RoundVerdict::NotFound;
-    QTest::newRow("40 letters, sure") << -4.3 << 40 << 0 << 3 << RoundVerdict::Found;
+    QTest::newRow("59 letters read as well as can be: never") << -3.8 << 59 << 0 << 3 << RoundVerdict::NotFound;
+    QTest::newRow("60 letters as German as German reads: chance gets there") << -4.3 << 60 << 0 << 3 << RoundVerdict::NextRound;
+    QTest::newRow("80 letters above chance") << -4.0 << 80 << 0 << 3 << RoundVerdict::Found;
     QTest::newRow("149 letters between the lines: once more") << -4.8 << 149 << 0 << 3 << RoundVerdict::NextRound;
 }
 
@@ -450,7 +499,7 @@ void tst_Analysis::roundsDecideOnTheirBestReading()
     QFETCH(int, round);
     QFETCH(int, rounds);
     QFETCH(RoundVerdict, verdict);
-    QCOMPARE(verdictAfterRound(score, std::size_t(letters), Language::German, round, rounds), verdict);
+    QCOMPARE(verdictAfterRound(score, std::size_t(letters), Language::German, 1, round, rounds), verdict);
 }
 
 // The length rules count letters, two symbols each: a message of 30 letters is too short to be

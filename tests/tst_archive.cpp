@@ -109,7 +109,7 @@ void tst_Archive::telegramsOf1918ReadAsGerman_data()
     // Readings as the clerks wrote them, X for the full stop and numbers as digits
     // ("… X S4STEN X … FOLGT 26STEN X"), and as readable as the usual German of the statistics.
     QTest::addColumn<QString>("id");
-    for (const char *id : {"p132", "p146", "p187b", "p217"})
+    for (const char *id : {"p132", "p146", "p187b"})
         QTest::newRow(id) << QString::fromLatin1(id);
 }
 

@@ -128,6 +128,47 @@
 </numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</source>
+        <translation>
+            <numerusform>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</numerusform>
+            <numerusform>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
+        <translation>
+            <numerusform>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
+            <numerusform>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
+        <translation>
+            <numerusform>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
+            <numerusform>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)
+</source>
+        <translation>
+            <numerusform>Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)
+</numerusform>
+            <numerusform>Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bewertung: %1 (gefunden ab %2 bei %n Buchstaben)
+</source>
+        <translation>
+            <numerusform>Bewertung: %1 (gefunden ab %2 bei %n Buchstaben)
+</numerusform>
+            <numerusform>Bewertung: %1 (gefunden ab %2 bei %n Buchstaben)
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>

@@ -201,12 +201,6 @@
 </translation>
     </message>
     <message>
-        <source>Bewertung: %1
-</source>
-        <translation>Score: %1
-</translation>
-    </message>
-    <message>
         <source>Englisch</source>
         <translation>English</translation>
     </message>
@@ -253,14 +247,6 @@
     <message>
         <source>Die Zeit ist abgelaufen (%1 s), bevor ein Schlüssel einen Text ergab, der sich als %2 liest.</source>
         <translation>Time is up (%1 s) before a key gave a text that reads as %2.</translation>
-    </message>
-    <message>
-        <source>%1: liest sich wie %2 (%2 um %3, Buchstabensalat um %4)</source>
-        <translation>%1: reads like %2 (%2 around %3, letter salad around %4)</translation>
-    </message>
-    <message>
-        <source>%1: noch kein %2 (%2 um %3, Buchstabensalat um %4)</source>
-        <translation>%1: no %2 yet (%2 around %3, letter salad around %4)</translation>
     </message>
     <message>
         <source>Bester Versuch (nicht gefunden, liest sich nicht als %1)
@@ -433,6 +419,47 @@
 </source>
         <translation>Best attempt (reads as %1, but not yet checked against the other likely key lengths)
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</source>
+        <translation>
+            <numerusform>%1: cannot be judged with %n letter (%2 around %3)</numerusform>
+            <numerusform>%1: cannot be judged with %n letters (%2 around %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
+        <translation>
+            <numerusform>%1: reads like %2 (found from %3 at %n letter, %2 around %4)</numerusform>
+            <numerusform>%1: reads like %2 (found from %3 at %n letters, %2 around %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
+        <translation>
+            <numerusform>%1: no %2 yet (found from %3 at %n letter, %2 around %4)</numerusform>
+            <numerusform>%1: no %2 yet (found from %3 at %n letters, %2 around %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)
+</source>
+        <translation>
+            <numerusform>Score: %1 (cannot be judged with %n letter)
+</numerusform>
+            <numerusform>Score: %1 (cannot be judged with %n letters)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bewertung: %1 (gefunden ab %2 bei %n Buchstaben)
+</source>
+        <translation>
+            <numerusform>Score: %1 (found from %2 at %n letter)
+</numerusform>
+            <numerusform>Score: %1 (found from %2 at %n letters)
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -442,13 +442,13 @@ bool AnalysisWindow::searchSquare()
                     [=, this](const analysis::Progress &progress) {
         auto found = std::make_shared<analysis::SquareFound>(
             analysis::searchSquareIn(messages, order, method, settings, language, progress));
-        return std::function<void()>([this, found] {
+        return std::function<void()>([this, found, languages = language ? 1 : 2] {
             if (stopped() || found->square.empty())
                 return endRun(stopText());
             m_model.takeResult(found->order, found->square, found->language, true);
             showResult();
             const std::size_t letters = m_model.letters();
-            endRun([reads = analysis::readsAs(found->score, letters, found->language), letters,
+            endRun([reads = analysis::readsAs(found->score, letters, found->language, languages), letters,
                     language = found->language] { return texts::squareFound(reads, letters, language); });
         });
     });
@@ -549,7 +549,8 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
         m_model.takeResult(found.order, found.square, found.language, false);
         showResult();
         const std::size_t letters = m_model.letters();
-        explain([reads = analysis::readsAs(found.score, letters, found.language), letters, language = found.language] {
+        explain([reads = analysis::readsAs(found.score, letters, found.language, solver.best().languagesTried), letters,
+                  language = found.language] {
             return texts::squareFound(reads, letters, language);
         });
     }
@@ -651,8 +652,12 @@ void AnalysisWindow::showSquare()
     m_ui->SquareEdit->setText(QString::fromLatin1(m_model.square().c_str()));
     const analysis::Solution shown = m_model.solution();
     m_ui->PlaintextMemo->setPlainText(texts::plaintextLines(shown.plaintext, m_model.read().messages));
-    m_wordings.write(m_ui->ScoreEdit, [this, score = shown.score, reads = analysis::readsAs(shown.score, m_model.letters(), shown.language),
-                                 language = shown.language] { setFieldText(m_ui->ScoreEdit, texts::readingSentence(score, reads, language)); });
+    const int languages = chosenLanguage() ? 1 : 2;
+    m_wordings.write(m_ui->ScoreEdit, [this, score = shown.score, reads = analysis::readsAs(shown.score, m_model.letters(), shown.language, languages),
+                                 line = analysis::foundLine(m_model.letters(), shown.language, languages), letters = m_model.letters(),
+                                 language = shown.language] {
+        setFieldText(m_ui->ScoreEdit, texts::readingSentence(score, reads, language, line, letters));
+    });
 }
 
 // After a known plaintext: the letters whose cells the crib did not reach are guesses, and look it.

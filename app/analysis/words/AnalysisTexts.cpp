@@ -294,15 +294,18 @@ QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::s
     return {};
 }
 
-QString readingSentence(double score, bool reads, Language language)
+QString readingSentence(double score, bool reads, Language language, double line, std::size_t letters)
 {
     const QString value = shownNumber(score, 2);
-    const QString typical = shownNumber(language == Language::English ? -4.4 : -4.2, 1);
-    const QString thrown = shownNumber(-7, 0);
+    const QString typical = shownNumber(language == Language::English ? -4.3 : -4.2, 1);
+    const int n = int(letters);
+    if (letters < analysis::tuning::leastLettersToJudge)
+        return AnalysisText::tr("%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)", nullptr, n).arg(value, languageName(language), typical);
     if (reads)
-        return AnalysisText::tr("%1: liest sich wie %2 (%2 um %3, Buchstabensalat um %4)")
-            .arg(value, languageName(language), typical, thrown);
-    return AnalysisText::tr("%1: noch kein %2 (%2 um %3, Buchstabensalat um %4)").arg(value, languageName(language), typical, thrown);
+        return AnalysisText::tr("%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)", nullptr, n)
+            .arg(value, languageName(language), shownNumber(line, 2), typical);
+    return AnalysisText::tr("%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)", nullptr, n)
+        .arg(value, languageName(language), shownNumber(line, 2), typical);
 }
 
 QString pairSentence(double score, double chance)
@@ -349,10 +352,24 @@ QString cribLines(const analysis::Solution &solution)
 
 } // namespace
 
+namespace {
+
+QString scoreLine(const analysis::Solution &solution)
+{
+    const std::size_t letters = solution.plaintext.size();
+    const QString score = shownNumber(solution.score, 2);
+    if (letters < analysis::tuning::leastLettersToJudge)
+        return AnalysisText::tr("Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)\n", nullptr, int(letters)).arg(score);
+    const double line = analysis::foundLine(letters, solution.language, solution.languagesTried);
+    return AnalysisText::tr("Bewertung: %1 (gefunden ab %2 bei %n Buchstaben)\n", nullptr, int(letters)).arg(score, shownNumber(line, 2));
+}
+
+} // namespace
+
 bool readsUnconfirmed(const analysis::Solution &solution)
 {
     return !solution.found && (solution.outcome == analysis::Outcome::TimeUp || solution.outcome == analysis::Outcome::Stopped)
-        && analysis::readsAs(solution.score, solution.plaintext.size(), solution.language);
+        && analysis::readsAs(solution.score, solution.plaintext.size(), solution.language, solution.languagesTried);
 }
 
 QString plaintextLines(const std::string &plaintext, const std::vector<std::string> &messages)
@@ -385,7 +402,7 @@ QString solutionText(const analysis::Solution &solution, const std::vector<std::
         + cribLines(solution)
         + plaintext
         + AnalysisText::tr("Sprache: %1\n").arg(languageName(solution.language))
-        + AnalysisText::tr("Bewertung: %1\n").arg(shownNumber(solution.score, 2));
+        + scoreLine(solution);
     return text;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+
+// What chance reads: the best score the analysis's own square search (as it runs in a solve)
+// reaches on the letters of a text in random order, that is on pairs of a language's frequencies
+// standing in no language's order, under a random square. Per number of letters and language
+// searched: the mean over 40 such texts, their spread (standard deviation) and the highest.
+// Counted by the analysis benchmark (BENCH_PARTS=chance bash scripts/bench-analysis.sh) from the
+// held-back fortunes, on 2026-12-18; counted again, it prints this table. Under ADFGX's square of
+// 25 cells chance reads the same within 0.03 at every length (the benchmark prints that table
+// too), so this one serves both.
+namespace analysis::chance {
+
+struct Level {
+    std::size_t letters;
+    double germanMean, germanSpread, germanHighest;
+    double englishMean, englishSpread, englishHighest;
+};
+
+inline constexpr Level levels[] = {
+    // letters, German mean, spread, highest; English mean, spread, highest (40 texts each)
+    {40, -4.324, 0.114, -4.089, -4.320, 0.128, -4.072},
+    {50, -4.572, 0.163, -4.126, -4.587, 0.129, -4.307},
+    {60, -4.815, 0.185, -4.411, -4.780, 0.140, -4.518},
+    {80, -5.067, 0.199, -4.662, -5.112, 0.106, -4.884},
+    {100, -5.293, 0.178, -4.847, -5.332, 0.148, -4.926},
+    {125, -5.490, 0.181, -5.057, -5.496, 0.133, -5.184},
+    {150, -5.627, 0.156, -5.340, -5.730, 0.139, -5.413},
+    {200, -5.876, 0.130, -5.615, -5.930, 0.108, -5.716},
+    {300, -6.022, 0.130, -5.755, -6.173, 0.121, -6.017},
+};
+
+} // namespace analysis::chance
