@@ -461,6 +461,12 @@
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bewertung: %1
+</source>
+        <translation>Score: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>

@@ -358,6 +358,8 @@ QString scoreLine(const analysis::Solution &solution)
 {
     const std::size_t letters = solution.plaintext.size();
     const QString score = shownNumber(solution.score, 2);
+    if (solution.cribOrders == 1) // found by proof, not by how it reads
+        return AnalysisText::tr("Bewertung: %1\n").arg(score);
     if (letters < analysis::tuning::leastLettersToJudge)
         return AnalysisText::tr("Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)\n", nullptr, int(letters)).arg(score);
     const double line = analysis::foundLine(letters, solution.language, solution.languagesTried);
