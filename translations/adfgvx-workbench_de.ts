@@ -129,27 +129,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</source>
-        <translation>
-            <numerusform>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</numerusform>
-            <numerusform>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
-        <translation>
-            <numerusform>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
-            <numerusform>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
-        <translation>
-            <numerusform>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
-            <numerusform>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)
 </source>
         <translation>
@@ -167,6 +146,27 @@
 </numerusform>
             <numerusform>Bewertung: %1 (gefunden ab %2 bei %n Buchstaben)
 </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: mit %n Buchstaben nicht zu beurteilen</source>
+        <translation>
+            <numerusform>%1: mit %n Buchstaben nicht zu beurteilen</numerusform>
+            <numerusform>%1: mit %n Buchstaben nicht zu beurteilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: liest sich wie %2 (ab %3 bei %n Buchstaben)</source>
+        <translation>
+            <numerusform>%1: liest sich wie %2 (ab %3 bei %n Buchstaben)</numerusform>
+            <numerusform>%1: liest sich wie %2 (ab %3 bei %n Buchstaben)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: noch kein %2 (erst ab %3 bei %n Buchstaben)</source>
+        <translation>
+            <numerusform>%1: noch kein %2 (erst ab %3 bei %n Buchstaben)</numerusform>
+            <numerusform>%1: noch kein %2 (erst ab %3 bei %n Buchstaben)</numerusform>
         </translation>
     </message>
 </context>

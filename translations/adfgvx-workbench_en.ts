@@ -421,27 +421,6 @@
 </translation>
     </message>
     <message numerus="yes">
-        <source>%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)</source>
-        <translation>
-            <numerusform>%1: cannot be judged with %n letter (%2 around %3)</numerusform>
-            <numerusform>%1: cannot be judged with %n letters (%2 around %3)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
-        <translation>
-            <numerusform>%1: reads like %2 (found from %3 at %n letter, %2 around %4)</numerusform>
-            <numerusform>%1: reads like %2 (found from %3 at %n letters, %2 around %4)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)</source>
-        <translation>
-            <numerusform>%1: no %2 yet (found from %3 at %n letter, %2 around %4)</numerusform>
-            <numerusform>%1: no %2 yet (found from %3 at %n letters, %2 around %4)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Bewertung: %1 (mit %n Buchstaben nicht zu beurteilen)
 </source>
         <translation>
@@ -455,9 +434,9 @@
         <source>Bewertung: %1 (gefunden ab %2 bei %n Buchstaben)
 </source>
         <translation>
-            <numerusform>Score: %1 (found from %2 at %n letter)
+            <numerusform>Score: %1 (found at %2 or more with %n letter)
 </numerusform>
-            <numerusform>Score: %1 (found from %2 at %n letters)
+            <numerusform>Score: %1 (found at %2 or more with %n letters)
 </numerusform>
         </translation>
     </message>
@@ -466,6 +445,27 @@
 </source>
         <translation>Score: %1
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: mit %n Buchstaben nicht zu beurteilen</source>
+        <translation>
+            <numerusform>%1: cannot be judged with %n letter</numerusform>
+            <numerusform>%1: cannot be judged with %n letters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: liest sich wie %2 (ab %3 bei %n Buchstaben)</source>
+        <translation>
+            <numerusform>%1: reads like %2 (needs %3 at %n letter)</numerusform>
+            <numerusform>%1: reads like %2 (needs %3 at %n letters)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: noch kein %2 (erst ab %3 bei %n Buchstaben)</source>
+        <translation>
+            <numerusform>%1: no %2 yet (needs %3 at %n letter)</numerusform>
+            <numerusform>%1: no %2 yet (needs %3 at %n letters)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

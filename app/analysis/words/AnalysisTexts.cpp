@@ -297,15 +297,14 @@ QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::s
 QString readingSentence(double score, bool reads, Language language, double line, std::size_t letters)
 {
     const QString value = shownNumber(score, 2);
-    const QString typical = shownNumber(language == Language::English ? -4.3 : -4.2, 1);
     const int n = int(letters);
     if (letters < analysis::tuning::leastLettersToJudge)
-        return AnalysisText::tr("%1: mit %n Buchstaben nicht zu beurteilen (%2 um %3)", nullptr, n).arg(value, languageName(language), typical);
+        return AnalysisText::tr("%1: mit %n Buchstaben nicht zu beurteilen", nullptr, n).arg(value);
     if (reads)
-        return AnalysisText::tr("%1: liest sich wie %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)", nullptr, n)
-            .arg(value, languageName(language), shownNumber(line, 2), typical);
-    return AnalysisText::tr("%1: noch kein %2 (gefunden ab %3 bei %n Buchstaben, %2 um %4)", nullptr, n)
-        .arg(value, languageName(language), shownNumber(line, 2), typical);
+        return AnalysisText::tr("%1: liest sich wie %2 (ab %3 bei %n Buchstaben)", nullptr, n)
+            .arg(value, languageName(language), shownNumber(line, 2));
+    return AnalysisText::tr("%1: noch kein %2 (erst ab %3 bei %n Buchstaben)", nullptr, n)
+        .arg(value, languageName(language), shownNumber(line, 2));
 }
 
 QString pairSentence(double score, double chance)

@@ -41,8 +41,8 @@ QString ended(analysis::Outcome outcome, bool hasAttempt, double seconds, std::s
 // A search cut short (time, stop) whose best attempt reads as its language, not yet confirmed.
 bool readsUnconfirmed(const analysis::Solution &solution);
 
-// "−4,48: liest sich wie Deutsch (gefunden ab −4,62 bei 85 Buchstaben …)" (reads: as readsAs
-// judges it, line: the found line for the text's length), and the pair score beside chance.
+// "−4,48: liest sich wie Deutsch (ab −4,62 bei 85 Buchstaben)" (reads: as readsAs judges it,
+// line: the found line for the text's length), and the pair score beside chance.
 QString readingSentence(double score, bool reads, Language language, double line, std::size_t letters);
 QString pairSentence(double score, double chance);
 QString orderNumbers(const std::vector<int> &order);
