@@ -357,7 +357,8 @@ void stopTable(const std::vector<Corpus> &corpora)
 
 } // namespace
 
-// BENCH_TRIALS cases per cell (10), BENCH_SECONDS per case (60), BENCH_LANGUAGES (de en), BENCH_PARTS any of
+// BENCH_TRIALS cases per cell (10), BENCH_SECONDS per case (60), BENCH_LANGUAGES (de en), BENCH_CORPUS (a
+// part of the texts' name), BENCH_PARTS any of
 // "solve order known stop chance" (all but chance), BENCH_WIDTHS and BENCH_SHORT_WIDTHS key lengths, BENCH_DIAG set:
 // every case on standard error.
 int main(int argc, char *argv[])
@@ -386,6 +387,9 @@ int main(int argc, char *argv[])
         corpora.push_back({"fortunes (en)", Language::English, heldBack(argv[2])});
         corpora.push_back({"Debian Reference (en)", Language::English, referenceTexts(Language::English)});
     }
+    // BENCH_CORPUS: only the texts whose name contains it ("Telegramm").
+    if (const std::string only = setting("BENCH_CORPUS", ""); !only.empty())
+        std::erase_if(corpora, [&](const Corpus &c) { return std::string(c.name).find(only) == std::string::npos; });
     for (const Corpus &corpus : corpora)
         std::fprintf(stderr, "%s: %zu texts\n", corpus.name, corpus.texts.size());
     if (parts.find("solve") != std::string::npos)
