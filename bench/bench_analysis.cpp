@@ -119,15 +119,23 @@ Case makeCase(const std::vector<std::string> &texts, int width, int messages, in
     return c;
 }
 
+// The share of letters in place, the reading allowed to stand one letter early or late: under an
+// order turned by two columns a short message reads right but for its first letter, put at its end
+// ("LASSTHATS…CLA" for "CLASSTHATS…"), which counted in place would be all wrong.
 double rightShare(const std::string &found, const std::vector<std::string> &plaintexts)
 {
     std::string all;
     for (const std::string &p : plaintexts)
         all += p;
-    std::size_t right = 0;
-    for (std::size_t i = 0; i < all.size() && i < found.size(); ++i)
-        right += all[i] == found[i];
-    return double(right) / double(all.size());
+    std::size_t best = 0;
+    for (int shift : {-1, 0, 1}) {
+        std::size_t right = 0;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (const std::size_t at = i + std::size_t(shift); at < found.size())
+                right += all[i] == found[at];
+        best = std::max(best, right);
+    }
+    return double(best) / double(all.size());
 }
 
 double median(std::vector<double> v)
