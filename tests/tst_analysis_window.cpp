@@ -228,6 +228,9 @@ void tst_AnalysisWindow::longerThanTheDecodersBoard()
     pressAndWait(window, QStringLiteral("Alles automatisch"));
     QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(text));
     QCOMPARE(valueOf(window, QStringLiteral("Spaltenfolge")).split(QLatin1Char(' ')).size(), 12);
+    // The board shows 25 of them, and says so.
+    QCOMPARE(window->findChild<QGroupBox *>(QStringLiteral("BoardGroup"))->title(),
+             QStringLiteral("Transpositions-Matrix der ersten Nachricht: ihre ersten 25 von 30 Zeilen"));
     const auto refused = answeringMessageBoxes(
         [&] { QTest::mouseClick(named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben")), Qt::LeftButton); });
     QVERIFY(refused);

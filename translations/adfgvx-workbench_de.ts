@@ -169,6 +169,13 @@
             <numerusform>%1: noch kein %2 (erst ab %3 bei %n Buchstaben)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Transpositions-Matrix der ersten Nachricht: ihre ersten %1 von %n Zeilen</source>
+        <translation>
+            <numerusform>Transpositions-Matrix der ersten Nachricht: ihre ersten %1 von %n Zeile</numerusform>
+            <numerusform>Transpositions-Matrix der ersten Nachricht: ihre ersten %1 von %n Zeilen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>

@@ -467,6 +467,17 @@
             <numerusform>%1: no %2 yet (needs %3 at %n letters)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Transpositions-Matrix der ersten Nachricht</source>
+        <translation>Transposition matrix of the first message</translation>
+    </message>
+    <message numerus="yes">
+        <source>Transpositions-Matrix der ersten Nachricht: ihre ersten %1 von %n Zeilen</source>
+        <translation>
+            <numerusform>Transposition matrix of the first message: its first %1 of %n row</numerusform>
+            <numerusform>Transposition matrix of the first message: its first %1 of %n rows</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>

@@ -195,6 +195,7 @@ void AnalysisWindow::clearResults()
 // The whole board empty, as before any order was shown.
 void AnalysisWindow::clearBoard()
 {
+    m_wordings.write(m_ui->BoardGroup, [this] { m_ui->BoardGroup->setTitle(texts::boardTitle(0, std::size_t(Boards::GridSide))); });
     for (std::size_t column = 0; column < std::size_t(Boards::GridSide); ++column) {
         m_boards.KeyLetterLabels.setCaption(column, "");
         m_boards.KeyLetterLabels.setVisible(column, true);
@@ -630,6 +631,8 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
     transposition::setKeyword(m_boards, keyword);
     transposition::insertSymbols(m_boards, analysis::rowsOf(read.messages.front(), order));
     transposition::cutRest(m_boards);
+    const std::size_t rows = (read.messages.front().size() + order.size() - 1) / order.size();
+    m_wordings.write(m_ui->BoardGroup, [this, rows] { m_ui->BoardGroup->setTitle(texts::boardTitle(rows, std::size_t(Boards::GridSide))); });
     if (m_model.square().empty()) {
         const double score = analysis::orderScore(read.messages, order, read.method);
         const double chance = analysis::orderScore(analysis::shuffledMessages(read.messages, AnalysisModel::Seed), order, read.method);

@@ -373,6 +373,13 @@ bool readsUnconfirmed(const analysis::Solution &solution)
         && analysis::readsAs(solution.score, solution.plaintext.size(), solution.language, solution.languagesTried);
 }
 
+QString boardTitle(std::size_t rows, std::size_t shown)
+{
+    if (rows <= shown)
+        return AnalysisText::tr("Transpositions-Matrix der ersten Nachricht");
+    return AnalysisText::tr("Transpositions-Matrix der ersten Nachricht: ihre ersten %1 von %n Zeilen", nullptr, int(rows)).arg(shown);
+}
+
 QString plaintextLines(const std::string &plaintext, const std::vector<std::string> &messages)
 {
     QStringList lines;

@@ -56,5 +56,8 @@ QString shownNumber(double value, int decimals);
 QString solutionText(const analysis::Solution &solution, const std::vector<std::string> &messages);
 // The plaintext as the window shows it: each message's on a line of its own.
 QString plaintextLines(const std::string &plaintext, const std::vector<std::string> &messages);
+// The board's heading: the first message's board, and when it has more rows than the board
+// shows, that only the first are shown.
+QString boardTitle(std::size_t rows, std::size_t shown);
 
 } // namespace analysisTexts
