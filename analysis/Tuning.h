@@ -32,7 +32,7 @@ inline constexpr double chanceSpreads = 4.0;
 inline constexpr double chanceSpreadsTwoLanguages = 4.16;
 // And this much above that: a spread counted from 40 texts is uncertain by a tenth of itself, and
 // the whole attack made the 170 symbols of a real message of 1918 (p217, German) read as English
-// at -4.69, 4.2 spreads above chance's mean for 85 letters.
+// at -4.69, 4.1 spreads above chance's mean for 85 letters.
 inline constexpr double chanceMargin = 0.1;
 // The index of coincidence above which the pairs are tried as German first: over the held-back
 // fortunes, 150 letters at a time, German letters (umlauts spelled) coincide at 0.073 (median),
