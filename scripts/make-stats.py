@@ -4,12 +4,13 @@ fortunes of Debian's fortunes-de (GPL-2+), English from those of Debian's fortun
 pictures of "art" and "ascii-art" left out). Every fifth fortune of each file is held back: the
 analysis benchmark enciphers those, so that it never breaks a text the statistics were made from.
 
-Every other fortune is counted twice: as the workbench cleans it, and as a telegraph clerk of 1918
-would have written it (a full stop and every other mark between words as X, small numbers as
-digits, the common military words shortened), so that telegrams read as their language too. The
+Each fortune not held back is counted twice: as the workbench cleans it, and as a telegraph clerk
+of 1918 would have written it (a full stop and every other mark between words as X, small numbers
+as digits, the common military words shortened), so that telegrams read as their language too. The
 telegram counts a tenth as much as the prose: counted alike, an X between words made "GESXRENGT"
 read better than "GESPRENGT", and the search put X in place of rare letters; at a tenth the 1918
-readings of the archive still gain most of what telegrams gain (p217 -5.17 to -4.84; alike -4.74). The quadgrams run over A-Z and one symbol for any digit: which digit a cell holds no
+readings of the archive still gain most of what telegrams gain (p132 -5.26 to -4.84, p217 -5.39
+to -4.94). The quadgrams run over A-Z and one symbol for any digit: which digit a cell holds no
 statistics can tell, only that a number stands there, so a quadgram's share is divided among the
 digits it may hold.
 
