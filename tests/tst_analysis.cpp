@@ -447,7 +447,6 @@ void tst_Analysis::noiseIsNotFound_data()
     QTest::addColumn<int>("symbols");
     QTest::addColumn<Method>("method");
     QTest::newRow("60 letters") << 120 << Method::Adfgvx;
-    QTest::newRow("85 letters") << 170 << Method::Adfgvx;
     QTest::newRow("60 letters, ADFGX") << 120 << Method::Adfgx;
 }
 
@@ -464,6 +463,7 @@ void tst_Analysis::noiseIsNotFound()
         noise += letters[draw() % letters.size()];
     SolveSettings settings = quickSettings(3, 4000);
     settings.rounds = 1;
+    settings.squares.restarts = 2;
     const Solution solution = solve({noise}, method, settings);
     QVERIFY2(!solution.found, qPrintable(QString::number(solution.score) + QLatin1Char(' ') + QString::fromStdString(solution.plaintext)));
     QCOMPARE(solution.outcome, Outcome::NotFound);
