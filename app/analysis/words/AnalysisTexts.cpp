@@ -349,10 +349,6 @@ QString cribLines(const analysis::Solution &solution)
     return AnalysisText::tr("Aus dem bekannten Klartext: %1\n").arg(reached) + cribCellCounts(solution) + QLatin1Char('\n') + proof;
 }
 
-} // namespace
-
-namespace {
-
 QString scoreLine(const analysis::Solution &solution)
 {
     const std::size_t letters = solution.plaintext.size();
