@@ -40,6 +40,14 @@ SolveSettings quickSettings(std::uint32_t seed, int steps)
     return settings;
 }
 
+// The text as a nearly right square reads it: N and S, R and T swapped.
+std::string withTwoPairsSwapped(std::string text)
+{
+    for (char &c : text)
+        c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
+    return text;
+}
+
 } // namespace
 
 class tst_Analysis : public QObject {
@@ -294,9 +302,7 @@ void tst_Analysis::solvesWithoutTheKeys()
     QCOMPARE(solution.plaintext, plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2]);
     QVERIFY(readsAs(solution.score, solution.plaintext.size(), Language::German, 2));
     // The same reading under a nearly right square, two pairs of letters swapped, is not taken.
-    std::string nearly = solution.plaintext;
-    for (char &c : nearly)
-        c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
+    const std::string nearly = withTwoPairsSwapped(solution.plaintext);
     QVERIFY(!readsAs(textScore(nearly, Language::German), nearly.size(), Language::German, 2));
     // The keyword found gives the order found, as the decoder will read it.
     QCOMPARE(orderOfKeyword(solution.keyword), solution.order);
@@ -340,9 +346,7 @@ void tst_Analysis::foundScoreSeparatesTheLanguage()
     const Language other = language == Language::German ? Language::English : Language::German;
     const std::string text = plaintexts(3, 200, language)[0] + plaintexts(3, 200, language)[1];
     const std::string otherText = plaintexts(3, 200, other)[0] + plaintexts(3, 200, other)[1];
-    std::string swapped = text;
-    for (char &c : swapped)
-        c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
+    const std::string swapped = withTwoPairsSwapped(text);
     const auto shown = [](double score) { return qPrintable(QString::number(score)); };
     QVERIFY2(textScore(text, language) >= foundScore(language), shown(textScore(text, language)));
     QVERIFY2(textScore(swapped, language) < foundScore(language), shown(textScore(swapped, language)));
@@ -371,9 +375,7 @@ void tst_Analysis::telegramsReadAsTheirLanguage()
     QFETCH(Language, language);
     QFETCH(QString, telegram);
     const std::string text = telegram.remove(QLatin1Char(' ')).toStdString();
-    std::string swapped = text;
-    for (char &c : swapped)
-        c = c == 'N' ? 'S' : c == 'S' ? 'N' : c == 'R' ? 'T' : c == 'T' ? 'R' : c;
+    const std::string swapped = withTwoPairsSwapped(text);
     const auto shown = [](double score) { return qPrintable(QString::number(score)); };
     QVERIFY2(textScore(text, language) >= foundScore(language), shown(textScore(text, language)));
     QVERIFY2(textScore(swapped, language) < foundScore(language), shown(textScore(swapped, language)));
