@@ -1,5 +1,6 @@
 #include "analysis/Repair.h"
 
+#include "analysis/ColumnShifts.h"
 #include "analysis/Scoring.h"
 #include "analysis/Tuning.h"
 #include "cipher/PeriodKeys.h"
@@ -52,18 +53,6 @@ bool apart(const RepairEdit &a, const RepairEdit &b)
     return first.position + std::max<std::size_t>(removed(first), 1) <= second.position;
 }
 
-std::string applied(std::string symbols, std::vector<RepairEdit> edits)
-{
-    std::sort(edits.begin(), edits.end(), [](const RepairEdit &a, const RepairEdit &b) { return a.position > b.position; });
-    for (const RepairEdit &e : edits) {
-        if (e.kind == RepairEdit::Kind::Lost)
-            symbols.insert(e.position, e.count, UnknownSymbol);
-        else
-            symbols.erase(e.position, e.count);
-    }
-    return symbols;
-}
-
 // Groups the radio sent twice: a group, or two, the same as the one or two just before.
 void addDoubledGroups(const transcription::Reading &message, std::vector<RepairEdit> &edits)
 {
@@ -89,6 +78,21 @@ std::vector<RepairEdit> singleEdits(const transcription::Reading &message)
             if (p + c <= n)
                 edits.push_back({RepairEdit::Kind::Extra, p, c});
         }
+    return edits;
+}
+
+// Symbols taken out that repeat those just before them were sent twice, the commonest fault,
+// wherever the search put the cut: a group's length at least, or a group found sent twice.
+std::vector<RepairEdit> named(std::vector<RepairEdit> edits, const std::string &symbols)
+{
+    for (RepairEdit &e : edits) {
+        if (e.kind == RepairEdit::Kind::Lost)
+            continue;
+        const bool repeats = e.position >= e.count && e.position + e.count <= symbols.size()
+            && symbols.compare(e.position - e.count, e.count, symbols, e.position, e.count) == 0;
+        const bool long_enough = e.count >= tuning::repairGroup || e.kind == RepairEdit::Kind::Doubled;
+        e.kind = repeats && long_enough ? RepairEdit::Kind::Doubled : RepairEdit::Kind::Extra;
+    }
     return edits;
 }
 
@@ -344,14 +348,19 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     const std::vector<RepairEdit> singles = singleEdits(message);
     const std::size_t baseQuadgrams = evaluate(original, order, square, method, reader, choices).quadgrams;
     const auto tryEdits = [&](std::vector<RepairEdit> edits) {
+        edits = named(std::move(edits), original);
         Candidate c;
-        const std::string symbols = applied(original, edits);
+        const std::string symbols = withEdits(original, edits);
         const Evaluated e = evaluate(symbols, order, square, method, reader, choices);
         c.rank = rankSum(e, baseQuadgrams);
         for (const RepairEdit &e : edits)
             c.rank -= cost(e, message.groupStarts, original.size());
         if (symbols.size() % 2 != 0)
             c.rank -= tuning::repairOddCost;
+        // The radio lost or added a few symbols at one place, or sent a group or two twice.
+        for (const RepairEdit &e : edits)
+            if (e.count > (e.kind == RepairEdit::Kind::Doubled ? 2 * tuning::repairGroup : tuning::repairMostSymbols))
+                c.rank = -1e18;
         c.edits = std::move(edits);
         c.plaintext = e.read.plaintext;
         return c;
@@ -385,8 +394,8 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
             if (c.edits.size() == edits - 1)
                 bases.push_back(c);
         bases = distinctBest(std::move(bases), beam);
-        const double from = 0.1 + 0.9 * double(edits - 2) / double(settings.mostEdits - 1);
-        const double to = 0.1 + 0.9 * double(edits - 1) / double(settings.mostEdits - 1);
+        const double from = 0.1 + 0.4 * double(edits - 2) / double(settings.mostEdits - 1);
+        const double to = 0.1 + 0.4 * double(edits - 1) / double(settings.mostEdits - 1);
         going = runJobs(int(bases.size()), [&](int job, const std::function<bool()> &stop) {
             Shortlist list(keptPerJob);
             const std::vector<RepairEdit> &base = bases[std::size_t(job)].edits;
@@ -402,11 +411,36 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
             merge(list);
         }, partOf(progress, from, to));
     }
+    // Faults in many places: for each length the message may really have, the columns' shifts.
+    std::vector<std::size_t> lengths;
+    const long reach = 2 * long(tuning::repairMostShift);
+    for (long length = long(original.size()) - reach; length <= long(original.size()) + reach; ++length)
+        if (length > 0 && length % 2 == 0)
+            lengths.push_back(std::size_t(length));
+    going = going && runJobs(int(lengths.size()), [&](int job, const std::function<bool()> &stop) {
+        const ReadOutColumns columns = readOutColumns(lengths[std::size_t(job)], order);
+        const auto rank = [&](const std::vector<RepairEdit> &edits) { return tryEdits(edits).rank; };
+        Shortlist list(1);
+        list.offer(tryEdits(climbShifts(columns, original.size(), rank, stop)));
+        merge(list);
+    }, partOf(progress, 0.5, 0.8));
+
+    // The likeliest so far, each edit moved to where it reads best: a first edit found where a
+    // group begins, or a shift where a column does, seldom stands where the fault was.
+    std::vector<Candidate> tops = distinctBest(all, tuning::repairPolished);
+    const long longest = long((original.size() + order.size() - 1) / std::max<std::size_t>(order.size(), 1));
+    going = going && runJobs(int(tops.size()), [&](int job, const std::function<bool()> &stop) {
+        const auto rank = [&](const std::vector<RepairEdit> &edits) { return tryEdits(edits).rank; };
+        Shortlist list(1);
+        list.offer(tryEdits(placeEdits(tops[std::size_t(job)].edits, original.size(), longest, rank, stop)));
+        merge(list);
+    }, partOf(progress, 0.8, 1));
+
     std::vector<Repaired> best;
     if (!going)
         return best;
     for (Candidate &c : distinctBest(std::move(all), settings.kept)) {
-        Repaired r = evaluate(applied(original, c.edits), order, square, method, reader, choices).read;
+        Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices).read;
         r.edits = std::move(c.edits);
         best.push_back(std::move(r));
     }
@@ -444,6 +478,18 @@ RepairResult findRepairs(const transcription::Reading &message, const std::vecto
     for (Repaired &r : result.best)
         r.reads = r.score >= result.chance + tuning::repairAboveChance;
     return result;
+}
+
+std::string withEdits(std::string symbols, std::vector<RepairEdit> edits)
+{
+    std::sort(edits.begin(), edits.end(), [](const RepairEdit &a, const RepairEdit &b) { return a.position > b.position; });
+    for (const RepairEdit &e : edits) {
+        if (e.kind == RepairEdit::Kind::Lost)
+            symbols.insert(e.position, e.count, transcription::UnknownSymbol);
+        else
+            symbols.erase(e.position, e.count);
+    }
+    return symbols;
 }
 
 std::string markedSymbols(const std::string &symbols, const std::vector<RepairEdit> &edits)

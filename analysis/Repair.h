@@ -55,6 +55,9 @@ RepairResult findRepairs(const transcription::Reading &message, const std::vecto
                          const std::string &square, Method method, const RepairSettings &settings,
                          const Progress &progress = {});
 
+// The symbols as read with the edits made: lost symbols put back as unknown, the others taken out.
+std::string withEdits(std::string symbols, std::vector<RepairEdit> edits);
+
 // The symbols as read with the edits shown in groups of five: lost symbols as "_", symbols taken
 // out in brackets.
 std::string markedSymbols(const std::string &symbols, const std::vector<RepairEdit> &edits);

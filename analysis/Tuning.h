@@ -125,6 +125,15 @@ inline constexpr std::size_t repairMostSymbols = 5;
 // First edits that each get every second edit tried: the true first edit of a message with two
 // faults ranks among the first few, as the first half of the text then reads already.
 inline constexpr std::size_t repairBeam = 40;
+// Faults in many places are found by shifting runs of columns (see ColumnShifts.h): by up to
+// this many symbols at a time, in messages up to twice that shorter or longer than received,
+// with at most this many edits in all.
+inline constexpr std::size_t repairMostShift = 6;
+inline constexpr std::size_t repairMostShiftEdits = 3;
+// The likeliest readings of the searches above polished edit by edit.
+inline constexpr std::size_t repairPolished = 8;
+// Symbols taken out that repeat the ones before them, at least a group's length, were sent twice.
+inline constexpr std::size_t repairGroup = 5;
 // What an edit costs in likelihood, in units of the quadgram sum (log10): a group sent twice is
 // the commonest fault and shows itself; symbols lost or added where a group begins or ends come
 // next; within a group less often; each symbol more a little less likely. A right edit reads a

@@ -130,9 +130,14 @@ void tst_Archive::damagedMessagesRepaired_data()
     QTest::addColumn<int>("from"); // where, in the symbols as transcribed
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("agreesAtLeast"); // with the published reading, which mends garbled letters too
-    QTest::newRow("p100: two symbols lost") << "p100" << int(Kind::Lost) << 108 << 116 << 0.9;
-    QTest::newRow("p105: two symbols too many") << "p105" << int(Kind::Extra) << 96 << 106 << 0.8;
-    QTest::newRow("p109: two groups sent twice") << "p109" << int(Kind::Doubled) << 75 << 75 << 0.8;
+    QTest::addColumn<double>("asReceivedBelow"); // the agreement without repair
+    QTest::newRow("p100: two symbols lost") << "p100" << int(Kind::Lost) << 108 << 116 << 0.9 << 0.4;
+    QTest::newRow("p105: two symbols too many") << "p105" << int(Kind::Extra) << 96 << 106 << 0.8 << 0.4;
+    QTest::newRow("p109: two groups sent twice") << "p109" << int(Kind::Doubled) << 75 << 75 << 0.8 << 0.4;
+    // Faults in two places, the first of which alone reads no better: found by the columns' shifts.
+    QTest::newRow("p146: five symbols lost, a group sent twice") << "p146" << int(Kind::Lost) << 40 << 50 << 0.9 << 0.4;
+    QTest::newRow("p171: four symbols too many, five lost") << "p171" << int(Kind::Extra) << 128 << 138 << 0.9 << 0.6;
+    QTest::newRow("p176a: five symbols lost twice") << "p176a" << int(Kind::Lost) << 10 << 20 << 0.7 << 0.4;
 }
 
 void tst_Archive::damagedMessagesRepaired()
@@ -142,6 +147,7 @@ void tst_Archive::damagedMessagesRepaired()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, agreesAtLeast);
+    QFETCH(double, asReceivedBelow);
     const archive::Message &m = messageNamed(id);
     const archive::Key &key = *theArchive().keyOf(m);
     const std::string reading = lettersOf(m.reading);
@@ -149,7 +155,7 @@ void tst_Archive::damagedMessagesRepaired()
     const std::vector<int> order = periodkeys::readingOrder(key.ranks);
     const analysis::Repaired asIs = analysis::readWithKey(r.symbols, order, key.square, Method::Adfgvx, Language::German);
     QVERIFY(!asIs.reads);
-    QVERIFY(agreement(asIs.plaintext, reading) < 0.4);
+    QVERIFY2(agreement(asIs.plaintext, reading) < asReceivedBelow, qPrintable(QString::number(agreement(asIs.plaintext, reading))));
     const analysis::RepairResult found = repaired(m, key);
     const analysis::Repaired &best = found.best.front();
     QVERIFY2(best.reads, best.plaintext.c_str());

@@ -1,10 +1,13 @@
 // Keys as the units of 1918 had them, transcriptions as the intercept operators wrote them, and
 // how a repair is marked in the ciphertext.
+#include "analysis/ColumnShifts.h"
 #include "analysis/Repair.h"
 #include "cipher/PeriodKeys.h"
 #include "cipher/Transcription.h"
 
 #include <QTest>
+
+#include <random>
 
 Q_DECLARE_METATYPE(periodkeys::RanksRefusal)
 Q_DECLARE_METATYPE(periodkeys::TableRefusal)
@@ -26,6 +29,9 @@ private slots:
     void readOutAndBackUnderRanks();
     void repairsMarkedInGroups_data();
     void repairsMarkedInGroups();
+    void columnShiftsAsEdits_data();
+    void columnShiftsAsEdits();
+    void shiftedColumnsReadFromTheirPlace();
 };
 
 void tst_PeriodKeys::ranks_data()
@@ -179,6 +185,82 @@ void tst_PeriodKeys::repairsMarkedInGroups()
     QFETCH(std::vector<analysis::RepairEdit>, edits);
     QFETCH(QByteArray, marked);
     QCOMPARE(QByteArray::fromStdString(analysis::markedSymbols(symbols.toStdString(), edits)), marked);
+}
+
+void tst_PeriodKeys::columnShiftsAsEdits_data()
+{
+    // Two columns of five (the second read first), received as `received` symbols.
+    using Kind = analysis::RepairEdit::Kind;
+    QTest::addColumn<std::vector<int>>("shift");
+    QTest::addColumn<int>("received");
+    QTest::addColumn<std::vector<analysis::RepairEdit>>("edits");
+    QTest::addColumn<bool>("possible");
+    QTest::newRow("as received") << std::vector<int>{0, 0} << 10 << std::vector<analysis::RepairEdit>{} << true;
+    QTest::newRow("two too many between the columns") << std::vector<int>{0, 2} << 12
+                                                      << std::vector<analysis::RepairEdit>{{Kind::Extra, 5, 2}} << true;
+    QTest::newRow("two lost at the foot of the first") << std::vector<int>{0, -2} << 8
+                                                       << std::vector<analysis::RepairEdit>{{Kind::Lost, 3, 2}} << true;
+    QTest::newRow("one too many before the first") << std::vector<int>{1, 1} << 11
+                                                   << std::vector<analysis::RepairEdit>{{Kind::Extra, 0, 1}} << true;
+    QTest::newRow("one lost at the head of the first") << std::vector<int>{-1, -1} << 9
+                                                       << std::vector<analysis::RepairEdit>{{Kind::Lost, 0, 1}} << true;
+    QTest::newRow("two too many at the end") << std::vector<int>{0, 0} << 12
+                                             << std::vector<analysis::RepairEdit>{{Kind::Extra, 10, 2}} << true;
+    QTest::newRow("one lost at the end") << std::vector<int>{0, 0} << 9
+                                         << std::vector<analysis::RepairEdit>{{Kind::Lost, 9, 1}} << true;
+    QTest::newRow("one lost, one too many") << std::vector<int>{-1, 0} << 10
+                                            << std::vector<analysis::RepairEdit>{{Kind::Lost, 0, 1}, {Kind::Extra, 4, 1}} << true;
+    QTest::newRow("more lost than the first column has") << std::vector<int>{0, -6} << 4
+                                                         << std::vector<analysis::RepairEdit>{} << false;
+}
+
+void tst_PeriodKeys::columnShiftsAsEdits()
+{
+    QFETCH(std::vector<int>, shift);
+    QFETCH(int, received);
+    QFETCH(std::vector<analysis::RepairEdit>, edits);
+    QFETCH(bool, possible);
+    const analysis::ReadOutColumns columns = analysis::readOutColumns(10, {1, 0});
+    QCOMPARE(columns.start, (std::vector<std::size_t>{0, 5}));
+    QCOMPARE(analysis::editsOfShifts(columns, shift, std::size_t(received)), edits);
+    if (possible)
+        QCOMPARE(analysis::withEdits(std::string(std::size_t(received), 'A'), edits).size(), std::size_t(10));
+}
+
+// A message hit in several places: with the shifts of its columns made good, every column reads
+// from where it begins in the symbols received, whatever the board's columns of two heights.
+void tst_PeriodKeys::shiftedColumnsReadFromTheirPlace()
+{
+    std::mt19937 random(7);
+    const std::vector<int> order = {3, 0, 6, 2, 5, 1, 4};
+    int repairs = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        const std::size_t length = 30 + std::size_t(random() % 40);
+        const analysis::ReadOutColumns columns = analysis::readOutColumns(length, order);
+        std::vector<int> shift(order.size());
+        for (std::size_t t = 0; t < shift.size(); ++t)
+            shift[t] = (t > 0 ? shift[t - 1] : 0) + int(random() % 5) - 2;
+        const long received = long(length) + shift.back() + long(random() % 3);
+        std::string symbols;
+        for (long i = 0; i < received; ++i)
+            symbols += "ADFGVX"[random() % 6];
+        const std::vector<analysis::RepairEdit> edits = analysis::editsOfShifts(columns, shift, std::size_t(received));
+        const std::string repaired = analysis::withEdits(symbols, edits);
+        if (edits.empty() && repaired.size() != length)
+            continue; // two edits would meet: no such repair
+        ++repairs;
+        QCOMPARE(repaired.size(), length);
+        for (std::size_t t = 0; t < order.size(); ++t)
+            for (std::size_t i = 0; i < columns.length[t]; ++i) {
+                const char got = repaired[columns.start[t] + i];
+                const long from = long(columns.start[t] + i) + shift[t];
+                if (got == transcription::UnknownSymbol)
+                    continue;
+                QVERIFY(from >= 0 && from < received);
+                QCOMPARE(got, symbols[std::size_t(from)]);
+            }
+    }
+    QVERIFY(repairs > 100);
 }
 
 QTEST_APPLESS_MAIN(tst_PeriodKeys)
