@@ -7,6 +7,7 @@
 #include "cipher/SquareLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <mutex>
 #include <random>
@@ -90,8 +91,8 @@ std::vector<RepairEdit> named(std::vector<RepairEdit> edits, const std::string &
             continue;
         const bool repeats = e.position >= e.count && e.position + e.count <= symbols.size()
             && symbols.compare(e.position - e.count, e.count, symbols, e.position, e.count) == 0;
-        const bool long_enough = e.count >= tuning::repairGroup || e.kind == RepairEdit::Kind::Doubled;
-        e.kind = repeats && long_enough ? RepairEdit::Kind::Doubled : RepairEdit::Kind::Extra;
+        const bool longEnough = e.count >= tuning::repairGroup || e.kind == RepairEdit::Kind::Doubled;
+        e.kind = repeats && longEnough ? RepairEdit::Kind::Doubled : RepairEdit::Kind::Extra;
     }
     return edits;
 }
@@ -138,13 +139,13 @@ public:
         return sum;
     }
 
-    void fill(std::string &text, const std::vector<std::string> &choices) const
+    void fill(std::string &text, const std::vector<const std::string *> &choices) const
     {
         for (int pass = 0; pass < 2; ++pass)
             for (std::size_t i = 0; i < text.size(); ++i) {
-                const std::string &options = choices[i];
-                if (options.empty())
+                if (!choices[i])
                     continue;
+                const std::string &options = *choices[i];
                 char best = options.front();
                 float bestSum = -1e9f;
                 for (char c : options) {
@@ -166,7 +167,7 @@ public:
     // language's text, and each counts as a rare quadgram of its own. A letter filled in is the
     // likeliest, not a reading: a quadgram with one counts no better than ordinary text, so that
     // an edit gains nothing by making good letters unknown.
-    Sum sum(const std::string &t, const std::vector<std::string> &choices) const
+    Sum sum(const std::string &t, const std::vector<const std::string *> &choices) const
     {
         Sum s;
         std::size_t index = 0, seen = 0, filledSince = 4;
@@ -177,7 +178,7 @@ public:
                 ++s.quadgrams;
                 continue;
             }
-            filledSince = choices[i].empty() ? filledSince + 1 : 0;
+            filledSince = choices[i] ? 0 : filledSince + 1;
             const bool letter = c >= 'A' && c <= 'Z';
             index = (index * quadgramSymbols + (letter ? std::size_t(c - 'A') : 0)) % quadgramCount;
             seen = letter ? seen + 1 : 0;
@@ -203,9 +204,14 @@ struct Choices {
     std::vector<std::string> row; // per row letter: its known cells and the missing ones if it has unknown cells
     std::vector<std::string> column;
     std::string any;              // every character
+    std::array<int, 256> symbol;  // the row or column of each symbol letter, -1 for others
 
     Choices(const std::string &square, Method method)
     {
+        symbol.fill(-1);
+        const std::string_view letters = square::symbolLetters(method);
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            symbol[static_cast<unsigned char>(letters[i])] = int(i);
         const std::size_t side = square::symbolLetters(method).size();
         const std::string alphabet = square::plainAlphabet(method, FillDirection::AtoZ);
         for (char c : alphabet)
@@ -235,28 +241,33 @@ struct Evaluated {
 Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
                   const Reader &reader, const Choices &choices)
 {
-    const std::string_view letters = square::symbolLetters(method);
+    const std::size_t side = square::symbolLetters(method).size();
     const std::string rows = rowsOf(symbols, order);
     std::string text;
-    std::vector<std::string> options;
+    std::vector<const std::string *> options; // what each unknown letter may be; none for a letter read
+    options.reserve(rows.size() / 2);
+    text.reserve(rows.size() / 2);
     bool anyUnknown = false;
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
-        const auto r = letters.find(rows[i]), c = letters.find(rows[i + 1]);
-        std::string choice; // what an unknown letter may be; empty for a letter read
+        const int r = choices.symbol[static_cast<unsigned char>(rows[i])];
+        const int c = choices.symbol[static_cast<unsigned char>(rows[i + 1])];
+        const std::string *choice = nullptr;
         char known = 0;
-        if (r != std::string_view::npos && c != std::string_view::npos) {
-            known = square[r * letters.size() + c];
+        if (r >= 0 && c >= 0) {
+            known = square[std::size_t(r) * side + std::size_t(c)];
             if (known == periodkeys::UnknownCell)
-                known = 0, choice = choices.missing;
-        } else if (r != std::string_view::npos)
-            choice = choices.row[r];
-        else if (c != std::string_view::npos)
-            choice = choices.column[c];
+                known = 0, choice = &choices.missing;
+        } else if (r >= 0)
+            choice = &choices.row[std::size_t(r)];
+        else if (c >= 0)
+            choice = &choices.column[std::size_t(c)];
         else
-            choice = choices.any;
+            choice = &choices.any;
+        if (choice && choice->empty())
+            choice = nullptr;
         anyUnknown = anyUnknown || known == 0;
         text += known == 0 ? periodkeys::UnknownCell : known;
-        options.push_back(std::move(choice));
+        options.push_back(choice);
     }
     if (anyUnknown)
         reader.fill(text, options);
@@ -265,7 +276,7 @@ Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, co
     const Reader::Sum sum = reader.sum(text, options);
     read.score = sum.quadgrams == 0 ? reader.unseen() : sum.sum / double(sum.quadgrams);
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (!options[i].empty())
+        if (options[i])
             text[i] = char(std::tolower(static_cast<unsigned char>(text[i])));
     read.plaintext = std::move(text);
     return {std::move(read), sum.quadgrams};
@@ -412,9 +423,10 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
         }, partOf(progress, from, to));
     }
     // Faults in many places: for each length the message may really have, the columns' shifts.
+    // Like a second edit, only where more than one is allowed.
     std::vector<std::size_t> lengths;
     const long reach = 2 * long(tuning::repairMostShift);
-    for (long length = long(original.size()) - reach; length <= long(original.size()) + reach; ++length)
+    for (long length = long(original.size()) - reach; beam > 0 && length <= long(original.size()) + reach; ++length)
         if (length > 0 && length % 2 == 0)
             lengths.push_back(std::size_t(length));
     going = going && runJobs(int(lengths.size()), [&](int job, const std::function<bool()> &stop) {
@@ -427,7 +439,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
 
     // The likeliest so far, each edit moved to where it reads best: a first edit found where a
     // group begins, or a shift where a column does, seldom stands where the fault was.
-    std::vector<Candidate> tops = distinctBest(all, tuning::repairPolished);
+    std::vector<Candidate> tops = distinctBest(all, beam > 0 ? tuning::repairPolished : 0);
     const long longest = long((original.size() + order.size() - 1) / std::max<std::size_t>(order.size(), 1));
     going = going && runJobs(int(tops.size()), [&](int job, const std::function<bool()> &stop) {
         const auto rank = [&](const std::vector<RepairEdit> &edits) { return tryEdits(edits).rank; };

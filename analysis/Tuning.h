@@ -128,7 +128,7 @@ inline constexpr std::size_t repairBeam = 40;
 // Faults in many places are found by shifting runs of columns (see ColumnShifts.h): by up to
 // this many symbols at a time, in messages up to twice that shorter or longer than received,
 // with at most this many edits in all.
-inline constexpr std::size_t repairMostShift = 6;
+inline constexpr std::size_t repairMostShift = 5;
 inline constexpr std::size_t repairMostShiftEdits = 3;
 // The likeliest readings of the searches above polished edit by edit.
 inline constexpr std::size_t repairPolished = 8;
@@ -154,11 +154,11 @@ inline constexpr double repairBetweenWords = -7.0;
 inline constexpr double repairOddCost = 20;
 // When a repaired reading reads: clearly above what the same search reaches on the message's
 // symbols in random order under the same key (the best of this many shuffles). Measured on the
-// archive of 1918 by bench_repair: over 409 texts that are no message under their key (every
-// message under every other day's key, random symbols under every key) the best reading rose above
-// its shuffles by 0.33 at the 99th percentile and by 0.72 at most, with a square of 13 unknown
-// cells (their letters are free); the read messages repaired under their own keys rise by 0.97
-// (p109) to 1.8 (p217).
+// archive of 1918 by bench_repair, with the columns' shifts searched too: over 409 texts that are
+// no message under their key (every message under every other day's key, random symbols under
+// every key) the best reading rose above its shuffles by 0.45 at the 99th percentile and by 0.72 at
+// most, with a square of 13 unknown cells (their letters are free); the read messages repaired
+// under their own keys rise by 0.86 (p109) to 2.0 (p146).
 inline constexpr int repairChanceRuns = 2;
 inline constexpr double repairAboveChance = 0.8;
 // A message read as it came, without a search: random symbols under a key read at -7 to -8,

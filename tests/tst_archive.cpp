@@ -38,6 +38,7 @@ private slots:
     void telegramsOf1918ReadAsGerman();
     void damagedMessagesRepaired_data();
     void damagedMessagesRepaired();
+    void theSameRepairEveryTime();
     void unsolvedMessagesReadAsNothing();
     void aStoppedSearchShowsNothing();
     void aFileThatIsNoArchive();
@@ -163,10 +164,19 @@ void tst_Archive::damagedMessagesRepaired()
         return int(e.kind) == kind && int(e.position) >= from && int(e.position) <= to;
     }));
     QVERIFY2(agreement(best.plaintext, reading) >= agreesAtLeast, best.plaintext.c_str());
+}
+
+void tst_Archive::theSameRepairEveryTime()
+{
     // The same message gives the same list, whichever thread finds what first.
-    const analysis::RepairResult again = repaired(m, key);
-    QCOMPARE(again.best.front().edits, best.edits);
-    QCOMPARE(again.best.front().plaintext, best.plaintext);
+    const archive::Message &m = messageNamed(QStringLiteral("p100"));
+    const archive::Key &key = *theArchive().keyOf(m);
+    const analysis::RepairResult first = repaired(m, key), again = repaired(m, key);
+    QCOMPARE(again.best.size(), first.best.size());
+    for (std::size_t i = 0; i < first.best.size(); ++i) {
+        QCOMPARE(again.best[i].edits, first.best[i].edits);
+        QCOMPARE(again.best[i].plaintext, first.best[i].plaintext);
+    }
 }
 
 void tst_Archive::unsolvedMessagesReadAsNothing()
