@@ -156,11 +156,12 @@ inline constexpr double repairOddCost = 20;
 // symbols in random order under the same key (the best of this many shuffles). Measured on the
 // archive of 1918 by bench_repair, with the columns' shifts searched too: over 409 texts that are
 // no message under their key (every message under every other day's key, random symbols under
-// every key) the best reading rose above its shuffles by 0.45 at the 99th percentile and by 0.72 at
-// most, with a square of 13 unknown cells (their letters are free); the read messages repaired
-// under their own keys rise by 0.86 (p109) to 2.0 (p146).
-inline constexpr int repairChanceRuns = 2;
-inline constexpr double repairAboveChance = 0.8;
+// every key) the best reading rose above its shuffles by 0.33 at the 99th percentile and by 0.48 at
+// most; the read messages repaired under their own keys rise by 0.78 (p109) to 2.0 (p146). Two
+// shuffles were too few once the shifts were searched: the highest rise was 0.91 (p152 under
+// the key of 19 November), and a single lucky shuffle decided it.
+inline constexpr int repairChanceRuns = 4;
+inline constexpr double repairAboveChance = 0.7;
 // A message read as it came, without a search: random symbols under a key read at -7 to -8,
 // the read messages of the archive that need no repair at -4.6.
 inline constexpr double repairReadsScore = -6.0;

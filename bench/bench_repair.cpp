@@ -2,7 +2,8 @@
 // with a key repaired on two cores, timed, with its score, what chance reaches, the verdict and
 // how much of the published reading it gives; then the calibration of the verdict, recounted:
 // every message under every other day's key and random symbols under every key, none of which
-// may read. Run by scripts/bench-repair.sh.
+// may read. Run by scripts/bench-repair.sh; BENCH_THREADS sets how many threads (2 unless set: the
+// times are of two cores, the verdicts the same on any number).
 #include "analysis/Parallel.h"
 #include "analysis/Repair.h"
 #include "analysis/Tuning.h"
@@ -38,7 +39,8 @@ double secondsOf(const std::function<void()> &work)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    analysis::limitThreads(2);
+    const QByteArray threads = qgetenv("BENCH_THREADS");
+    analysis::limitThreads(threads.isEmpty() ? 2 : threads.toInt());
     const archive::Loaded loaded = archive::load();
     if (!loaded.archive) {
         std::fprintf(stderr, "the archive did not load: %s\n", qPrintable(loaded.fault));

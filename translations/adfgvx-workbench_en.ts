@@ -2613,8 +2613,8 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>Find what the radio lost</translation>
     </message>
     <message>
-        <source>Der Funk hat Symbole verloren, doppelt oder zu viel gesendet. Mit den Schlüsseln der Eingaben werden die wahrscheinlichsten Schäden probiert: bis zu fünf Symbole an einer Stelle, doppelte Gruppen, bis zu zwei Änderungen; unlesbare Symbole werden ergänzt. Kleine Buchstaben im Klartext sind ergänzt, nicht gelesen.</source>
-        <translation>The radio lost symbols, or sent them twice or in excess. With the keys of the inputs the likeliest faults are tried: up to five symbols at one place, doubled groups, up to two edits; symbols that cannot be read are filled in. Small letters in the plaintext are filled in, not read.</translation>
+        <source>Der Funk hat Symbole verloren, doppelt oder zu viel gesendet. Mit den Schlüsseln der Eingaben werden die wahrscheinlichsten Schäden probiert: bis zu fünf Symbole an einer Stelle, doppelte Gruppen, bis zu drei Änderungen, auch an Stellen, die einzeln nichts verbessern; unlesbare Symbole werden ergänzt. Kleine Buchstaben im Klartext sind ergänzt, nicht gelesen.</source>
+        <translation>The radio lost symbols, or sent them twice or in excess. With the keys of the inputs the likeliest faults are tried: up to five symbols at one place, doubled groups, up to three edits, also in places that improve nothing alone; symbols that cannot be read are filled in. Small letters in the plaintext are filled in, not read.</translation>
     </message>
     <message>
         <source>Fortschritt der Suche</source>
