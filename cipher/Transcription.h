@@ -8,8 +8,9 @@
 #include <vector>
 
 // A ciphertext as the intercept operators' transcriptions print it, in Windows-1252: groups of
-// five symbols; "-", "–" and "—" for a symbol that could not be read or was lost; groups in
-// "(…)" or "{…}" that the operator flagged as sent twice, which are left out.
+// five symbols; "-", "–" and "—" for a symbol that could not be read or was lost, or for as many
+// as a group of fewer than five lacks; groups in "(…)" or "{…}" that the operator flagged as sent
+// twice, which are left out.
 namespace transcription {
 
 inline constexpr char UnknownSymbol = '?';

@@ -118,6 +118,18 @@ void tst_PeriodKeys::transcriptions_data()
                                     << 3 << 0;
     QTest::newRow("marks of symbols not read") << QByteArray("D\x96" "FX G-VD\x97 ?") << transcription::Refusal::None
                                                << QByteArray("D?FXG?VD??") << 3 << 0;
+    QTest::newRow("a group lacking symbols, its mark standing for them")
+        << QByteArray("ADFGV D\x96" "FX GVDAX") << transcription::Refusal::None << QByteArray("ADFGVD??FXGVDAX") << 3 << 0;
+    QTest::newRow("a whole group lost") << QByteArray("ADFGV \x97\x96 GVDAX") << transcription::Refusal::None
+                                        << QByteArray("ADFGV?????GVDAX") << 3 << 0;
+    QTest::newRow("two runs of marks share what a group lacks")
+        << QByteArray("ADFGV -FG\x96 GVDAX") << transcription::Refusal::None << QByteArray("ADFGV??FG?GVDAX") << 3 << 0;
+    QTest::newRow("the last group keeps its marks") << QByteArray("ADFGV GVDAX D-") << transcription::Refusal::None
+                                                    << QByteArray("ADFGVGVDAXD?") << 3 << 0;
+    QTest::newRow("a question mark typed is one symbol") << QByteArray("ADFGV D?FX GVDAX") << transcription::Refusal::None
+                                                         << QByteArray("ADFGVD?FXGVDAX") << 3 << 0;
+    QTest::newRow("groups of four are not filled") << QByteArray("ADFG VXAD -FG ADFG") << transcription::Refusal::None
+                                                   << QByteArray("ADFGVXAD?FGADFG") << 4 << 0;
     QTest::newRow("a group sent twice, flagged") << QByteArray("VVFGD (VVFGD) VVFGV {DDDAG}") << transcription::Refusal::None
                                                  << QByteArray("VVFGDVVFGV") << 2 << 2;
     QTest::newRow("small letters as printed") << QByteArray("DFDVv") << transcription::Refusal::None << QByteArray("DFDVV") << 1 << 0;
