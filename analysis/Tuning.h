@@ -156,7 +156,7 @@ inline constexpr double repairOddCost = 20;
 // symbols in random order under the same key (the best of this many shuffles). Measured on the
 // archive of 1918 by bench_repair, with the columns' shifts searched too: over 409 texts that are
 // no message under their key (every message under every other day's key, random symbols under
-// every key) the best reading rose above its shuffles by 0.33 at the 99th percentile and by 0.48 at
+// every key) the best reading rose above its shuffles by 0.32 at the 99th percentile and by 0.48 at
 // most; the read messages repaired under their own keys rise by 0.78 (p109) to 2.0 (p146). Two
 // shuffles were too few once the shifts were searched: the highest rise was 0.91 (p152 under
 // the key of 19 November), and a single lucky shuffle decided it.
