@@ -28,10 +28,12 @@ ReadOutColumns readOutColumns(std::size_t length, const std::vector<int> &order)
 std::vector<RepairEdit> editsOfShifts(const ReadOutColumns &columns, const std::vector<int> &shift,
                                       std::size_t received);
 
-// The shifts of a message whose true length is `length`, climbed from none: every run of
-// columns shifted together by up to mostShift symbols at a time, as long as the rank of their
-// edits rises; then every edit moved within the columns beside it to where it ranks best.
-// rank(edits) is higher for likelier repairs; stop() ends the climb at once with what it has.
+// The shifts of a message of `received` symbols whose columns are these, climbed from none:
+// every run of columns shifted together by up to tuning::repairMostShift symbols, the move that
+// ranks best taken each time, as long as the rank of their edits (at most
+// tuning::repairMostShiftEdits) rises; then every edit moved up to a column's length to where it
+// ranks best. rank(edits) is higher for likelier repairs; stop() ends the climb at once with what
+// it has.
 std::vector<RepairEdit> climbShifts(const ReadOutColumns &columns, std::size_t received,
                                     const std::function<double(const std::vector<RepairEdit> &)> &rank,
                                     const std::function<bool()> &stop);
