@@ -145,6 +145,8 @@ void tst_ArchiveWindow::closingTheSearchStopsIt()
     const QString ciphertext = valueOf(decoder, "Geheimtext");
     QPointer<RepairDialog> repair = startRepair(decoder);
     QVERIFY(repair->running());
+    // While it runs, the list is already headed by what it will show.
+    QCOMPARE(named<QTableWidget>(repair, "Lesarten")->horizontalHeaderItem(0)->text(), QStringLiteral("Änderungen"));
     QTest::mouseClick(named<QPushButton>(repair, "Schließen"), Qt::LeftButton);
     QTRY_VERIFY(repair.isNull()); // deleted once its search ended
     QCOMPARE(valueOf(decoder, "Geheimtext"), ciphertext);

@@ -17,6 +17,7 @@ RepairDialog::RepairDialog(Inputs inputs, QWidget *parent)
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->ReadingsTable->setColumnCount(3);
+    headTable();
     m_ui->ReadingsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_ui->StopButton, &QPushButton::clicked, this, &RepairDialog::stop);
     connect(m_ui->TakeButton, &QPushButton::clicked, this, &RepairDialog::take);
@@ -74,10 +75,15 @@ void RepairDialog::finished()
     }
 }
 
+// The list is headed while the search runs too, not only once it has readings.
+void RepairDialog::headTable()
+{
+    m_ui->ReadingsTable->setHorizontalHeaderLabels({tr("Änderungen"), tr("Bewertung"), tr("Klartext")});
+}
+
 void RepairDialog::showResult()
 {
     QTableWidget *table = m_ui->ReadingsTable;
-    table->setHorizontalHeaderLabels({tr("Änderungen"), tr("Bewertung"), tr("Klartext")});
     table->setRowCount(int(m_result.best.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const analysis::Repaired &r = m_result.best[std::size_t(row)];
@@ -124,6 +130,7 @@ void RepairDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        headTable();
         if (m_done)
             showResult();
     }

@@ -46,6 +46,7 @@ protected:
 private:
     void start();
     void finished();
+    void headTable();
     void showResult();
     void showReading();
     void take();
