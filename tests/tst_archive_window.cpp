@@ -146,7 +146,9 @@ void tst_ArchiveWindow::closingTheSearchStopsIt()
     QPointer<RepairDialog> repair = startRepair(decoder);
     QVERIFY(repair->running());
     // While it runs, the list is already headed by what it will show.
-    QCOMPARE(named<QTableWidget>(repair, "Lesarten")->horizontalHeaderItem(0)->text(), QStringLiteral("Änderungen"));
+    const QTableWidgetItem *head = named<QTableWidget>(repair, "Lesarten")->horizontalHeaderItem(0);
+    QVERIFY(head);
+    QCOMPARE(head->text(), QStringLiteral("Änderungen"));
     QTest::mouseClick(named<QPushButton>(repair, "Schließen"), Qt::LeftButton);
     QTRY_VERIFY(repair.isNull()); // deleted once its search ended
     QCOMPARE(valueOf(decoder, "Geheimtext"), ciphertext);
