@@ -52,9 +52,20 @@ public:
                 m_start[std::size_t(column)] = at;
                 at += std::size_t(m_heights[i][std::size_t(column)]);
             }
+            // The board read row by row, column and row counted along rather than divided out:
+            // this loop is nearly all the time the order search takes.
+            const std::uint8_t *symbols = m.data();
+            const std::size_t *start = m_start.data();
+            std::size_t column = 0, row = 0;
+            const auto next = [&] {
+                const std::uint8_t symbol = symbols[start[column] + row];
+                if (++column == width)
+                    column = 0, ++row;
+                return symbol;
+            };
             for (std::size_t p = 0; p + 1 < length; p += 2) {
-                const std::uint8_t a = m[m_start[p % width] + p / width];
-                const std::uint8_t b = m[m_start[(p + 1) % width] + (p + 1) / width];
+                const std::uint8_t a = next();
+                const std::uint8_t b = next();
                 ++m_counts[a * m_side + b];
             }
         }
