@@ -84,7 +84,7 @@ std::vector<RepairEdit> singleEdits(const transcription::Reading &message)
 
 // Symbols taken out that repeat those just before them were sent twice, the commonest fault,
 // wherever the search put the cut: a group's length at least, or a group found sent twice.
-std::vector<RepairEdit> named(std::vector<RepairEdit> edits, const std::string &symbols)
+std::vector<RepairEdit> repeatsSentTwice(std::vector<RepairEdit> edits, const std::string &symbols)
 {
     for (RepairEdit &e : edits) {
         if (e.kind == RepairEdit::Kind::Lost)
@@ -359,7 +359,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     const std::vector<RepairEdit> singles = singleEdits(message);
     const std::size_t baseQuadgrams = evaluate(original, order, square, method, reader, choices).quadgrams;
     const auto tryEdits = [&](std::vector<RepairEdit> edits) {
-        edits = named(std::move(edits), original);
+        edits = repeatsSentTwice(std::move(edits), original);
         Candidate c;
         const std::string symbols = withEdits(original, edits);
         const Evaluated e = evaluate(symbols, order, square, method, reader, choices);

@@ -33,7 +33,7 @@ struct Repaired {
 
 struct RepairSettings {
     Language language = Language::German;
-    std::size_t mostEdits = 2;
+    std::size_t mostEdits = 2; // added one after another; from 2 on, the columns' shifts are searched too
     std::size_t kept = 8; // readings listed
     std::uint32_t seed = 1; // of the shuffles that show what chance reaches
 };

@@ -223,6 +223,20 @@ void solveTable(const std::vector<Corpus> &corpora, int trials, double limit)
     }
 }
 
+// An order not reached, as the board it ends in: at each place the true place of the column
+// standing there, so runs of right neighbours show as runs of numbers (reversed runs descending).
+void printMissedBoard(const Case &c, const analysis::OrderFound &found)
+{
+    std::vector<int> board(found.order.size());
+    for (std::size_t t = 0; t < found.order.size(); ++t)
+        board[std::size_t(found.order[t])] = c.order[t];
+    std::fprintf(stderr, "  %zu symbols, %zu long columns, score %.1f:", c.ciphertexts.front().size(),
+                 c.ciphertexts.front().size() % board.size(), found.score);
+    for (int place : board)
+        std::fprintf(stderr, " %d", place);
+    std::fprintf(stderr, "\n");
+}
+
 // The column order alone with the key length given, as the published attacks do it: reached
 // when the search's best order scores as high as the true one (under an even width the blocks
 // of two columns may still stand in another order); misled when a wrong order scores higher.
@@ -245,6 +259,8 @@ void orderTable(const std::vector<Corpus> &corpora, int trials)
                     seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
                     const double truth = analysis::orderScore(c.ciphertexts, c.order, Method::Adfgvx);
                     reached += found.front().score >= truth - 1e-6;
+                    if (std::getenv("BENCH_DIAG") && found.front().score < truth - 1e-6)
+                        printMissedBoard(c, found.front());
                     misled += found.front().score > truth + 1e-6;
                 }
                 std::printf("| %s | %d | %d | %d of %d | %d | %.2f | %.2f |\n", corpus.name, width, messages, reached, trials, misled,
