@@ -195,6 +195,82 @@ void polish(PairCounter &counter, OrderFound &found, const std::function<bool()>
     }
 }
 
+// The board cut into four runs at every three places and the runs laid in every other order, as
+// long as that scores higher: what moving one run cannot do (two runs exchanged, three in reverse
+// order). Each place of the first cut is a job of its own, so the cores share the work; ties go
+// to the first cut nearest the left, whichever core finds what first.
+void rearrangeRuns(const std::vector<std::string> &messages, Method method, OrderFound &found,
+                   const std::function<bool()> &stop)
+{
+    const std::size_t n = found.order.size();
+    if (n < 4)
+        return;
+    const Progress asked = [&](double) { return !(stop && stop()); };
+    for (bool better = true; better && !(stop && stop());) {
+        std::vector<int> board(n);
+        for (std::size_t t = 0; t < n; ++t)
+            board[std::size_t(found.order[t])] = int(t);
+        std::vector<OrderFound> bests(n - 3, found);
+        const bool going = runJobs(int(n - 3), [&](int job, const std::function<bool()> &jobStop) {
+            PairCounter counter(messages, method);
+            const std::size_t a = std::size_t(job) + 1;
+            OrderFound &best = bests[std::size_t(job)];
+            std::vector<int> moved, candidate(n);
+            for (std::size_t b = a + 1; b + 1 < n && !jobStop(); ++b)
+                for (std::size_t c = b + 1; c < n; ++c) {
+                    const std::size_t cuts[5] = {0, a, b, c, n};
+                    int runs[4] = {0, 1, 2, 3};
+                    while (std::next_permutation(runs, runs + 4)) {
+                        moved.clear();
+                        for (int run : runs)
+                            moved.insert(moved.end(), board.begin() + std::ptrdiff_t(cuts[run]),
+                                         board.begin() + std::ptrdiff_t(cuts[run + 1]));
+                        for (std::size_t k = 0; k < n; ++k)
+                            candidate[std::size_t(moved[k])] = int(k);
+                        if (const double score = counter.score(candidate); score > best.score + 1e-9)
+                            best = {candidate, score};
+                    }
+                }
+        }, asked);
+        if (!going)
+            return;
+        const auto top = std::max_element(bests.begin(), bests.end(),
+                                          [](const OrderFound &x, const OrderFound &y) { return x.score < y.score; });
+        better = top->score > found.score + 1e-9;
+        if (better)
+            found = *top;
+    }
+}
+
+// Under an odd width with columns of two heights, a run of right neighbours reversed where it
+// stands reads as the same text under the square with rows and columns exchanged, and keeps its
+// heights: a search ends in boards of such runs, each turned alone making things worse. The board
+// mirrored turns them all at once; its runs are then put back in place.
+void tryMirrored(const std::vector<std::string> &messages, Method method, OrderFound &found,
+                 const std::function<bool()> &stop)
+{
+    PairCounter counter(messages, method);
+    OrderFound mirrored = found;
+    const int width = int(found.order.size());
+    for (int &column : mirrored.order)
+        column = width - 1 - column;
+    mirrored.score = counter.score(mirrored.order);
+    rearrangeRuns(messages, method, mirrored, stop);
+    polish(counter, mirrored, stop);
+    if (mirrored.score > found.score + 1e-9)
+        found = std::move(mirrored);
+}
+
+// What settledOrder does, for an order whose score is known.
+void settle(const std::vector<std::string> &messages, Method method, OrderFound &found, const std::function<bool()> &stop)
+{
+    PairCounter counter(messages, method);
+    if (found.order.size() % 2 == 0 || counter.longColumns(found.order.size()) == 0)
+        return;
+    rearrangeRuns(messages, method, found, stop);
+    tryMirrored(messages, method, found, stop);
+}
+
 OrderFound anneal(PairCounter &counter, int width, int steps, std::mt19937 &random, const std::function<bool()> &stop)
 {
     OrderFound current;
@@ -248,7 +324,7 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
     std::vector<std::optional<OrderFound>> runs(std::size_t(search.restarts));
     std::mutex bestLock;
     double bestScore = -1;
-    runJobs(search.restarts, [&](int job, const std::function<bool()> &stop) {
+    const bool going = runJobs(search.restarts, [&](int job, const std::function<bool()> &stop) {
         PairCounter counter(messages, method);
         std::mt19937 random(search.seed * tuning::orderSeedPrime + std::uint32_t(job));
         const int steps = search.steps > 0 ? search.steps : stepsFor(search.width, messages.size());
@@ -263,14 +339,30 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
             }
         }
         runs[std::size_t(job)] = std::move(found);
-    }, progress);
+    }, partOf(progress, 0, 0.95));
     std::vector<OrderFound> found;
     for (auto &run : runs)
         if (run && std::none_of(found.begin(), found.end(), [&](const OrderFound &f) { return f.order == run->order; }))
             found.push_back(std::move(*run));
     std::stable_sort(found.begin(), found.end(), [](const OrderFound &a, const OrderFound &b) { return a.score > b.score; });
+    if (going && !found.empty()) {
+        // The best of all runs settled once more: a small share of the runs' work.
+        bool stopped = false;
+        const std::function<bool()> stop = [&] { return stopped = stopped || (progress && !progress(0.95)); };
+        OrderFound settled = found.front();
+        settle(messages, method, settled, stop);
+        if (!stopped && settled.score > found.front().score + 1e-9)
+            found.insert(found.begin(), std::move(settled));
+    }
     if (found.size() > search.keep)
         found.resize(search.keep);
+    return found;
+}
+
+OrderFound settledOrder(const std::vector<std::string> &messages, Method method, const std::vector<int> &order)
+{
+    OrderFound found{order, orderScore(messages, order, method)};
+    settle(messages, method, found, {});
     return found;
 }
 

@@ -43,6 +43,11 @@ double orderScore(const std::vector<std::string> &messages, const std::vector<in
 std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, Method method,
                                      const OrderSearch &search, const Progress &progress = {});
 
+// An order as the search leaves its best: under an odd width with columns of two heights, the
+// board cut into four runs laid in every order, and the board mirrored with its runs put back in
+// place, each kept where it scores higher. Unchanged otherwise.
+OrderFound settledOrder(const std::vector<std::string> &messages, Method method, const std::vector<int> &order);
+
 // Where each column is read: places[c] is the turn of the board column c in the reading order.
 std::vector<int> placesOf(const std::vector<int> &order);
 // The order after the board column standing at from is put at to (the columns between shift).

@@ -62,6 +62,7 @@ private slots:
     void germanReadsAsGerman();
     void keywordsOfOrders();
     void searchFindsTheOrder();
+    void runsReversedInPlaceAreTurnedBack();
     void blocksFollowTheirNeighbours_data();
     void blocksFollowTheirNeighbours();
     void blockMovesKeepThePairs();
@@ -237,6 +238,31 @@ void tst_Analysis::searchFindsTheOrder()
     search.width = 13;
     const std::vector<OrderFound> oddFound = searchOrders(odd, Method::Adfgx, search);
     QCOMPARE(oddFound.front().order, orderOfKeyword("FUNKSTATIONEN"));
+}
+
+// Under 25 columns with ten long ones, the board's runs of right neighbours each reversed where it
+// stands: the pairs read as under the square with rows and columns exchanged and no column changes
+// its height, so no single change reads better. The search's last step turns them back.
+void tst_Analysis::runsReversedInPlaceAreTurnedBack()
+{
+    const std::string key = "NACHRICHTENABTEILUNGOSTEN";
+    const std::vector<std::string> two = plaintexts(2, 140);
+    const std::vector<std::string> cipher = enciphered({(two[0] + two[1]).substr(0, 255)}, "FUNKSPRUCH", key, Method::Adfgvx);
+    QCOMPARE(cipher.front().size() % key.size(), std::size_t(10));
+    const std::vector<int> truth = orderOfKeyword(key);
+    std::vector<int> place(key.size()); // where the column of each place stands in the trap
+    for (const auto &[from, to] : {std::pair{0, 9}, std::pair{10, 17}, std::pair{18, 24}})
+        for (int p = from; p <= to; ++p)
+            place[std::size_t(p)] = from + to - p;
+    std::vector<int> trapped(truth.size());
+    for (std::size_t t = 0; t < truth.size(); ++t)
+        trapped[t] = place[std::size_t(truth[t])];
+    const double best = orderScore(cipher, truth, Method::Adfgvx);
+    QVERIFY(orderScore(cipher, trapped, Method::Adfgvx) < best);
+    const OrderFound settled = settledOrder(cipher, Method::Adfgvx, trapped);
+    // As high as the true order: reached, as the benchmark counts it (a text this short may let
+    // another order of the short columns score as high).
+    QVERIFY2(settled.score >= best - 1e-9, qPrintable(QStringLiteral("%1 < %2").arg(settled.score).arg(best)));
 }
 
 void tst_Analysis::blocksFollowTheirNeighbours_data()
