@@ -4,7 +4,6 @@
 #include "cipher/Transposition.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace analysis {
@@ -59,17 +58,12 @@ std::optional<Edits> shiftEdits(const ReadOutColumns &columns, const std::vector
     return edits;
 }
 
-std::size_t removed(const RepairEdit &e)
-{
-    return e.kind == RepairEdit::Kind::Lost ? 0 : e.count;
-}
-
 bool inOrderAndApart(const Edits &edits, std::size_t received)
 {
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        if (edits[i].position + removed(edits[i]) > received)
+        if (edits[i].position + takenOut(edits[i]) > received)
             return false;
-        if (i > 0 && edits[i - 1].position + std::max<std::size_t>(removed(edits[i - 1]), 1) > edits[i].position)
+        if (i > 0 && (edits[i - 1].position > edits[i].position || !apart(edits[i - 1], edits[i])))
             return false;
     }
     return true;

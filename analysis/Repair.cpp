@@ -41,19 +41,6 @@ bool byPosition(const RepairEdit &a, const RepairEdit &b)
     return a.position < b.position;
 }
 
-std::size_t removed(const RepairEdit &e)
-{
-    return e.kind == RepairEdit::Kind::Lost ? 0 : e.count;
-}
-
-// Two edits of one candidate may not touch the same symbols or the same gap.
-bool apart(const RepairEdit &a, const RepairEdit &b)
-{
-    const RepairEdit &first = a.position <= b.position ? a : b;
-    const RepairEdit &second = a.position <= b.position ? b : a;
-    return first.position + std::max<std::size_t>(removed(first), 1) <= second.position;
-}
-
 // Groups the radio sent twice: a group, or two, the same as the one or two just before.
 void addDoubledGroups(const transcription::Reading &message, std::vector<RepairEdit> &edits)
 {
@@ -490,6 +477,18 @@ RepairResult findRepairs(const transcription::Reading &message, const std::vecto
     for (Repaired &r : result.best)
         r.reads = r.score >= result.chance + tuning::repairAboveChance;
     return result;
+}
+
+std::size_t takenOut(const RepairEdit &e)
+{
+    return e.kind == RepairEdit::Kind::Lost ? 0 : e.count;
+}
+
+bool apart(const RepairEdit &a, const RepairEdit &b)
+{
+    const RepairEdit &first = a.position <= b.position ? a : b;
+    const RepairEdit &second = a.position <= b.position ? b : a;
+    return first.position + std::max<std::size_t>(takenOut(first), 1) <= second.position;
 }
 
 std::string withEdits(std::string symbols, std::vector<RepairEdit> edits)

@@ -55,6 +55,11 @@ RepairResult findRepairs(const transcription::Reading &message, const std::vecto
                          const std::string &square, Method method, const RepairSettings &settings,
                          const Progress &progress = {});
 
+// How many of the symbols as read an edit takes out (none for symbols lost).
+std::size_t takenOut(const RepairEdit &e);
+// Whether two edits of one repair touch neither the same symbols nor the same gap.
+bool apart(const RepairEdit &a, const RepairEdit &b);
+
 // The symbols as read with the edits made: lost symbols put back as unknown, the others taken out.
 std::string withEdits(std::string symbols, std::vector<RepairEdit> edits);
 

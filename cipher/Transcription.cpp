@@ -12,22 +12,26 @@ char closingMark(char c)
     return c == '(' ? ')' : c == '{' ? '}' : 0;
 }
 
+namespace {
+
+// A mark of the transcription's own: '-', and the en and em dashes of Windows-1252; not a "?"
+// typed by the user.
+bool isDash(char c)
+{
+    return c == '-' || c == '\x96' || c == '\x97';
+}
+
+} // namespace
+
 bool marksUnknown(char c)
 {
-    // '-', and the en and em dashes of Windows-1252
-    return c == '-' || c == '\x96' || c == '\x97' || c == UnknownSymbol;
+    return isDash(c) || c == UnknownSymbol;
 }
 
 namespace {
 
 constexpr std::size_t GroupSize = 5;
 constexpr char Dash = '-';
-
-// A mark of the transcription's own (a dash), not a "?" typed by the user.
-bool isDash(char c)
-{
-    return c == '-' || c == '\x96' || c == '\x97';
-}
 
 // Marks in a group of a transcription in groups of five that has fewer than five stand for the
 // symbols it lacks ("—VV": three lost, "—–": a whole group): each run of marks one symbol more in
