@@ -33,14 +33,26 @@ std::string withoutSpacing(std::string_view text)
 
 bool looksLikeRanks(std::string_view text)
 {
-    bool digit = false;
+    // One number alone is a keyword of digits ("31415"), as the workbench takes it.
+    int numbers = 0;
+    bool inNumber = false;
     for (char c : text) {
         if (isDigit(c))
-            digit = true;
-        else if (!separatesRanks(c))
+            numbers += inNumber ? 0 : 1, inNumber = true;
+        else if (separatesRanks(c))
+            inNumber = false;
+        else
             return false;
     }
-    return digit;
+    return numbers >= 2;
+}
+
+bool mayContinueRanks(std::string_view text)
+{
+    for (char c : text)
+        if (!isDigit(c) && !separatesRanks(c))
+            return false;
+    return true;
 }
 
 Ranks readRanks(std::string_view text, int maxColumns)
@@ -94,6 +106,14 @@ std::vector<int> readingOrder(const std::vector<int> &ranks)
     for (std::size_t column = 0; column < ranks.size(); ++column)
         order[std::size_t(ranks[column] - 1)] = int(column);
     return order;
+}
+
+std::vector<int> ranksOf(const std::vector<int> &order)
+{
+    std::vector<int> ranks(order.size());
+    for (std::size_t t = 0; t < order.size(); ++t)
+        ranks[std::size_t(order[t])] = int(t) + 1;
+    return ranks;
 }
 
 std::string ranksText(const std::vector<int> &ranks)

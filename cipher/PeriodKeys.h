@@ -23,12 +23,17 @@ struct Ranks {
     char character = 0; // BadCharacter: as typed
 };
 
-// Whether a transposition key is given as ranks: digits, with blanks or commas between them.
+// Whether a transposition key is given as ranks: two numbers or more, with blanks or commas
+// between them. A single number is a keyword of digits.
 bool looksLikeRanks(std::string_view text);
+// Whether text typed so far may still become ranks: digits and separators only.
+bool mayContinueRanks(std::string_view text);
 // The ranks 1 to k, each once, k at most maxColumns.
 Ranks readRanks(std::string_view text, int maxColumns);
 // The columns in the order they are read out: order[t] is the column ranked t + 1.
 std::vector<int> readingOrder(const std::vector<int> &ranks);
+// The way back: the rank of each column of a reading order.
+std::vector<int> ranksOf(const std::vector<int> &order);
 // "3 16 4 15 …"
 std::string ranksText(const std::vector<int> &ranks);
 

@@ -34,6 +34,7 @@ private slots:
     void worksWithKeys_data();
     void worksWithKeys();
     void enciphersWhatItDeciphers();
+    void decipheresWhatTheAnalysisPrints();
 };
 
 namespace {
@@ -613,4 +614,26 @@ void tst_Batch::enciphersWhatItDeciphers()
     const Run byKeywords = runProgram({"--verschluesseln", plain, "--quadrat", "SCHWARZWALD", "--keyword", "NACHTIGALL"});
     QCOMPARE(byKeywords.exitCode, 0);
     QVERIFY(byKeywords.out != enciphered.out);
+}
+
+void tst_Batch::decipheresWhatTheAnalysisPrints()
+{
+    const QString fixtures = QStringLiteral(FIXTURES "/");
+    const QString three = fixtures + QStringLiteral("three-messages-18-columns.txt");
+    const Run analysed = runProgram({"--analyse", three, "--klartext", fixtures + QStringLiteral("three-messages-crib.txt")});
+    QCOMPARE(analysed.exitCode, 0);
+    const auto line = [&](const QString &label) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^%1: (.*)$").arg(label), QRegularExpression::MultilineOption)
+                                              .match(analysed.out);
+        if (!m.hasMatch())
+            qFatal("no line %s in %s", qPrintable(label), qPrintable(analysed.out));
+        return m.captured(1);
+    };
+    // The order as printed, pasted back: the same plaintexts, and they read.
+    const Run deciphered = runProgram({"--entschluesseln", three, "--quadrat", line(QStringLiteral("Quadrat")),
+                                       "--spaltenfolge", line(QStringLiteral("Spaltenfolge"))});
+    QCOMPARE(deciphered.exitCode, 0);
+    QCOMPARE(deciphered.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{line(QStringLiteral("Klartext der Nachricht 1")), line(QStringLiteral("Klartext der Nachricht 2")),
+                          line(QStringLiteral("Klartext der Nachricht 3"))}));
 }

@@ -19,6 +19,8 @@ private slots:
     void handedOverPassDecipheresStepByStep_data();
     void handedOverPassDecipheresStepByStep();
     void pastedGroupsOverSeveralLines();
+    void keywordOfDigitsOrRanks_data();
+    void keywordOfDigitsOrRanks();
     void refusals_data();
     void refusals();
     void decipherAllStopsAtARefusal();
@@ -109,6 +111,35 @@ void tst_DecipherWindow::pastedGroupsOverSeveralLines()
         QVERIFY2(press(decoder, QString::fromUtf8(step)), step);
     QCOMPARE(valueOf(decoder, "Klartext"), QStringLiteral("MESSAGE"));
     QCOMPARE(valueOf(decoder, "Kontrolle"), QString()); // nothing handed over to compare with
+}
+
+void tst_DecipherWindow::keywordOfDigitsOrRanks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // A pass of the workbench under the keyword 31415: its columns read 2 4 1 3 5.
+    QTest::newRow("the workbench's keyword of digits") << "31415" << "31415";
+    QTest::newRow("ranks with blanks") << "3 1 4 2 5" << "3 1 4 2 5";
+    QTest::newRow("ranks with commas") << "3,1,4,2,5" << "3,1,4,2,5";
+    QTest::newRow("a keyword loses its blanks") << "CA EBF" << "CAEBF";
+}
+
+void tst_DecipherWindow::keywordOfDigitsOrRanks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    ShownForm shownForm;
+    TForm1 &form = shownForm.form;
+    startPass(form, QStringLiteral("Treffpunkt um 20.30 an der Brücke"), "SCHWARZWALD 7", "31415");
+    runSteps(form, wholePass);
+    DecipherWindow *decoder = openDecoder(form);
+    QCOMPARE(valueOf(decoder, "Transpositions-Keyword"), QStringLiteral("31415"));
+    auto *field = named<QLineEdit>(decoder, "Transpositions-Keyword");
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), shown);
+    QVERIFY(press(decoder, "Alles entschlüsseln"));
+    QCOMPARE(valueOf(decoder, "Klartext"), QStringLiteral("TREFFPUNKTUM2030ANDERBRUECKE"));
 }
 
 void tst_DecipherWindow::refusals_data()

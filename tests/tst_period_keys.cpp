@@ -44,6 +44,8 @@ void tst_PeriodKeys::ranks_data()
     QTest::newRow("commas and line breaks") << QByteArray("2,\n1 ,3") << true << RanksRefusal::None << "1 0 2";
     QTest::newRow("two digits") << QByteArray("10 1 2 3 4 5 6 7 8 9") << true << RanksRefusal::None << "1 2 3 4 5 6 7 8 9 0";
     QTest::newRow("a keyword is no ranks") << QByteArray("NACHT 1") << false << RanksRefusal::BadCharacter << "";
+    QTest::newRow("a keyword of digits is no ranks") << QByteArray("31415") << false << RanksRefusal::OutOfRange << "";
+    QTest::newRow("one column") << QByteArray("1") << false << RanksRefusal::None << "0";
     QTest::newRow("a rank twice") << QByteArray("1 2 2") << true << RanksRefusal::Repeated << "";
     QTest::newRow("a rank beyond the width") << QByteArray("1 2 4") << true << RanksRefusal::OutOfRange << "";
     QTest::newRow("rank 0") << QByteArray("0 1") << true << RanksRefusal::OutOfRange << "";

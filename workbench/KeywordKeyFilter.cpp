@@ -1,6 +1,7 @@
 #include "workbench/KeywordKeyFilter.h"
 
 #include "cipher/Ascii.h"
+#include "cipher/PeriodKeys.h"
 
 char filterKeywordKey(char key)
 {
@@ -11,4 +12,11 @@ char filterKeywordKey(char key)
     if (key >= 'a' && key <= 'z' && key != 'j')
         return asciiUpper(key);
     return '\0';
+}
+
+char filterTranspositionKey(char key, std::string_view typedSoFar)
+{
+    if ((key == ' ' || key == ',') && !typedSoFar.empty() && periodkeys::mayContinueRanks(typedSoFar))
+        return key;
+    return filterKeywordKey(key);
 }

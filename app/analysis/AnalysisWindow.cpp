@@ -623,7 +623,7 @@ void AnalysisWindow::showOrder(const std::vector<int> &order)
 {
     const analysis::Ciphertexts &read = m_model.read();
     m_board->setMovableColumns(int(order.size()));
-    m_ui->OrderEdit->setText(texts::orderNumbers(order));
+    m_ui->OrderEdit->setText(texts::columnRanks(order));
     const std::string keyword = analysis::keywordOfOrder(order);
     m_ui->KeywordEdit->setText(QString::fromLatin1(keyword.c_str()));
     if (read.messages.empty())

@@ -78,8 +78,11 @@ DecipherWindow::DecipherWindow(QWidget *parent)
     setTabOrder(m_boardCanvas, m_squareCanvas);
     setTabOrder(m_squareCanvas, m_ui->SymbolTextMemo);
     // Typed keywords pass the workbench's key filter; pasted ones are taken as they are.
-    for (QLineEdit *keyword : {m_ui->SubstitutionKeywordEdit, m_ui->TranspositionKeywordEdit})
-        TypedKeyFilter::install(keyword, [](QObject *, char &key) { key = filterKeywordKey(key); });
+    TypedKeyFilter::install(m_ui->SubstitutionKeywordEdit, [](QObject *, char &key) { key = filterKeywordKey(key); });
+    TypedKeyFilter::install(m_ui->TranspositionKeywordEdit, [this](QObject *, char &key) {
+        const QLineEdit *field = m_ui->TranspositionKeywordEdit;
+        key = filterTranspositionKey(key, toWindows1252(field->text().left(field->cursorPosition())));
+    });
     connectControls();
     restart();
 }

@@ -1,6 +1,7 @@
 #include "app/analysis/words/AnalysisTexts.h"
 
 #include "analysis/SquareSearch.h"
+#include "cipher/PeriodKeys.h"
 #include "app/support/Language.h"
 #include <QStringList>
 
@@ -313,20 +314,17 @@ QString pairSentence(double score, double chance)
         .arg(shownNumber(score, 0), shownNumber(chance, 0));
 }
 
-QString orderNumbers(const std::vector<int> &order)
+QString columnRanks(const std::vector<int> &order)
 {
-    QStringList columns;
-    for (int c : order)
-        columns << QString::number(c + 1);
-    return columns.join(QLatin1Char(' '));
+    return QString::fromStdString(periodkeys::ranksText(periodkeys::ranksOf(order)));
 }
 
 QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, double follow)
 {
     if (blocks)
         return AnalysisText::tr("%1   (Paarbewertung %2, Nachbarn %3)")
-            .arg(orderNumbers(order), shownNumber(pairs, 1), shownNumber(follow, 1));
-    return AnalysisText::tr("%1   (Paarbewertung %2)").arg(orderNumbers(order), shownNumber(pairs, 1));
+            .arg(columnRanks(order), shownNumber(pairs, 1), shownNumber(follow, 1));
+    return AnalysisText::tr("%1   (Paarbewertung %2)").arg(columnRanks(order), shownNumber(pairs, 1));
 }
 
 namespace {
@@ -400,7 +398,7 @@ QString solutionText(const analysis::Solution &solution, const std::vector<std::
     else if (!solution.found)
         text += AnalysisText::tr("Bester Versuch (nicht gefunden, liest sich nicht als %1)\n").arg(languageName(solution.language));
     text += AnalysisText::tr("Schlüssellänge: %1\n").arg(solution.width)
-        + AnalysisText::tr("Spaltenfolge: %1\n").arg(orderNumbers(solution.order))
+        + AnalysisText::tr("Spaltenfolge: %1\n").arg(columnRanks(solution.order))
         + AnalysisText::tr("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
         + AnalysisText::tr("Quadrat: %1\n").arg(QString::fromLatin1(solution.square.c_str()))
         + cribLines(solution)

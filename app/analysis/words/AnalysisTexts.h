@@ -45,7 +45,9 @@ bool readsUnconfirmed(const analysis::Solution &solution);
 // line: the found line for the text's length), and the pair score beside chance.
 QString readingSentence(double score, bool reads, Language language, double line, std::size_t letters);
 QString pairSentence(double score, double chance);
-QString orderNumbers(const std::vector<int> &order);
+// A column order as the keys of 1918 are written and the decoder and --spaltenfolge take it:
+// the rank of each column, left to right ("3 1 2": the second column is read first).
+QString columnRanks(const std::vector<int> &order);
 QString orderListItem(const std::vector<int> &order, double pairs, bool blocks, double follow);
 QString shownNumber(double value, int decimals);
 
