@@ -35,6 +35,8 @@ private slots:
     void worksWithKeys();
     void enciphersWhatItDeciphers();
     void decipheresWhatTheAnalysisPrints();
+    void judgesAReadingInEitherLanguage_data();
+    void judgesAReadingInEitherLanguage();
 };
 
 namespace {
@@ -636,4 +638,39 @@ void tst_Batch::decipheresWhatTheAnalysisPrints()
     QCOMPARE(deciphered.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList{line(QStringLiteral("Klartext der Nachricht 1")), line(QStringLiteral("Klartext der Nachricht 2")),
                           line(QStringLiteral("Klartext der Nachricht 3"))}));
+}
+
+void tst_Batch::judgesAReadingInEitherLanguage_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("none asked: either") << QStringList{} << 0 << "";
+    QTest::newRow("English asked") << QStringList{"--sprache", "en"} << 0 << "";
+    QTest::newRow("German asked") << QStringList{"--sprache", "de"} << 1 << "liest sich nicht als Deutsch";
+}
+
+void tst_Batch::judgesAReadingInEitherLanguage()
+{
+    QFETCH(QStringList, language);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("letter.txt")), cipher = dir.filePath(QStringLiteral("cipher.txt"));
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A new user's letter that reads as English and not as German.
+    file.write("Hello, my name is Peter and I would like to know how this works. Thank you very much for your help with the key.");
+    file.close();
+    const QStringList keys{"--quadrat", "SCHWARZWALD", "--keyword", "NACHTIGALL"};
+    const Run enciphered = runProgram(QStringList{"--verschluesseln", plain} + keys);
+    QCOMPARE(enciphered.exitCode, 0);
+    QFile out(cipher);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(enciphered.out.toLatin1());
+    out.close();
+    const Run deciphered = runProgram(QStringList{"--entschluesseln", cipher} + keys + language);
+    QCOMPARE(deciphered.exitCode, exitCode);
+    QVERIFY(deciphered.out.startsWith(QStringLiteral("HELLOMYNAMEISPETER")));
+    QVERIFY2(deciphered.err.contains(err), qPrintable(deciphered.err));
 }

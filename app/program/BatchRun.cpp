@@ -121,8 +121,10 @@ int runBatch(const QStringList &arguments)
     const QCommandLineOption noSolutions({QStringLiteral("ohne-loesungen"), QStringLiteral("without-solutions")},
                                          CommandText::tr("Nur die Aufgaben, ohne Lösungsseiten."));
     const QCommandLineOption language({QStringLiteral("sprache"), QStringLiteral("language")},
-                                      CommandText::tr("de oder en: die Sprache der Übungsblätter, mit --analyse die Sprache des Klartextes "
-                                                      "(Vorgabe: Blätter in der Sprache der Oberfläche, die Analyse erkennt sie selbst)."),
+                                      CommandText::tr("de oder en: die Sprache der Übungsblätter; mit --analyse, --entschluesseln und --reparieren "
+                                                      "die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche; "
+                                                      "die Analyse erkennt sie selbst, das Entschlüsseln prüft beide, das Reparieren "
+                                                      "liest Deutsch)."),
                                       CommandText::tr("sprache"));
     const QCommandLineOption analyse({QStringLiteral("analyse"), QStringLiteral("analyze")},
                                      CommandText::tr("Bricht die Geheimtexte der Datei <datei> (durch Leerzeilen getrennt) ohne Schlüssel: "

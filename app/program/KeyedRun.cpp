@@ -141,14 +141,24 @@ void noteOn(const transcription::Reading &message, std::size_t number, std::size
     QTextStream(stderr) << (of > 1 ? CommandText::tr("Nachricht %1: %2").arg(number).arg(text) : text) << Qt::endl;
 }
 
-int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, Language language)
+// Whether a message reads under the keys, in the language asked for or, with none asked, in
+// either: a letter in English is no less a reading for being deciphered on a German desk.
+bool readsUnder(const std::string &symbols, const Keys &keys, std::optional<Language> asked)
+{
+    for (Language language : {Language::German, Language::English})
+        if ((!asked || *asked == language) && analysis::readWithKey(symbols, keys.order, keys.cells, keys.method, language).reads)
+            return true;
+    return false;
+}
+
+int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, std::optional<Language> language)
 {
     QStringList plaintexts, unread;
     for (std::size_t i = 0; i < read.size(); ++i) {
         noteOn(read[i], i + 1, read.size());
         const std::string &symbols = read[i].symbols;
         plaintexts << fromWindows1252(periodkeys::lookUp(periodkeys::readBack(symbols, keys.order), keys.cells, keys.method));
-        if (!analysis::readWithKey(symbols, keys.order, keys.cells, keys.method, language).reads)
+        if (!readsUnder(symbols, keys, language))
             unread << QString::number(i + 1);
     }
     QTextStream(stdout) << plaintexts.join(QLatin1Char('\n')) << '\n';
@@ -156,9 +166,9 @@ int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, 
         return 0;
     QTextStream(stderr) << (read.size() == 1
                                 ? CommandText::tr("Der Klartext liest sich nicht als %1: vielleicht hat der Funk Symbole verloren oder verdoppelt; --reparieren sucht die Fehlstellen.")
-                                      .arg(analysisTexts::languageName(language))
+                                      .arg(analysisTexts::languagesName(language))
                                 : CommandText::tr("Nachricht %1 liest sich nicht als %2: vielleicht hat der Funk Symbole verloren oder verdoppelt; --reparieren sucht die Fehlstellen.")
-                                      .arg(unread.join(QStringLiteral(", ")), analysisTexts::languageName(language)))
+                                      .arg(unread.join(QStringLiteral(", ")), analysisTexts::languagesName(language)))
                         << Qt::endl;
     return 1;
 }
@@ -217,6 +227,7 @@ int runKeyed(const KeyedRequest &request)
     const auto read = transcriptions(text, keys->method, why);
     if (!read)
         return refuseOnCommandLine(why);
-    const Language language = request.language.value_or(Language::German);
-    return request.job == KeyedRequest::Job::Repair ? repair(*read, *keys, language) : decipher(*read, *keys, language);
+    if (request.job == KeyedRequest::Job::Repair)
+        return repair(*read, *keys, request.language.value_or(Language::German));
+    return decipher(*read, *keys, request.language);
 }

@@ -17,7 +17,7 @@ struct KeyedRequest {
     QString keyword;   // the transposition keyword, or empty
     Method method = Method::Adfgvx;
     FillDirection direction = FillDirection::AtoZ; // of a keyword square
-    std::optional<Language> language; // of the plaintext; none: German
+    std::optional<Language> language; // of the plaintext; none: either when deciphering, German when repairing
 };
 
 // Writes the result to standard output. Returns 0 done (and the plaintext reads), 1 nothing
