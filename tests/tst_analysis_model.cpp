@@ -7,11 +7,11 @@
 
 #include <QTest>
 
-#include <thread>
 
 using namespace analysis;
 
 Q_DECLARE_METATYPE(CribRefusal)
+Q_DECLARE_METATYPE(RunRefusal)
 
 namespace {
 
@@ -45,6 +45,10 @@ private slots:
     void cribChecked_data();
     void cribChecked();
     void cribSolves();
+    void settingsCarriedToTheRun_data();
+    void settingsCarriedToTheRun();
+    void settingsChecked_data();
+    void settingsChecked();
 };
 
 void tst_AnalysisModel::resultsBelongToTheirInput()
@@ -64,13 +68,13 @@ void tst_AnalysisModel::aRunOfAnOldInputIsStale()
 {
     AnalysisModel model;
     model.take(readOf(cipher()));
-    const AnalysisModel::Run run = model.startRun(0);
+    const AnalysisModel::Run run = model.startRun();
     QVERIFY(model.running());
     QVERIFY(model.current(run));
     model.inputEdited();
     QVERIFY(!model.current(run));
     model.endRun();
-    QVERIFY(model.current(model.startRun(0))); // a run of the new input is current
+    QVERIFY(model.current(model.startRun())); // a run of the new input is current
     // Nothing is handed on or saved while a run goes on, even a finished result.
     model.takeResult({0, 1}, std::string(36, 'A'), Language::German, true);
     QVERIFY(!model.resultReady());
@@ -92,12 +96,14 @@ void tst_AnalysisModel::howARunEnded()
     QFETCH(QString, how);
     QFETCH(int, outcome);
     AnalysisModel model;
-    const AnalysisModel::Run run = model.startRun(how == QLatin1String("time") ? 0.001 : 0);
+    const AnalysisModel::Run run = model.startRun();
     const Progress progress = AnalysisModel::progressOf(run);
     if (how == QLatin1String("stop"))
         model.stop();
-    if (how == QLatin1String("time"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (how == QLatin1String("time")) { // a limit already past, whatever the machine's speed
+        const auto now = Stopping::Clock::now();
+        run.stopping->setDeadline(now - std::chrono::seconds(2), now - std::chrono::seconds(1));
+    }
     QCOMPARE(progress(0.5), how == QLatin1String("end"));
     const std::optional<Outcome> ended = model.endRun();
     QCOMPARE(ended ? int(*ended) : -1, outcome);
@@ -107,7 +113,7 @@ void tst_AnalysisModel::howARunEnded()
 void tst_AnalysisModel::progressNeverGoesBack()
 {
     AnalysisModel model;
-    const AnalysisModel::Run run = model.startRun(0);
+    const AnalysisModel::Run run = model.startRun();
     std::vector<int> reported;
     const Progress progress = AnalysisModel::progressOf(run, [&](int percent) { reported.push_back(percent); });
     for (double share : {0.1, 0.3, 0.2, 0.3, 1.0})
@@ -190,6 +196,71 @@ void tst_AnalysisModel::cribSolves()
     const Solution stopped = solveWithCrib(cipher(), crib, Method::Adfgvx, 0, Language::German, [](double) { return false; });
     QCOMPARE(stopped.outcome, Outcome::Stopped);
     QVERIFY(stopped.order.empty());
+}
+
+void tst_AnalysisModel::settingsCarriedToTheRun_data()
+{
+    QTest::addColumn<int>("language"); // -1: none asked
+    QTest::addColumn<int>("width");
+    QTest::newRow("either language, width rated") << -1 << 0;
+    QTest::newRow("German, 9 columns") << int(Language::German) << 9;
+    QTest::newRow("English, 7 columns") << int(Language::English) << 7;
+}
+
+void tst_AnalysisModel::settingsCarriedToTheRun()
+{
+    QFETCH(int, language);
+    QFETCH(int, width);
+    AnalysisModel model;
+    model.take(readOf(cipher()));
+    RunSettings settings;
+    settings.language = language < 0 ? std::nullopt : std::optional<Language>(Language(language));
+    settings.width = width;
+    settings.seed = 7;
+    model.setSettings(settings);
+    model.takeResult({0, 1, 2}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", Language::German, false);
+    model.setPairLetter(4, 'E');
+    const SolveSettings run = model.solveSettings();
+    QCOMPARE(run.language, settings.language);
+    QCOMPARE(run.width, width);
+    QCOMPARE(run.seed, 7u);
+    QCOMPARE(run.squares.seed, 7u);
+    QCOMPARE(run.squares.fixed[4], 'E');
+    QCOMPARE(model.squareSettings().fixed, model.fixed());
+}
+
+void tst_AnalysisModel::settingsChecked_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("crib");
+    QTest::addColumn<RunRefusal>("refusal");
+    QTest::addColumn<CribRefusal>("cribRefusal");
+    const QByteArray enough = QByteArray::fromStdString(plaintexts(1, 70).front());
+    QTest::newRow("nothing asked") << 0 << QByteArray() << RunRefusal::None << CribRefusal::None;
+    QTest::newRow("a crib of blanks is none") << 0 << QByteArray(" \n ") << RunRefusal::None << CribRefusal::None;
+    QTest::newRow("the right length") << 9 << enough << RunRefusal::None << CribRefusal::None;
+    QTest::newRow("more columns than the board has") << 26 << QByteArray() << RunRefusal::Width << CribRefusal::None;
+    QTest::newRow("a crib that cleans to nothing") << 0 << QByteArray("!?! …") << RunRefusal::Crib << CribRefusal::TooShort;
+    QTest::newRow("a crib too short") << 0 << enough.left(10) << RunRefusal::Crib << CribRefusal::TooShort;
+    QTest::newRow("a crib longer than the message") << 9 << enough.repeated(3) << RunRefusal::Crib << CribRefusal::TooLong;
+}
+
+void tst_AnalysisModel::settingsChecked()
+{
+    QFETCH(int, width);
+    QFETCH(QByteArray, crib);
+    QFETCH(RunRefusal, refusal);
+    QFETCH(CribRefusal, cribRefusal);
+    AnalysisModel model;
+    model.take(readOf(cipher()));
+    RunSettings settings;
+    settings.width = width;
+    settings.crib = crib.toStdString();
+    model.setSettings(settings);
+    const RunCheck check = model.checkSettings();
+    QCOMPARE(check.refusal, refusal);
+    QCOMPARE(check.crib.refusal, cribRefusal);
+    QCOMPARE(check.mostWidth, 25);
 }
 
 QTEST_APPLESS_MAIN(tst_AnalysisModel)

@@ -48,6 +48,7 @@ private slots:
     void endsNotFound();
     void endsWhenTimeIsUp();
     void shortCribRefused();
+    void onlyTheLanguageAskedForIsTried();
     void pastedInvisiblesAreBlanks();
     void pairLetterMoves();
     void ciphertextsFromAFileResultToOne();
@@ -460,6 +461,22 @@ void tst_AnalysisWindow::endsNotFound()
     QCOMPARE(named<QProgressBar>(window, QStringLiteral("Fortschritt"))->value(), 100);
     QVERIFY(!valueOf(window, QStringLiteral("Klartext")).isEmpty());
     QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
+}
+
+void tst_AnalysisWindow::onlyTheLanguageAskedForIsTried()
+{
+    QFile file(QStringLiteral(FIXTURES "/english-three-messages-13-columns.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    OpenAnalysis open(QString::fromUtf8(file.readAll()));
+    AnalysisWindow *window = open.window;
+    named<QComboBox>(window, QStringLiteral("Sprache des Klartextes"))->setCurrentIndex(1); // Deutsch
+    named<QSpinBox>(window, QStringLiteral("Rechenzeit"))->setValue(5);
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000 * TEST_TIME_FACTOR);
+    // English messages asked for as German: never solved as English.
+    QVERIFY2(!explained(window).startsWith(QStringLiteral("Gelöst")), qPrintable(explained(window)));
+    QVERIFY2(!explained(window).contains(QStringLiteral("Englisch")), qPrintable(explained(window)));
+    QVERIFY2(explained(window).contains(QStringLiteral("Deutsch")), qPrintable(explained(window)));
 }
 
 void tst_AnalysisWindow::endsWhenTimeIsUp()

@@ -122,7 +122,12 @@ std::optional<Language> AnalysisWindow::chosenLanguage() const
 // search took.
 void AnalysisWindow::languageChosen()
 {
-    if (const std::optional<Language> chosen = chosenLanguage(); chosen && !busy()) {
+    if (busy())
+        return;
+    analysis::RunSettings settings = m_model.settings();
+    settings.language = chosenLanguage();
+    m_model.setSettings(settings);
+    if (const std::optional<Language> chosen = settings.language) {
         m_model.setLanguage(*chosen);
         if (!m_model.square().empty())
             showSquare();
@@ -220,15 +225,19 @@ bool AnalysisWindow::readInputs()
     }
     if (m_model.take(read))
         clearResults();
+    m_model.setSettings(settingsShown());
     return true;
 }
 
-analysis::SolveSettings AnalysisWindow::solveSettings() const
+// The run's settings as the fields show them; the model is their owner from here on.
+analysis::RunSettings AnalysisWindow::settingsShown() const
 {
-    analysis::SolveSettings settings;
-    settings.seed = AnalysisModel::Seed;
+    analysis::RunSettings settings;
+    settings.language = chosenLanguage();
     settings.width = m_ui->WidthSpin->value();
-    settings.squares.fixed = m_model.fixed();
+    settings.crib = toWindows1252(m_ui->CribMemo->toPlainText());
+    settings.seconds = m_ui->TimeSpin->value();
+    settings.seed = AnalysisModel::Seed;
     return settings;
 }
 
@@ -237,7 +246,7 @@ analysis::SolveSettings AnalysisWindow::solveSettings() const
 // A run: one step, or all of "Alles automatisch", with one bar and one stop.
 void AnalysisWindow::beginRun()
 {
-    m_model.startRun(m_ui->TimeSpin->value());
+    m_model.startRun();
     m_ui->ProgressBar->setValue(0);
     setBusy(true);
 }
@@ -278,8 +287,8 @@ bool AnalysisWindow::stopped() const
 AnalysisWindow::Wording AnalysisWindow::stopText() const
 {
     const bool time = m_model.run() && m_model.run()->stopping->reason() == analysis::Stopping::Reason::Time;
-    return [outcome = time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, seconds = m_ui->TimeSpin->value(),
-            letters = m_model.letters(), asked = chosenLanguage()] {
+    return [outcome = time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped, seconds = m_model.settings().seconds,
+            letters = m_model.letters(), asked = m_model.settings().language] {
         return texts::ended(outcome, false, seconds, letters, Language::German, asked);
     };
 }
@@ -363,7 +372,7 @@ bool AnalysisWindow::searchOrder()
         return false;
     }
     const Method method = m_model.read().method;
-    analysis::SolveSettings settings = solveSettings();
+    analysis::SolveSettings settings = m_model.solveSettings();
     // The board follows the search as it improves.
     settings.orders.improved = [this](const analysis::OrderFound &found) {
         QMetaObject::invokeMethod(this, [this, order = found.order] { if (busy()) showOrder(order); }, Qt::QueuedConnection);
@@ -398,7 +407,7 @@ bool AnalysisWindow::countPairs()
 {
     if (!readInputsWithOrder())
         return false;
-    m_model.guessSquare(chosenLanguage());
+    m_model.guessSquare(m_model.settings().language);
     showPairs();
     showSquare();
     m_ui->HandOverButton->setEnabled(m_model.resultReady());
@@ -434,10 +443,8 @@ bool AnalysisWindow::searchSquare()
     const std::vector<std::string> messages = m_model.read().messages;
     const Method method = m_model.read().method;
     const std::vector<int> order = m_model.order();
-    analysis::SquareSearchSettings settings;
-    settings.seed = AnalysisModel::Seed;
-    settings.fixed = m_model.fixed();
-    const std::optional<Language> language = chosenLanguage();
+    const analysis::SquareSearchSettings settings = m_model.squareSettings();
+    const std::optional<Language> language = m_model.settings().language;
     beginRun();
     runInBackground([width = int(order.size()), language] { return texts::searchingSquare(0, 1, width, language); },
                     [=, this](const analysis::Progress &progress) {
@@ -493,10 +500,11 @@ void AnalysisWindow::runAll()
         return;
     if (m_model.read().messages == messages)
         m_model.restoreFixed(fixed);
-    const std::string crib = cleanInput(toWindows1252(m_ui->CribMemo->toPlainText()), m_model.read().method);
-    if (!crib.empty())
-        return solveWithCrib(crib);
-    analysis::SolveSettings settings = solveSettings();
+    if (const analysis::RunCheck check = m_model.checkSettings(); check.refusal != analysis::RunRefusal::None)
+        return refuse(messages::runRefusal(check, m_model.read()));
+    if (!m_model.crib().empty())
+        return solveWithCrib();
+    analysis::SolveSettings settings = m_model.solveSettings();
     settings.orders.improved = [this](const analysis::OrderFound &found) {
         QMetaObject::invokeMethod(this, [this, order = found.order] { if (busy()) showOrder(order); }, Qt::QueuedConnection);
     };
@@ -518,7 +526,7 @@ void AnalysisWindow::autoStep()
         what = [width = solver->widthDue(), round = solver->round()] { return texts::searchingOrder(width, round); };
     else if (phase == Phase::SearchSquare)
         what = [candidate = solver->candidate(), count = solver->searched().candidates.size(), width = solver->width(),
-                language = chosenLanguage()] { return texts::searchingSquare(candidate, count, width, language); };
+                language = m_model.settings().language] { return texts::searchingSquare(candidate, count, width, language); };
     runInBackground(what, [this, solver, phase](const analysis::Progress &progress) {
         const bool ran = solver->step(progress); // false only when stopped
         return std::function<void()>([this, ran, phase] {
@@ -573,8 +581,8 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     }
     analysis::Solution ending = best;
     ending.outcome = outcome;
-    const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = m_ui->TimeSpin->value(),
-                          letters = m_model.letters(), found = best.language, asked = chosenLanguage(),
+    const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = m_model.settings().seconds,
+                          letters = m_model.letters(), found = best.language, asked = m_model.settings().language,
                           reads = texts::readsUnconfirmed(ending)] {
         return texts::ended(outcome, attempt, seconds, letters, found, asked, reads);
     };
@@ -589,18 +597,13 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
 
 // With a known plaintext no search is needed: the orders that agree with it, the one that reads
 // best in the crib's language.
-void AnalysisWindow::solveWithCrib(const std::string &crib)
+void AnalysisWindow::solveWithCrib()
 {
     const std::vector<std::string> messages = m_model.read().messages;
     const Method method = m_model.read().method;
-    const int width = m_ui->WidthSpin->value();
-    const analysis::CribCheck check = analysis::checkCrib(messages, crib.size(), width);
-    if (check.refusal != analysis::CribRefusal::None) {
-        refuse(check.refusal == analysis::CribRefusal::TooLong ? messages::cribTooLong(messages.front().size())
-                                                               : texts::cribTooShort(crib.size(), check.needed, check.widest));
-        return;
-    }
-    const Language language = chosenLanguage().value_or(analysis::languageOfText(crib));
+    const int width = m_model.settings().width;
+    const std::string crib = m_model.crib();
+    const Language language = m_model.settings().language.value_or(analysis::languageOfText(crib));
     beginRun();
     runInBackground(texts::derivingFromCrib, [=, this](const analysis::Progress &progress) {
         auto solved = std::make_shared<analysis::Solution>(analysis::solveWithCrib(messages, crib, method, width, language, progress));
@@ -655,7 +658,7 @@ void AnalysisWindow::showSquare()
     m_ui->SquareEdit->setText(QString::fromLatin1(m_model.square().c_str()));
     const analysis::Solution shown = m_model.solution();
     m_ui->PlaintextMemo->setPlainText(texts::plaintextLines(shown.plaintext, m_model.read().messages));
-    const int languages = chosenLanguage() ? 1 : 2;
+    const int languages = m_model.settings().language ? 1 : 2;
     m_wordings.write(m_ui->ScoreEdit, [this, score = shown.score, reads = analysis::readsAs(shown.score, m_model.letters(), shown.language, languages),
                                  line = analysis::foundLine(m_model.letters(), shown.language, languages), letters = m_model.letters(),
                                  language = shown.language] {

@@ -85,11 +85,11 @@ private:
     void autoStep();
     void autoStepShown(analysis::Solver::Phase phase);
     void autoEnded(analysis::Outcome outcome);
-    void solveWithCrib(const std::string &crib);
+    void solveWithCrib();
     bool readInputs();
     bool readInputsWithOrder(); // the steps after the order search: refused without an order
     void refuse(const QString &why);
-    analysis::SolveSettings solveSettings() const;
+    analysis::RunSettings settingsShown() const;
     void openCiphertextsFromDialog();
     void saveResultFromDialog();
 

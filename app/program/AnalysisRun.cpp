@@ -105,34 +105,44 @@ int runAnalysis(const AnalysisRequest &request)
         return refuseOnCommandLine(messages::ciphertextsRefusal(read, typed));
     if (const QString leftOut = messages::leftOutMessages(read); !leftOut.isEmpty())
         QTextStream(stderr) << leftOut << Qt::endl;
+    // The run's settings, checked by the model as the window's are.
+    analysis::AnalysisModel model;
+    model.take(read);
+    analysis::RunSettings settings;
     bool ok = true;
-    int width = 0;
-    const std::vector<int> possible = analysis::possibleWidths(read.messages);
+    const auto badWidth = [&] {
+        const std::vector<int> possible = analysis::possibleWidths(read.messages);
+        return refuseOnCommandLine(CommandText::tr("Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben 1 bis %2.")
+                                       .arg(request.width)
+                                       .arg(possible.empty() ? 1 : possible.back()));
+    };
     if (!request.width.isEmpty()) {
-        width = request.width.toInt(&ok);
-        if (!ok || std::find(possible.begin(), possible.end(), width) == possible.end())
-            return refuseOnCommandLine(CommandText::tr("Unzulässige Schlüssellänge „%1“: die Nachrichten erlauben 1 bis %2.")
-                              .arg(request.width)
-                              .arg(possible.empty() ? 1 : possible.back()));
+        settings.width = request.width.toInt(&ok);
+        if (!ok || settings.width <= 0)
+            return badWidth();
     }
-    const std::uint32_t seed = request.seed.isEmpty() ? 1u : request.seed.toUInt(&ok);
+    settings.seed = request.seed.isEmpty() ? 1u : request.seed.toUInt(&ok);
     if (!ok)
         return refuseOnCommandLine(CommandText::tr("Unzulässiger Startwert „%1“.").arg(request.seed));
-    const double seconds = request.seconds.toDouble(&ok);
-    if (!ok || seconds <= 0)
+    settings.seconds = request.seconds.toDouble(&ok);
+    if (!ok || settings.seconds <= 0)
         return refuseOnCommandLine(CommandText::tr("Unzulässige Zeit „%1“: Sekunden größer als 0.").arg(request.seconds));
-    std::string crib;
+    settings.language = request.language;
     if (!request.crib.isEmpty()) {
         QString cribText;
         if (const QString refusal = readText(request.crib, cribText); !refusal.isEmpty())
             return refuseOnCommandLine(refusal);
-        crib = cleanInput(toWindows1252(cribText), read.method);
-        const analysis::CribCheck check = analysis::checkCrib(read.messages, crib.size(), width);
-        if (check.refusal == analysis::CribRefusal::TooLong)
-            return refuseOnCommandLine(messages::cribTooLong(read.messages.front().size()));
-        if (check.refusal == analysis::CribRefusal::TooShort || crib.empty())
-            return refuseOnCommandLine(analysisTexts::cribTooShort(crib.size(), check.needed, check.widest));
+        // A file of blanks only is a crib too short, as a typed one is.
+        settings.crib = toWindows1252(cribText.trimmed().isEmpty() ? QStringLiteral(".") : cribText);
     }
+    model.setSettings(settings);
+    if (const analysis::RunCheck check = model.checkSettings(); check.refusal == analysis::RunRefusal::Width)
+        return badWidth();
+    else if (check.refusal != analysis::RunRefusal::None)
+        return refuseOnCommandLine(messages::runRefusal(check, read));
+    const std::string crib = model.crib();
+    const int width = settings.width;
+    const double seconds = settings.seconds;
 
     analysis::Stopping stopping;
     stopping.setTimeLimit(seconds);
@@ -153,11 +163,7 @@ int runAnalysis(const AnalysisRequest &request)
             return 1;
         }
     } else {
-        analysis::SolveSettings settings;
-        settings.seed = seed;
-        settings.width = width;
-        settings.language = request.language;
-        analysis::Solver solver(read.messages, read.method, settings);
+        analysis::Solver solver(read.messages, read.method, model.solveSettings());
         while (solver.phase() != analysis::Solver::Phase::Finished) {
             lines.step(stepName(solver));
             if (!solver.step(lines.progress())) {

@@ -1,4 +1,5 @@
 #include "app/analysis/words/AnalysisMessages.h"
+#include "app/analysis/words/AnalysisTexts.h"
 
 #include "app/support/KeyMessages.h"
 #include "app/support/Messages.h"
@@ -61,6 +62,15 @@ QString cribTooLong(std::size_t symbols)
                                    "%1 Zeichen.",
                                    nullptr, int(symbols))
         .arg(symbols / 2);
+}
+
+QString runRefusal(const analysis::RunCheck &check, const analysis::Ciphertexts &read)
+{
+    if (check.refusal == analysis::RunRefusal::Width)
+        return analysisNeedsWidth(check.mostWidth);
+    if (check.crib.refusal == analysis::CribRefusal::TooLong)
+        return cribTooLong(read.messages.front().size());
+    return analysisTexts::cribTooShort(check.cribLetters, check.crib.needed, check.crib.widest);
 }
 
 QString analysisNeedsWidth(int most)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisModel.h"
 #include "analysis/Ciphertexts.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ QString analysisNeedsWidth(int most);
 // The decoder's board has 25 rows; the first message needs more under the key length found.
 QString handOverNeedsRows(int width, int rows);
 QString cribTooLong(std::size_t symbols);
+// Why a run's settings do not fit the messages (the key length as the window asks for it).
+QString runRefusal(const analysis::RunCheck &check, const analysis::Ciphertexts &read);
 // Which messages the analysis leaves out and why; empty when it takes them all.
 QString leftOutMessages(const analysis::Ciphertexts &read);
 QString analysisNeedsOrder();
