@@ -19,6 +19,7 @@ private slots:
     void handedOverPassDecipheresStepByStep_data();
     void handedOverPassDecipheresStepByStep();
     void pastedGroupsOverSeveralLines();
+    void aPassBegunAgainHandsOverWhatItShows();
     void keywordOfDigitsOrRanks_data();
     void keywordOfDigitsOrRanks();
     void refusals_data();
@@ -111,6 +112,26 @@ void tst_DecipherWindow::pastedGroupsOverSeveralLines()
         QVERIFY2(press(decoder, QString::fromUtf8(step)), step);
     QCOMPARE(valueOf(decoder, "Klartext"), QStringLiteral("MESSAGE"));
     QCOMPARE(valueOf(decoder, "Kontrolle"), QString()); // nothing handed over to compare with
+}
+
+void tst_DecipherWindow::aPassBegunAgainHandsOverWhatItShows()
+{
+    ShownForm shownForm;
+    TForm1 &form = shownForm.form;
+    startPass(form, QStringLiteral("Treffpunkt um 20.30 an der Brücke"), "PANZER", "NACHTIGALL");
+    runSteps(form, wholePass);
+    resetPass(form);
+    // A new pass up to its substitution, then a ciphertext of elsewhere pasted.
+    startPass(form, QStringLiteral("Angriff im Morgengrauen"), "WESTFRONT", "BERGWACHT");
+    runSteps(form, passUpTo("Button2"));
+    control<QPlainTextEdit>(form, "Memo2")->setPlainText(QStringLiteral("ADFGV XADFG"));
+    DecipherWindow *decoder = openDecoder(form);
+    QCOMPARE(valueOf(decoder, "Substitutions-Keyword"), QStringLiteral("WESTFRONT"));
+    QCOMPARE(valueOf(decoder, "Transpositions-Keyword"), QStringLiteral("BERGWACHT"));
+    QCOMPARE(valueOf(decoder, "Geheimtext"), QStringLiteral("ADFGV XADFG"));
+    // Nothing of the old pass to check against.
+    QVERIFY(press(decoder, "Alles entschlüsseln"));
+    QCOMPARE(valueOf(decoder, "Kontrolle"), QString());
 }
 
 void tst_DecipherWindow::keywordOfDigitsOrRanks_data()

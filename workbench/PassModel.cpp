@@ -308,6 +308,18 @@ PassModel::Outcome PassModel::clearTexts()
     return out;
 }
 
+PassHandOver PassModel::handOver() const
+{
+    PassHandOver handed;
+    if (stage() != Stage::ReadOut)
+        return handed;
+    handed.finished = true;
+    handed.squareKeyword = m_wb.SquareKeyword;
+    handed.boardKeyword = m_wb.BoardKeyword;
+    handed.substitutedText = squareText(m_wb.CleanText, m_method);
+    return handed;
+}
+
 PassModel::Outcome PassModel::reset()
 {
     Outcome out;

@@ -34,6 +34,16 @@ struct PassRecord {
     std::string placeholders;       // the board's 25 key letters, Windows-1252
 };
 
+// What a pass gives the decoder beyond the fields as they stand. Only a pass read out to its end
+// has keys that made a ciphertext: those keys, and the text its substitution wrote, which
+// deciphering must give back.
+struct PassHandOver {
+    bool finished = false;
+    std::string squareKeyword;    // Windows-1252; when finished
+    std::string boardKeyword;     // Windows-1252; when finished
+    std::string substitutedText;  // the cleaned text as the square holds it; when finished
+};
+
 // One pass of the workbench window: its seven steps as a state machine (which control the user
 // may use now, each step's refusal and what it wrote), the workbench values, the boards, the keys
 // that made the square and headed the board, the reset, and whether the work changed since it
@@ -90,6 +100,11 @@ public:
     // not run, in which case nothing is built.
     static std::variant<PassModel, Refusal> fromRecord(const PassRecord &record, std::uint32_t seed = 0);
     PassRecord record() const;
+
+    // Where the pass stands: the last step done. The file, the worksheet and the hand-over read it.
+    enum class Stage : std::uint8_t { Input, Cleaned, Square, Substituted, BoardHeaded, SymbolsInserted, RestCut, ReadOut };
+    Stage stage() const { return Stage(m_stepsDone); }
+    PassHandOver handOver() const;
 
     bool enabled(Control control) const { return m_enabled[std::size_t(control)]; }
     int stepsDone() const { return m_stepsDone; }

@@ -6,7 +6,6 @@
 #include "app/encipher/EncipherMessages.h"
 #include "app/support/TextCodec.h"
 #include "app/widgets/WindowPlaces.h"
-#include "cipher/Substitution.h"
 
 void TForm1::openDecoder()
 {
@@ -18,11 +17,10 @@ void TForm1::openDecoder()
     handed.direction = fillDirection();
     // A finished pass hands over the keys that made its ciphertext, whatever the fields say by
     // now, and its substituted text, which deciphering with these inputs must give back.
-    const Workbench &wb = m_pass.workbench();
-    if (!wb.SubstText.empty() && !wb.TransText.empty() && !handed.ciphertext.isEmpty()) {
-        handed.substitutionKeyword = fromWindows1252(wb.SquareKeyword);
-        handed.transpositionKeyword = fromWindows1252(wb.BoardKeyword);
-        handed.substitutedText = squareText(wb.CleanText, method());
+    if (const PassHandOver pass = m_pass.handOver(); pass.finished && !handed.ciphertext.isEmpty()) {
+        handed.substitutionKeyword = fromWindows1252(pass.squareKeyword);
+        handed.transpositionKeyword = fromWindows1252(pass.boardKeyword);
+        handed.substitutedText = pass.substitutedText;
     }
 
     handToDecoder(handed);
