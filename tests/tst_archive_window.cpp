@@ -141,8 +141,14 @@ void tst_ArchiveWindow::theSearchFindsWhatTheRadioLost()
 void tst_ArchiveWindow::closingTheSearchStopsIt()
 {
     ShownForm shown;
-    DecipherWindow *decoder = messageInDecoder(shown.form, QStringLiteral("p171"));
+    DecipherWindow *decoder = messageInDecoder(shown.form, QStringLiteral("p164a"));
     const QString ciphertext = valueOf(decoder, "Geheimtext");
+    QVERIFY(press(decoder, "Alles entschlüsseln"));
+    const QString plaintext = valueOf(decoder, "Klartext");
+    QVERIFY(!plaintext.isEmpty());
+    std::vector<std::string> board;
+    for (std::size_t cell = 0; cell < decoder->boards().GridCells.size(); ++cell)
+        board.push_back(decoder->boards().GridCells.caption(cell));
     QPointer<RepairDialog> repair = startRepair(decoder);
     QVERIFY(repair->running());
     // While it runs, the list is already headed by what it will show.
@@ -151,7 +157,13 @@ void tst_ArchiveWindow::closingTheSearchStopsIt()
     QCOMPARE(head->text(), QStringLiteral("Änderungen"));
     QTest::mouseClick(named<QPushButton>(repair, "Schließen"), Qt::LeftButton);
     QTRY_VERIFY(repair.isNull()); // deleted once its search ended
+    // Closed without a reading taken, the decoder is as it was: its text, board and plaintext.
     QCOMPARE(valueOf(decoder, "Geheimtext"), ciphertext);
+    QCOMPARE(valueOf(decoder, "Klartext"), plaintext);
+    for (std::size_t cell = 0; cell < board.size(); ++cell)
+        QCOMPARE(decoder->boards().GridCells.caption(cell), board[cell]);
+    QVERIFY(!named<QPushButton>(decoder, "Paare übersetzen")->isEnabled());
+    QVERIFY(!named<QPushButton>(decoder, "Geheimtext prüfen")->isEnabled());
 }
 
 void tst_ArchiveWindow::anOddCountIsSaidNotRefused()

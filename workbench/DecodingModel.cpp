@@ -118,6 +118,17 @@ DecodingModel::Refusal DecodingModel::planColumns(const std::string &keyword)
     return {};
 }
 
+DecodingModel::Refusal DecodingModel::throughColumns(const std::string &ciphertext, const std::string &squareKeyword,
+                                                     const std::string &columnKeyword)
+{
+    Refusal why = check(ciphertext);
+    if (ran(why))
+        why = makeSquare(squareKeyword);
+    if (ran(why))
+        why = planColumns(columnKeyword);
+    return why;
+}
+
 std::string DecodingModel::squareCells() const
 {
     return m_keyed.alphabet;

@@ -66,6 +66,8 @@ public:
     Refusal insertAllColumns();
     Refusal readRows();
     Refusal translatePairs();
+    // The first three steps at once: what a search for the radio's faults needs of the keys.
+    Refusal throughColumns(const std::string &ciphertext, const std::string &squareKeyword, const std::string &columnKeyword);
 
     int lastColumn() const { return m_lastColumn; }
     std::size_t lastPlace() const { return m_lastPlace; }

@@ -385,11 +385,13 @@ void DecipherWindow::decipherAll()
 
 void DecipherWindow::findDamage()
 {
-    restart();
-    if (!(checkCiphertext() && generateSquare() && determineColumns()))
+    // The keys are read in a decoding of their own: the one shown stays as it is until a reading
+    // is taken, and closing the dialog leaves it so.
+    DecodingModel keys(method(), fillDirection());
+    if (!accepted(keys.throughColumns(toWindows1252(ciphertextOnScreen()), toWindows1252(m_ui->SubstitutionKeywordEdit->text()),
+                                      toWindows1252(m_ui->TranspositionKeywordEdit->text()))))
         return;
-    RepairDialog::Inputs inputs{m_decoding.transcription(), m_decoding.state().Plan.order, m_decoding.squareCells(), method(),
-                                Language::German};
+    RepairDialog::Inputs inputs{keys.transcription(), keys.state().Plan.order, keys.squareCells(), method(), Language::German};
     auto *dialog = new RepairDialog(std::move(inputs), this);
     connect(dialog, &RepairDialog::taken, this, [this](const QString &ciphertext) {
         replaceUndoably(m_ui->CiphertextMemo, ciphertext);
