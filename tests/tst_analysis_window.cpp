@@ -178,6 +178,17 @@ void tst_AnalysisWindow::stepByStepToThePlaintext()
     const std::vector<std::string> texts = plaintexts(3, 100);
     QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(texts[0] + '\n' + texts[1] + '\n' + texts[2]));
     QVERIFY(valueOf(window, QStringLiteral("Bewertung")).contains(QStringLiteral("liest sich wie Deutsch")));
+    // The cells no message uses are guessed, and shown unknown; every other is the square's.
+    const QString square = valueOf(window, QStringLiteral("Substitutions-Quadrat"));
+    const QString letters = QString::fromStdString(texts[0] + texts[1] + texts[2]);
+    QCOMPARE(square.size(), 36);
+    QSet<QChar> used;
+    for (QChar letter : letters)
+        used.insert(letter);
+    QCOMPARE(square.count(QLatin1Char('?')), 36 - used.size());
+    for (QChar cell : square)
+        QVERIFY(cell == QLatin1Char('?') || used.contains(cell));
+    QVERIFY(named(window, QStringLiteral("Substitutions-Quadrat"))->accessibleDescription().contains(QStringLiteral("geraten")));
 
     // The decoder takes the first message and the keys found, and deciphers it.
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben")), Qt::LeftButton);

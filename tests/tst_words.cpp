@@ -98,7 +98,9 @@ void tst_Words::anEndSaysWhatTheAttemptIs()
     attempt.plaintext = std::string(300, 'E');
     attempt.score = score;
     attempt.outcome = outcome;
-    const QString printed = analysisTexts::solutionText(attempt, {std::string(600, 'A')});
+    analysis::Ciphertexts read;
+    read.messages = {std::string(600, 'A')};
+    const QString printed = analysisTexts::solutionText(attempt, read);
     QVERIFY2(printed.startsWith(heading + QLatin1Char('\n')), qPrintable(printed));
     const QString explained = analysisTexts::ended(outcome, true, 120, 300, Language::German, Language::German,
                                                    analysisTexts::readsUnconfirmed(attempt));

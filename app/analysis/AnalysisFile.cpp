@@ -39,7 +39,7 @@ bool AnalysisWindow::saveResult(const QString &path)
         return false;
     }
     const analysis::Solution solution = m_model.solution();
-    if (const QString why = writeWhole(path, analysisTexts::solutionText(solution, m_model.read().messages).toUtf8()); !why.isEmpty()) {
+    if (const QString why = writeWhole(path, analysisTexts::solutionText(solution, m_model.read()).toUtf8()); !why.isEmpty()) {
         refuse(messages::fileNotWritten(path, why));
         return false;
     }

@@ -424,7 +424,7 @@ void AnalysisWindow::showPairs()
         rows.push_back(analysis::rowsOf(m, m_model.order()));
     const std::vector<int> counts = analysis::pairCounts(rows, read.method);
     m_ui->Chart->showChart([counts, language = m_model.language()] { return pairChart(counts, language); });
-    m_ui->PairsTable->showPairs(counts, m_model.square(), read.method);
+    m_ui->PairsTable->showPairs(counts, m_model.squareAsFixed(), read.method);
 }
 
 void AnalysisWindow::letterSet(std::size_t cell, char letter)
@@ -432,7 +432,7 @@ void AnalysisWindow::letterSet(std::size_t cell, char letter)
     if (m_model.square().empty())
         return;
     m_model.setPairLetter(cell, letter);
-    m_ui->PairsTable->showLetters(m_model.square());
+    m_ui->PairsTable->showLetters(m_model.squareAsFixed());
     showSquare();
 }
 
@@ -655,7 +655,12 @@ void AnalysisWindow::showResult()
 
 void AnalysisWindow::showSquare()
 {
-    m_ui->SquareEdit->setText(QString::fromLatin1(m_model.square().c_str()));
+    const std::string fixed = m_model.squareAsFixed();
+    m_ui->SquareEdit->setText(QString::fromLatin1(fixed.c_str()));
+    m_wordings.write(m_ui->SquareEdit, [this, guessed = std::count(fixed.begin(), fixed.end(), '?')] {
+        m_ui->SquareEdit->setAccessibleDescription(texts::guessedCells(std::size_t(guessed)));
+        m_ui->SquareEdit->setToolTip(texts::guessedCells(std::size_t(guessed)));
+    });
     const analysis::Solution shown = m_model.solution();
     m_ui->PlaintextMemo->setPlainText(texts::plaintextLines(shown.plaintext, m_model.read().messages));
     const int languages = m_model.settings().language ? 1 : 2;
@@ -702,7 +707,7 @@ bool AnalysisWindow::handOverToDecoder()
     }
     DecipherHandOver handed;
     handed.ciphertext = fromWindows1252(groupedForm(m_model.read().messages.front(), 5));
-    handed.substitutionKeyword = QString::fromLatin1(m_model.square().c_str());
+    handed.substitutionKeyword = QString::fromLatin1(m_model.squareAsFixed().c_str());
     handed.transpositionKeyword = QString::fromLatin1(analysis::keywordOfOrder(m_model.order()).c_str());
     handed.method = m_model.read().method;
     handed.direction = FillDirection::AtoZ;

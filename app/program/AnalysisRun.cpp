@@ -87,9 +87,9 @@ analysis::Outcome stoppedOutcome(const analysis::Stopping &stopping)
     return stopping.reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped;
 }
 
-void printSolution(const analysis::Solution &solution, const std::vector<std::string> &messages)
+void printSolution(const analysis::Solution &solution, const analysis::Ciphertexts &read)
 {
-    QTextStream(stdout) << analysisTexts::solutionText(solution, messages);
+    QTextStream(stdout) << analysisTexts::solutionText(solution, read);
 }
 
 } // namespace
@@ -178,7 +178,7 @@ int runAnalysis(const AnalysisRequest &request)
     }
     switch (solution.outcome) {
     case analysis::Outcome::Found:
-        printSolution(solution, read.messages);
+        printSolution(solution, read);
         return 0;
     case analysis::Outcome::NotFound:
         err << (solution.plaintext.size() < analysis::tuning::leastLettersToJudge
@@ -201,7 +201,7 @@ int runAnalysis(const AnalysisRequest &request)
     }
     if (!solution.order.empty()) {
         err << ' ' << CommandText::tr("Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
-        printSolution(solution, read.messages);
+        printSolution(solution, read);
     } else {
         err << Qt::endl;
     }

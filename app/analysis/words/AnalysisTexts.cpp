@@ -1,5 +1,6 @@
 #include "app/analysis/words/AnalysisTexts.h"
 
+#include "analysis/AnalysisModel.h"
 #include "analysis/SquareSearch.h"
 #include "cipher/PeriodKeys.h"
 #include "app/support/Language.h"
@@ -382,8 +383,18 @@ QString plaintextLines(const std::string &plaintext, const std::vector<std::stri
     return lines.join(QLatin1Char('\n'));
 }
 
-QString solutionText(const analysis::Solution &solution, const std::vector<std::string> &messages)
+QString guessedCells(std::size_t cells)
 {
+    if (cells == 0)
+        return AnalysisText::tr("Jede Zelle des Quadrats ist durch die Nachrichten festgelegt.");
+    return AnalysisText::tr("„?“: %n Zellen benutzt keine Nachricht; ihre Buchstaben wären nur geraten.", nullptr, int(cells));
+}
+
+QString solutionText(const analysis::Solution &solution, const analysis::Ciphertexts &read)
+{
+    const std::vector<std::string> &messages = read.messages;
+    const std::string fixed = analysis::squareAsFixed(messages, read.method, solution.order, solution.square);
+    const auto guessed = std::size_t(std::count(fixed.begin(), fixed.end(), '?'));
     const std::vector<std::string> texts = analysis::byMessage(solution.plaintext, messages);
     QString plaintext;
     if (texts.size() == 1)
@@ -400,7 +411,8 @@ QString solutionText(const analysis::Solution &solution, const std::vector<std::
     text += AnalysisText::tr("Schlüssellänge: %1\n").arg(solution.width)
         + AnalysisText::tr("Spaltenfolge: %1\n").arg(columnRanks(solution.order))
         + AnalysisText::tr("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
-        + AnalysisText::tr("Quadrat: %1\n").arg(QString::fromLatin1(solution.square.c_str()))
+        + AnalysisText::tr("Quadrat: %1\n").arg(QString::fromLatin1(fixed.c_str()))
+        + (guessed > 0 ? guessedCells(guessed) + QLatin1Char('\n') : QString())
         + cribLines(solution)
         + plaintext
         + AnalysisText::tr("Sprache: %1\n").arg(languageName(solution.language))

@@ -55,7 +55,9 @@ QString shownNumber(double value, int decimals);
 // transposition keyword, square (as substitution keyword it gives the same square), plaintext
 // (a line for each of the messages), language and score, with a first line when it does not read
 // as its language.
-QString solutionText(const analysis::Solution &solution, const std::vector<std::string> &messages);
+QString solutionText(const analysis::Solution &solution, const analysis::Ciphertexts &read);
+// What a "?" in a square found says: cells no message uses, so their letters were guessed.
+QString guessedCells(std::size_t cells);
 // The plaintext as the window shows it: each message's on a line of its own.
 QString plaintextLines(const std::string &plaintext, const std::vector<std::string> &messages);
 // The board's heading: the first message's board, and when it has more rows than the board
