@@ -176,6 +176,13 @@
             <numerusform>Transpositions-Matrix der ersten Nachricht: ihre ersten %1 von %n Zeilen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>„?“: %n Zellen benutzt keine Nachricht; ihre Buchstaben wären nur geraten.</source>
+        <translation>
+            <numerusform>„?“: %n Zelle benutzt keine Nachricht; ihr Buchstabe wäre nur geraten.</numerusform>
+            <numerusform>„?“: %n Zellen benutzt keine Nachricht; ihre Buchstaben wären nur geraten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>

@@ -478,6 +478,17 @@
             <numerusform>Transposition matrix of the first message: its first %1 of %n rows</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Jede Zelle des Quadrats ist durch die Nachrichten festgelegt.</source>
+        <translation>Every cell of the square is fixed by the messages.</translation>
+    </message>
+    <message numerus="yes">
+        <source>„?“: %n Zellen benutzt keine Nachricht; ihre Buchstaben wären nur geraten.</source>
+        <translation>
+            <numerusform>“?”: %n cell is used by no message; its letter would only be a guess.</numerusform>
+            <numerusform>“?”: %n cells are used by no message; their letters would only be guesses.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>
@@ -756,6 +767,10 @@
     <message>
         <source>Transpositions-Keyword</source>
         <translation>Transposition keyword</translation>
+    </message>
+    <message>
+        <source>Die Rangzahl jeder Spalte von links nach rechts, wie die Schlüssel von 1918 geschrieben sind: die Spalte mit der 1 wird zuerst ausgelesen. Der Decodierer und die Kommandozeile nehmen die Spaltenfolge in dieser Form.</source>
+        <translation>The rank of each column from left to right, as the keys of 1918 are written: the column ranked 1 is read out first. The decoder and the command line take the column order in this form.</translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1150,6 @@
         <translation>length</translation>
     </message>
     <message>
-        <source>de oder en: die Sprache der Übungsblätter, mit --analyse die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche, die Analyse erkennt sie selbst).</source>
-        <translation>de or en: the language of the exercise sheets; with --analyze the language of the plaintext (default: sheets in the interface language, the analysis detects it).</translation>
-    </message>
-    <message>
         <source>sprache</source>
         <translation>language</translation>
     </message>
@@ -1322,6 +1333,10 @@
     <message>
         <source>Zeit abgelaufen nach %1 s: der beste Versuch liest sich als %2, ist aber noch nicht gegen die übrigen wahrscheinlichen Schlüssellängen geprüft.</source>
         <translation>Time ran out after %1 s: the best attempt reads as %2, but it has not yet been checked against the other likely key lengths.</translation>
+    </message>
+    <message>
+        <source>de oder en: die Sprache der Übungsblätter; mit --analyse, --entschluesseln und --reparieren die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche; die Analyse erkennt sie selbst, das Entschlüsseln prüft beide, das Reparieren liest Deutsch).</source>
+        <translation>de or en: the language of the exercise sheets; with --analyze, --decipher and --repair the language of the plaintext (default: sheets in the interface language; the analysis detects it, deciphering tries both, the repair reads German).</translation>
     </message>
 </context>
 <context>
