@@ -1,5 +1,9 @@
 #pragma once
 
+// The byte a character outside Windows-1252 becomes when a text is read into the workbench:
+// one character, never accepted by a step.
+inline constexpr char Unshowable = '\x1A';
+
 // The capital of an ASCII small letter; every other byte (umlauts among them) stays as it is.
 constexpr char asciiUpper(char c)
 {

@@ -22,6 +22,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QThreadPool>
+#include <QWindow>
 
 #include <random>
 
@@ -43,6 +44,7 @@ private slots:
     void resultsBelongToTheInput();
     void everyStepStops_data();
     void everyStepStops();
+    void closingStopsTheSearch_data();
     void closingStopsTheSearch();
     void deletingARunningWindow();
     void endsNotFound();
@@ -433,13 +435,26 @@ void tst_AnalysisWindow::everyStepStops()
     QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
 }
 
+void tst_AnalysisWindow::closingStopsTheSearch_data()
+{
+    QTest::addColumn<bool>("byWindowSystem");
+    QTest::newRow("the menu's close") << false;
+    // As the window manager's close reaches it: a spontaneous close through the window.
+    QTest::newRow("the window manager") << true;
+}
+
 void tst_AnalysisWindow::closingStopsTheSearch()
 {
+    QFETCH(bool, byWindowSystem);
     OpenAnalysis open;
     AnalysisWindow *window = open.window;
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
     QVERIFY(window->busy());
-    window->close();
+    if (byWindowSystem)
+        window->windowHandle()->close();
+    else
+        window->close();
+    QVERIFY(!window->isVisible());
     window->waitForStep();
     QVERIFY(!window->busy());
     QVERIFY2(explained(window).startsWith(QStringLiteral("Abgebrochen")), qPrintable(explained(window)));

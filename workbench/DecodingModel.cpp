@@ -1,16 +1,10 @@
 #include "workbench/DecodingModel.h"
 
 #include "board/Colours.h"
+#include "cipher/Ascii.h"
 #include "cipher/SquareLayout.h"
 
 using Step = DecodingModel::Step;
-
-namespace {
-
-// The byte a character outside Windows-1252 became when the window read it.
-constexpr char Unshowable = '\x1A';
-
-} // namespace
 
 DecodingModel::DecodingModel(Method method, FillDirection direction)
     : m_method(method)

@@ -1,6 +1,7 @@
 #include "workbench/PassModel.h"
 
 #include "board/Colours.h"
+#include "cipher/Ascii.h"
 #include "cipher/Cleaning.h"
 #include "cipher/Grouping.h"
 #include "cipher/KeywordSquare.h"
@@ -14,8 +15,6 @@ using Field = PassModel::Field;
 
 namespace {
 
-// The byte a character outside Windows-1252 became when the window read it.
-constexpr char Unshowable = '\x1A';
 
 std::string number(std::size_t n)
 {

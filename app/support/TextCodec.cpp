@@ -1,12 +1,12 @@
 #include "app/support/TextCodec.h"
 
+#include "cipher/Ascii.h"
+
 #include <QStringDecoder>
 
 #include <array>
 
 namespace {
-
-constexpr char substitute = 0x1A;
 
 // Unicode of the bytes 0x80 to 0x9F; the five unassigned bytes map to the C1 code of the same value.
 constexpr std::array<char16_t, 32> high = {
@@ -22,7 +22,7 @@ char encode(char32_t u)
     for (std::size_t i = 0; i < high.size(); ++i)
         if (high[i] == u)
             return static_cast<char>(0x80 + i);
-    return substitute;
+    return Unshowable;
 }
 
 // Calls visit(code point, the characters that spell it) for each character of the composed text.
@@ -60,7 +60,7 @@ QString firstOutsideWindows1252(QStringView text)
 {
     QString found;
     forEachCharacter(text, [&](char32_t u, QStringView spelled) {
-        if (encode(u) != substitute)
+        if (encode(u) != Unshowable)
             return true;
         found = spelled.toString();
         return false;

@@ -1,6 +1,7 @@
 #include "app/widgets/TypedKeyFilter.h"
 
 #include "app/support/TextCodec.h"
+#include "cipher/Ascii.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -31,7 +32,7 @@ bool TypedKeyFilter::eventFilter(QObject *watched, QEvent *event)
 QChar TypedKeyFilter::pass(QChar typed)
 {
     const std::string bytes = toWindows1252(QString(typed));
-    char key = bytes.size() == 1 ? bytes[0] : '\x1A';
+    char key = bytes.size() == 1 ? bytes[0] : Unshowable;
     m_keyPress(m_field, key);
     return key == '\0' ? QChar() : fromWindows1252({&key, 1}).front();
 }
