@@ -44,3 +44,15 @@ void Board::setFontSize(std::size_t index, int points)
 {
     assign(index, m_cells.at(index).Font.Size, points);
 }
+
+void Board::resize(std::size_t count, const std::function<BoardCell(std::size_t index)> &make)
+{
+    if (count == m_cells.size())
+        return;
+    if (count < m_cells.size())
+        m_cells.erase(m_cells.begin() + std::ptrdiff_t(count), m_cells.end());
+    for (std::size_t index = m_cells.size(); index < count; ++index)
+        m_cells.push_back(make(index));
+    if (m_listener)
+        m_listener(*this, AllCells);
+}

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// A fixed row of cells addressed by index from 0. Every change is reported to the listener with
+// A row of cells addressed by index from 0. Every change is reported to the listener with
 // the cell's index, so that whatever draws or announces the board does so from these cells.
 class Board {
 public:
@@ -31,6 +31,11 @@ public:
     void setColor(std::size_t index, Colour color);
     void setFontColor(std::size_t index, Colour color);
     void setFontSize(std::size_t index, int points);
+
+    // Grows or shrinks the board to count cells; new cells come from make(index). The listener
+    // hears of it as a change of AllCells.
+    static constexpr std::size_t AllCells = std::size_t(-1);
+    void resize(std::size_t count, const std::function<BoardCell(std::size_t index)> &make);
 
     using Listener = std::function<void(const Board &board, std::size_t index)>;
     void setChangeListener(Listener listener) { m_listener = std::move(listener); }

@@ -49,7 +49,7 @@ std::optional<std::pair<int, int>> SquareTable::position(const Board &board, std
 
 int GridTable::rows() const
 {
-    return Boards::GridSide;
+    return m_boards.gridRows();
 }
 
 int GridTable::columns() const

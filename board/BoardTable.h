@@ -47,7 +47,7 @@ private:
     const Boards &m_boards;
 };
 
-// The transposition board: 25 x 25; a column's header is its key character and the number over
+// The transposition board: 25 columns, as many rows as the board has; a column's header is its key character and the number over
 // it, a row's header its row number.
 class GridTable : public BoardTable {
 public:

@@ -2,6 +2,7 @@
 
 #include "board/Symbols.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -53,7 +54,27 @@ void advanceFillSymbol(char &fillSymbol)
         fillSymbol = '0';
 }
 
+BoardCell gridCell(int row, int column)
+{
+    return panelCell(40 + 30 * column, 130 + 25 * row, 25, 20, clBtnFace, clGray, 8,
+                     std::to_string(Boards::cellIndex(row, column) + 1));
+}
+
+BoardCell rowNumber(int row)
+{
+    return labelCell(10, 135 + 25 * row, clNavy, 10, std::to_string(row + 1));
+}
+
 } // namespace
+
+void Boards::setGridRows(int rows)
+{
+    rows = std::max(rows, GridSide);
+    GridCells.resize(std::size_t(rows * GridSide), [](std::size_t index) {
+        return gridCell(int(index) / GridSide, int(index) % GridSide);
+    });
+    RowNumberLabels.resize(std::size_t(rows), [](std::size_t row) { return rowNumber(int(row)); });
+}
 
 Boards Boards::create(char &fillSymbol, const std::function<int(int)> &randomBelow)
 {
@@ -74,8 +95,7 @@ Boards Boards::create(char &fillSymbol, const std::function<int(int)> &randomBel
     std::vector<BoardCell> grid;
     for (int row = 0; row < GridSide; ++row)
         for (int column = 0; column < GridSide; ++column)
-            grid.push_back(panelCell(40 + 30 * column, 130 + 25 * row, 25, 20, clBtnFace, clGray, 8,
-                                     std::to_string(cellIndex(row, column) + 1)));
+            grid.push_back(gridCell(row, column));
     b.GridCells = Board(std::move(grid));
 
     std::vector<BoardCell> keys, columns, rows;
@@ -85,7 +105,7 @@ Boards Boards::create(char &fillSymbol, const std::function<int(int)> &randomBel
     for (int k = 0; k < GridSide; ++k)
         columns.push_back(labelCell(50 + 30 * k, 110, clBlack, 10, std::to_string(k + 1)));
     for (int k = 0; k < GridSide; ++k)
-        rows.push_back(labelCell(10, 135 + 25 * k, clNavy, 10, std::to_string(k + 1)));
+        rows.push_back(rowNumber(k));
     b.KeyLetterLabels = Board(std::move(keys));
     b.ColumnNumberLabels = Board(std::move(columns));
     b.RowNumberLabels = Board(std::move(rows));

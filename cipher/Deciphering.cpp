@@ -10,12 +10,6 @@
 
 namespace decipher {
 
-namespace {
-
-constexpr int side = Boards::GridSide;
-
-} // namespace
-
 CheckedCiphertext checkCiphertext(std::string_view text, Method method)
 {
     const std::string_view letters = square::symbolLetters(method);
@@ -38,7 +32,7 @@ CheckedCiphertext checkCiphertext(std::string_view text, Method method)
         checked.refusal = CiphertextRefusal::Empty;
     else if (checked.symbols.size() % 2 != 0)
         checked.refusal = CiphertextRefusal::OddCount;
-    else if (checked.symbols.size() > transposition::Capacity)
+    else if (checked.symbols.size() > MostSymbols)
         checked.refusal = CiphertextRefusal::TooLong;
     return checked;
 }
@@ -58,19 +52,21 @@ std::string_view symbolsOfColumn(const ColumnPlan &plan, std::string_view symbol
 
 void markColumns(Boards &boards, std::string_view keyword, const ColumnPlan &plan)
 {
-    transposition::setKeyword(boards, keyword);
-    Board &cells = boards.GridCells;
     const int width = int(plan.heights.size());
     const int depth = width > 0 ? plan.heights.front() : 0;
+    boards.setGridRows(depth);
+    transposition::setKeyword(boards, keyword);
+    Board &cells = boards.GridCells;
+    const int rows = boards.gridRows();
     for (int column = 0; column < width; ++column)
-        for (int row = 0; row < side; ++row) {
+        for (int row = 0; row < rows; ++row) {
             const int cell = Boards::cellIndex(row, column);
             const bool filled = row < plan.heights[column];
             cells.setCaption(cell, filled ? "" : "?");
             cells.setVisible(cell, filled);
             cells.setColor(cell, clBtnFace);
         }
-    for (int row = 0; row < side; ++row)
+    for (int row = 0; row < rows; ++row)
         boards.RowNumberLabels.setVisible(row, row < depth);
     for (std::size_t place = 0; place < plan.order.size(); ++place)
         boards.ColumnNumberLabels.setCaption(plan.order[place], std::to_string(place + 1));
@@ -80,8 +76,8 @@ void fillColumn(Boards &boards, int column, std::string_view symbols)
 {
     Board &cells = boards.GridCells;
     for (int cell = 0; cell < int(cells.size()); ++cell)
-        cells.setColor(cell, cell % side == column && cells.visible(cell) ? clColumnHighlight : clBtnFace);
-    for (std::size_t row = 0; row < symbols.size() && row < std::size_t(side); ++row) {
+        cells.setColor(cell, cell % Boards::GridSide == column && cells.visible(cell) ? clColumnHighlight : clBtnFace);
+    for (std::size_t row = 0; row < symbols.size() && row < std::size_t(boards.gridRows()); ++row) {
         const int cell = Boards::cellIndex(int(row), column);
         cells.setCaption(cell, std::string(1, symbols[row]));
         cells.setFontSize(cell, 14);

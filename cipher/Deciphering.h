@@ -18,6 +18,10 @@ namespace decipher {
 
 enum class CiphertextRefusal { None, Empty, BadCharacter, OddCount, TooLong };
 
+// The most symbols the way back takes: its board grows by rows with the message, far beyond any
+// message of 1918 (the longest of the intercept log has 548).
+inline constexpr std::size_t MostSymbols = 10000;
+
 struct CheckedCiphertext {
     std::string symbols; // blanks, tabs and line breaks dropped, small letters raised
     CiphertextRefusal refusal = CiphertextRefusal::None;

@@ -57,10 +57,11 @@ void setKeyword(Boards &boards, std::string_view keyword)
         boards.KeyLetterLabels.setVisible(column, keywordColumn);
         boards.ColumnNumberLabels.setVisible(column, keywordColumn);
     }
-    for (int row = 0; row < side; ++row)
+    const int rows = boards.gridRows();
+    for (int row = 0; row < rows; ++row)
         boards.RowNumberLabels.setVisible(row, true);
     for (int column = 0; column < side; ++column)
-        for (int row = 0; row < side; ++row) {
+        for (int row = 0; row < rows; ++row) {
             const int cell = cellIndex(row, column);
             if (column < width) {
                 boards.GridCells.setVisible(cell, true);
@@ -92,13 +93,14 @@ void insertSymbols(Boards &boards, std::string_view symbols)
 
 Depth cutRest(Boards &boards)
 {
-    const int width = int(openCells(boards)) / side;
+    const int rows = boards.gridRows();
+    const int width = int(openCells(boards)) / rows;
     Board &cells = boards.GridCells;
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells.caption(i) == "?")
             cells.setVisible(i, false);
     Depth depth;
-    for (int row = 0; row < side; ++row) {
+    for (int row = 0; row < rows; ++row) {
         if (cells.caption(cellIndex(row, 0)) != "?") {
             depth.usedRows = row + 1;
             depth.lastRowStart = row * width + 1;
@@ -143,7 +145,7 @@ ReadOut readOut(const Boards &boards)
     for (int column : columns) {
         out.letters += boards.KeyLetterLabels.caption(column) + ' ';
         out.numbers += std::to_string(column + 1) + ' ';
-        for (int row = 0; row < side && boards.GridCells.visible(cellIndex(row, column)); ++row)
+        for (int row = 0; row < boards.gridRows() && boards.GridCells.visible(cellIndex(row, column)); ++row)
             out.text += boards.GridCells.caption(cellIndex(row, column));
     }
     return out;

@@ -34,7 +34,7 @@ private slots:
     void madeOnFirstUseFromTheMenu();
     void stepByStepToThePlaintext();
     void knownPlaintextAllAtOnce();
-    void longerThanTheDecodersBoard();
+    void longerThanTheBoardShows();
     void refusalKeepsTheInput();
     void cancelStopsTheSearch();
     void pairLettersByHand();
@@ -227,7 +227,7 @@ void tst_AnalysisWindow::knownPlaintextAllAtOnce()
 
 // A message of 30 rows under 12 columns: the analysis knows no board and reads it; the decoder's
 // board has 25 rows, so the hand-over is refused with the reason, and the reading stays.
-void tst_AnalysisWindow::longerThanTheDecodersBoard()
+void tst_AnalysisWindow::longerThanTheBoardShows()
 {
     std::string text;
     for (const std::string &part : plaintexts(3, 100))
@@ -245,12 +245,15 @@ void tst_AnalysisWindow::longerThanTheDecodersBoard()
     // The board shows 25 of them, and says so.
     QCOMPARE(window->findChild<QGroupBox *>(QStringLiteral("BoardGroup"))->title(),
              QStringLiteral("Transpositions-Matrix der ersten Nachricht: ihre ersten 25 von 30 Zeilen"));
+    // The decoder's board grows with the message: it takes all 30 rows and deciphers them.
     const auto refused = answeringMessageBoxes(
         [&] { QTest::mouseClick(named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben")), Qt::LeftButton); });
-    QVERIFY(refused);
-    QVERIFY2(refused->text.contains(QStringLiteral("braucht unter 12 Spalten 30 Zeilen")), qPrintable(refused->text));
-    QVERIFY(!open.shown.form.decipherWindow() || !open.shown.form.decipherWindow()->isVisible());
-    QCOMPARE(valueOf(window, QStringLiteral("Klartext")), QString::fromStdString(text));
+    QVERIFY2(!refused, refused ? qPrintable(refused->text) : "");
+    DecipherWindow *decoder = open.shown.form.decipherWindow();
+    QVERIFY(decoder && decoder->isVisible());
+    QVERIFY(press(decoder, QStringLiteral("Alles entschlüsseln")));
+    QCOMPARE(valueOf(decoder, QStringLiteral("Klartext")), QString::fromStdString(text));
+    QCOMPARE(decoder->boards().gridRows(), 30);
 }
 
 void tst_AnalysisWindow::refusalKeepsTheInput()

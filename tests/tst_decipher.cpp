@@ -121,8 +121,10 @@ void tst_Decipher::ciphertextChecks_data()
                                                       << CiphertextRefusal::OddCount << 0 << QString(625, QLatin1Char('A'));
     QTest::newRow("627 symbols: odd before too long") << QString(627, QLatin1Char('D')) << Method::Adfgvx
                                                       << CiphertextRefusal::OddCount << 0 << QString(627, QLatin1Char('D'));
-    QTest::newRow("625 symbols is the board, 626 more") << QString(626, QLatin1Char('A')) << Method::Adfgvx
-                                                         << CiphertextRefusal::TooLong << 0 << QString(626, QLatin1Char('A'));
+    QTest::newRow("10000 symbols the most, 10002 more") << QString(10002, QLatin1Char('A')) << Method::Adfgvx
+                                                         << CiphertextRefusal::TooLong << 0 << QString(10002, QLatin1Char('A'));
+    QTest::newRow("10000 symbols fit, far beyond 625") << QString(10000, QLatin1Char('V')) << Method::Adfgvx
+                                                       << CiphertextRefusal::None << 0 << QString(10000, QLatin1Char('V'));
     QTest::newRow("624 symbols fit") << QString(624, QLatin1Char('X')) << Method::Adfgx << CiphertextRefusal::None
                                      << 0 << QString(624, QLatin1Char('X'));
 }

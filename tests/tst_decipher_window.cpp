@@ -1,7 +1,15 @@
 #include "BoardFixture.h"
 #include "DecoderFixture.h"
 
+#include "CipherFixture.h"
+#include "app/widgets/BoardCanvas.h"
+#include "board/BoardTable.h"
 #include "cipher/Grouping.h"
+#include "cipher/PeriodKeys.h"
+#include "cipher/Transposition.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QLineEdit>
 #include <QComboBox>
@@ -20,6 +28,7 @@ private slots:
     void handedOverPassDecipheresStepByStep();
     void pastedGroupsOverSeveralLines();
     void aPassBegunAgainHandsOverWhatItShows();
+    void moreRowsThanTheStoredBoardScroll();
     void keywordOfDigitsOrRanks_data();
     void keywordOfDigitsOrRanks();
     void refusals_data();
@@ -134,6 +143,37 @@ void tst_DecipherWindow::aPassBegunAgainHandsOverWhatItShows()
     QCOMPARE(valueOf(decoder, "Kontrolle"), QString());
 }
 
+void tst_DecipherWindow::moreRowsThanTheStoredBoardScroll()
+{
+    ShownForm shownForm;
+    DecipherWindow *decoder = openDecoder(shownForm.form);
+    // 180 letters under 12 columns: 30 rows.
+    const std::string text = plaintexts(2, 100).front() + plaintexts(2, 100).back();
+    const std::string plain = text.substr(0, 180);
+    const std::string cells = "SCHWARZLDBEFGIJKMNOPQTUVXY0123456789";
+    const std::string cipher = periodkeys::readOut(periodkeys::substitute(plain, cells, Method::Adfgvx).symbols,
+                                                   transposition::readingOrder("NACHTIGALLEN"));
+    enterInputs(decoder, QString::fromStdString(groupedForm(cipher, 5)), QString::fromStdString(cells), "NACHTIGALLEN");
+    QVERIFY(press(decoder, "Alles entschlüsseln"));
+    QCOMPARE(valueOf(decoder, "Klartext"), QString::fromStdString(plain));
+    QCOMPARE(decoder->boards().gridRows(), 30);
+    QCOMPARE(decoder->boards().RowNumberLabels.caption(29), std::string("30"));
+    // The rows beyond the stored 25 are below the view, which scrolls to them.
+    auto *board = decoder->findChild<BoardCanvas *>("TranspositionBoard");
+    auto *view = decoder->findChild<QScrollArea *>("BoardScroll");
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(board->height() > view->viewport()->height());
+    QCOMPARE(board->table()->rows(), 30);
+    // The keyboard walks to the last row, and the view follows it.
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_End, Qt::ControlModifier);
+    const QRect last = board->cellRect(29, 0);
+    QVERIFY(view->viewport()->rect().intersects(QRect(board->mapTo(view->viewport(), last.topLeft()), last.size())));
+    // Started again, the board is the stored one.
+    QVERIFY(press(decoder, "Neu beginnen"));
+    QCOMPARE(decoder->boards().gridRows(), 25);
+}
+
 void tst_DecipherWindow::keywordOfDigitsOrRanks_data()
 {
     QTest::addColumn<QString>("typed");
@@ -177,8 +217,8 @@ void tst_DecipherWindow::refusals_data()
     QTest::newRow("a square a cell short") << "ADFG" << QStringLiteral("ABCDEF GHIJKL MNOPQR STUVWX YZ0123 4567?") << "AB"
                                            << "Matrix generieren" << "35 Felder";
     QTest::newRow("a rank missing") << "ADFG" << "KEY" << "1 2 4" << "Spalten bestimmen" << "Rangzahl 4";
-    QTest::newRow("more than the board") << QString(626, QLatin1Char('A')) << "KEY" << "AB" << "Geheimtext prüfen"
-                                         << "höchstens 625";
+    QTest::newRow("more than the decoder takes") << QString(10002, QLatin1Char('A')) << "KEY" << "AB" << "Geheimtext prüfen"
+                                                << "höchstens 10000";
     QTest::newRow("no ciphertext") << " \n " << "KEY" << "AB" << "Geheimtext prüfen" << "leer";
     QTest::newRow("an empty square keyword") << "ADFG" << " ." << "AB" << "Matrix generieren"
                                              << "Kein Zeichen des Substitutions-Keywords";
@@ -186,8 +226,6 @@ void tst_DecipherWindow::refusals_data()
     QTest::newRow("26 columns") << "ADFG" << "KEY" << QString(26, QLatin1Char('K')) << "Spalten bestimmen" << "26 Zeichen";
     QTest::newRow("a character the board cannot show") << "ADFG" << "KEY" << QStringLiteral("AЖ") << "Spalten bestimmen"
                                                       << "„Ж“";
-    QTest::newRow("more symbols than the columns hold") << QString(52, QLatin1Char('X')) << "KEY" << "A"
-                                                        << "Spalten bestimmen" << "52 Symbole";
     QTest::newRow("a character that cannot be seen") << QStringLiteral("AD\u0001FG") << "KEY" << "AB"
                                                      << "Geheimtext prüfen" << "U+0001 an Stelle 3";
     QTest::newRow("small letters are allowed too") << "ADFQ" << "KEY" << "AB" << "Geheimtext prüfen" << "a d f g v x";

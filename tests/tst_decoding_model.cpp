@@ -47,8 +47,9 @@ const std::map<char, Action> &actions()
         {'i', [](DecodingModel &d) { return d.planColumns(nachtigallRanks()); }},
         {'y', [](DecodingModel &d) { return d.planColumns("1 2 2"); }},
         {'k', [](DecodingModel &d) { return d.planColumns("NACHTIGALL"); }},
-        {'w', [](DecodingModel &d) { return d.planColumns("AB"); }}, // 56 symbols under two columns of 25
+        {'w', [](DecodingModel &d) { return d.planColumns("AB"); }}, // 56 symbols under two columns: 28 rows
         {'u', [](DecodingModel &d) { return d.planColumns("N\x1A"); }},
+        {'z', [](DecodingModel &d) { return d.planColumns(""); }},
         {'n', [](DecodingModel &d) { return d.insertNextColumn(); }},
         {'a', [](DecodingModel &d) { return d.insertAllColumns(); }},
         {'r', [](DecodingModel &d) { return d.readRows(); }},
@@ -86,6 +87,7 @@ private slots:
     void theWayBackGivesTheSubstitutedText();
     void keysOf1918GiveTheSameWayBack();
     void unreadSymbolsGiveUnknownLetters();
+    void theBoardGrowsWithTheMessage();
 };
 
 void tst_DecodingModel::stepOrder_data()
@@ -100,7 +102,8 @@ void tst_DecodingModel::stepOrder_data()
     QTest::newRow("checked") << "c" << "ran" << 1 << "s";
     QTest::newRow("keyword without letters") << "ce" << "UnusableSubstitutionKeyword" << 1 << "s";
     QTest::newRow("square") << "cs" << "ran" << 2 << "k";
-    QTest::newRow("keyword too short") << "csw" << "Loading" << 2 << "k";
+    QTest::newRow("more rows than 25: the board grows") << "csw" << "ran" << 3 << "na";
+    QTest::newRow("an empty keyword") << "csz" << "Loading" << 2 << "k";
     QTest::newRow("a character the board cannot show") << "csu" << "UnshowableKeyword" << 2 << "k";
     QTest::newRow("columns planned") << "csk" << "ran" << 3 << "na";
     QTest::newRow("one column in") << "cskn" << "ran" << 3 << "na";
@@ -174,6 +177,24 @@ void tst_DecodingModel::unreadSymbolsGiveUnknownLetters()
         differ += plain[i] != pass().cleanText[i] ? 1 : 0;
     QCOMPARE(differ, std::size_t(1));
     QVERIFY(plain.find('?') != std::string::npos);
+}
+
+void tst_DecodingModel::theBoardGrowsWithTheMessage()
+{
+    // 56 symbols under two columns: 28 rows, every one numbered, and the way back is the same.
+    DecodingModel decoding;
+    for (QChar c : QStringLiteral("cswar"))
+        QVERIFY(DecodingModel::ran(actions().at(char(c.unicode()))(decoding)));
+    const Boards &boards = decoding.boards();
+    QCOMPARE(boards.gridRows(), 28);
+    QCOMPARE(boards.RowNumberLabels.size(), std::size_t(28));
+    for (std::size_t row = 0; row < 28; ++row) {
+        QCOMPARE(boards.RowNumberLabels.caption(row), std::to_string(row + 1));
+        QVERIFY(boards.RowNumberLabels.visible(row));
+    }
+    QCOMPARE(decoding.state().RowSymbols, periodkeys::readBack(pass().ciphertext, transposition::readingOrder("AB")));
+    // A new decoding has the stored board again.
+    QCOMPARE(DecodingModel().boards().gridRows(), 25);
 }
 
 QTEST_APPLESS_MAIN(tst_DecodingModel)

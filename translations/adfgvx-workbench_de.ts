@@ -38,13 +38,6 @@
             <numerusform>In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Die erste Nachricht braucht unter %1 Spalten %n Zeilen; das Brett des Decodierers hat 25. Ihr Klartext steht hier, im Decodierer lässt sie sich nicht Schritt für Schritt entschlüsseln.</source>
-        <translation>
-            <numerusform>Die erste Nachricht braucht unter %1 Spalten %n Zeile; das Brett des Decodierers hat 25. Ihr Klartext steht hier, im Decodierer lässt sie sich nicht Schritt für Schritt entschlüsseln.</numerusform>
-            <numerusform>Die erste Nachricht braucht unter %1 Spalten %n Zeilen; das Brett des Decodierers hat 25. Ihr Klartext steht hier, im Decodierer lässt sie sich nicht Schritt für Schritt entschlüsseln.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>AnalysisTexts</name>
@@ -228,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.</source>
+        <source>Der Geheimtext hat %n Symbole; der Decodierer nimmt höchstens %1.</source>
         <translation>
-            <numerusform>Der Geheimtext hat %n Symbol, die Matrix fasst aber höchstens %1.</numerusform>
-            <numerusform>Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.</numerusform>
+            <numerusform>Der Geheimtext hat %n Symbol; der Decodierer nimmt höchstens %1.</numerusform>
+            <numerusform>Der Geheimtext hat %n Symbole; der Decodierer nimmt höchstens %1.</numerusform>
         </translation>
     </message>
 </context>

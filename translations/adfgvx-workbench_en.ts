@@ -116,13 +116,6 @@
         <source>Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von 1 bis %1 einstellen.</source>
         <translation>Please test the key lengths first or set a key length from 1 to %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>Die erste Nachricht braucht unter %1 Spalten %n Zeilen; das Brett des Decodierers hat 25. Ihr Klartext steht hier, im Decodierer lässt sie sich nicht Schritt für Schritt entschlüsseln.</source>
-        <translation>
-            <numerusform>Under %1 columns the first message needs %n row; the decoder&apos;s board has 25. Its plaintext is here; the decoder cannot decipher it step by step.</numerusform>
-            <numerusform>Under %1 columns the first message needs %n rows; the decoder&apos;s board has 25. Its plaintext is here; the decoder cannot decipher it step by step.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>AnalysisTexts</name>
@@ -1380,16 +1373,16 @@
             <numerusform>The ciphertext has %n symbols, an odd number. Every character of the plaintext gives two symbols; please check the ciphertext.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.</source>
-        <translation>
-            <numerusform>The ciphertext has %n symbol, but the matrix holds at most %1.</numerusform>
-            <numerusform>The ciphertext has %n symbols, but the matrix holds at most %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Das Zeichen %1 an Stelle %2 ist kein Symbolbuchstabe des Verfahrens %3. Erlaubt sind die Buchstaben %4 (groß oder klein: %5), dazu Leerzeichen zwischen Gruppen, Zeilenumbrüche, „-“ oder „?“ für ein unlesbares Symbol und Klammern um eine wiederholte Gruppe.</source>
         <translation>The character %1 at position %2 is not a symbol letter of the method %3. Allowed are the letters %4 (capital or small: %5), and blanks between groups, line breaks, “-” or “?” for a symbol that cannot be read, and brackets around a repeated group.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Geheimtext hat %n Symbole; der Decodierer nimmt höchstens %1.</source>
+        <translation>
+            <numerusform>The ciphertext has %n symbol; the decoder takes at most %1.</numerusform>
+            <numerusform>The ciphertext has %n symbols; the decoder takes at most %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

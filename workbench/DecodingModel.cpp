@@ -43,7 +43,7 @@ DecodingModel::Refusal DecodingModel::check(const std::string &ciphertext)
         checked.refusal = decipher::CiphertextRefusal::Empty;
     else if (read.refusal == transcription::Refusal::BadCharacter)
         checked.refusal = decipher::CiphertextRefusal::BadCharacter;
-    else if (read.symbols.size() > transposition::Capacity)
+    else if (read.symbols.size() > decipher::MostSymbols)
         checked.refusal = decipher::CiphertextRefusal::TooLong;
     if (checked.refusal != decipher::CiphertextRefusal::None)
         return CiphertextRefused{checked};
@@ -99,8 +99,9 @@ DecodingModel::Refusal DecodingModel::planColumns(const std::string &keyword)
         m_ranks = std::move(read.ranks);
     }
     const std::size_t length = m_state.Symbols.size();
-    if (const auto why = transposition::checkKeyword(key, length);
-        why != transposition::Refusal::None && why != transposition::Refusal::NoText)
+    // The board grows with the message: any length the check let through fits any keyword.
+    using transposition::Refusal;
+    if (const Refusal why = transposition::checkKeyword(key, length); why == Refusal::EmptyKeyword || why == Refusal::KeywordTooLong)
         return Loading{why, key.size(), length};
     m_state.Plan = decipher::planColumns(key, length);
     m_state.NextColumn = 0;

@@ -700,11 +700,6 @@ bool AnalysisWindow::handOverToDecoder()
         refuse(messages::analysisNeedsOrder());
         return false;
     }
-    const std::size_t symbols = m_model.read().messages.front().size(), width = m_model.order().size();
-    if (const std::size_t rows = (symbols + width - 1) / width; rows > std::size_t(transposition::MaxRows)) {
-        refuse(messages::handOverNeedsRows(int(width), int(rows)));
-        return false;
-    }
     DecipherHandOver handed;
     handed.ciphertext = fromWindows1252(groupedForm(m_model.read().messages.front(), 5));
     handed.substitutionKeyword = QString::fromLatin1(m_model.squareAsFixed().c_str());

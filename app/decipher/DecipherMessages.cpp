@@ -70,9 +70,9 @@ QString ciphertextRefusal(const QString &raw, const decipher::CheckedCiphertext 
                                 "zwei Symbole; bitte den Geheimtext prüfen.",
                                 nullptr, int(checked.symbols.size()));
     case CiphertextRefusal::TooLong:
-        return DecipherText::tr("Der Geheimtext hat %n Symbole, die Matrix fasst aber höchstens %1.", nullptr,
+        return DecipherText::tr("Der Geheimtext hat %n Symbole; der Decodierer nimmt höchstens %1.", nullptr,
                                 int(checked.symbols.size()))
-            .arg(transposition::Capacity);
+            .arg(decipher::MostSymbols);
     }
     return {};
 }

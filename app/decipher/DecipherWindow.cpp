@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 // The boards are never drawn smaller than this, so that the window fits a laptop screen; a larger
 // window draws them larger. Their texts stay at least 9 pixels high.
 constexpr BoardCanvas::Look squareLook{0.68, true, 9};
-constexpr BoardCanvas::Look boardLook{0.71, true, 9};
+constexpr BoardCanvas::Look boardLook{0.71, true, 9, true};
 
 // The ciphertext as the key holder reads it: symbols only, in capitals.
 QString symbolsOnly(const QString &text)
@@ -72,8 +73,17 @@ DecipherWindow::DecipherWindow(QWidget *parent)
     m_ui->DirectionButtons->setId(m_ui->ZtoARadio, 1);
     m_squareCanvas = BoardCanvas::squareBoard(m_decoding.boards(), m_ui->SquareGroup, squareLook);
     m_ui->SquareLayout->addWidget(m_squareCanvas);
-    m_boardCanvas = BoardCanvas::transpositionBoard(m_decoding.boards(), m_ui->BoardGroup, boardLook);
-    m_ui->BoardLayout->addWidget(m_boardCanvas);
+    // The board grows with a message of more than 25 rows; those rows scroll into view.
+    auto *boardView = new QScrollArea(m_ui->BoardGroup);
+    boardView->setObjectName(QStringLiteral("BoardScroll"));
+    boardView->setFrameShape(QFrame::NoFrame);
+    boardView->setFocusPolicy(Qt::NoFocus);
+    boardView->setWidgetResizable(true);
+    boardView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_boardCanvas = BoardCanvas::transpositionBoard(m_decoding.boards(), boardView, boardLook);
+    boardView->setWidget(m_boardCanvas);
+    boardView->setMinimumSize(m_boardCanvas->storedSize() + QSize(boardView->style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
+    m_ui->BoardLayout->addWidget(boardView);
     setTabOrder(m_ui->CloseButton, m_boardCanvas);
     setTabOrder(m_boardCanvas, m_squareCanvas);
     setTabOrder(m_squareCanvas, m_ui->SymbolTextMemo);

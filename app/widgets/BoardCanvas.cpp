@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +59,7 @@ BoardCanvas *BoardCanvas::transpositionBoard(Boards &boards, QWidget *parent, Lo
 BoardCanvas::BoardCanvas(std::vector<Board *> boards, QWidget *parent, Look look)
     : QWidget(parent), m_boards(std::move(boards)), m_look(look), m_scale(look.scale)
 {
-    for (const Board *board : m_boards)
-        for (const BoardCell &cell : board->cells())
-            m_content |= QRectF(cell.Left, cell.Top, cell.Width, cell.Height);
+    m_stored = m_content = boundingBox();
     if (m_look.fitted) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     } else {
@@ -77,7 +76,7 @@ void BoardCanvas::attach()
 {
     for (Board *board : m_boards)
         board->setChangeListener([this](const Board &b, std::size_t index) { cellChanged(b, index); });
-    update();
+    cellChanged(*m_boards.front(), Board::AllCells); // new boards may have other rows
 }
 
 void BoardCanvas::setTable(std::unique_ptr<BoardTable> table)
@@ -86,9 +85,29 @@ void BoardCanvas::setTable(std::unique_ptr<BoardTable> table)
     setFocusPolicy(Qt::StrongFocus); // a tab stop for the keyboard, and a click puts the keyboard there
 }
 
+QRectF BoardCanvas::boundingBox() const
+{
+    QRectF box;
+    for (const Board *board : m_boards)
+        for (const BoardCell &cell : board->cells())
+            box |= QRectF(cell.Left, cell.Top, cell.Width, cell.Height);
+    return box;
+}
+
+QSize BoardCanvas::storedSize() const
+{
+    return (m_stored.size() * m_look.scale).toSize() + QSize(2, 2);
+}
+
 QSize BoardCanvas::sizeHint() const
 {
-    return m_look.fitted ? (m_content.size() * m_look.scale).toSize() + QSize(2, 2) : QWidget::sizeHint();
+    if (!m_look.fitted)
+        return QWidget::sizeHint();
+    const QSize stored = storedSize();
+    if (!m_look.growing)
+        return stored;
+    // As wide as stored; as tall as all its rows at the scale it is drawn.
+    return {stored.width(), int(std::ceil(m_content.height() * m_scale)) + 2};
 }
 
 QSize BoardCanvas::minimumSizeHint() const
@@ -99,14 +118,23 @@ QSize BoardCanvas::minimumSizeHint() const
 void BoardCanvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_look.fitted || m_content.isEmpty())
+    fitScale();
+}
+
+void BoardCanvas::fitScale()
+{
+    if (!m_look.fitted || m_stored.isEmpty())
         return;
-    const qreal fit = std::min((width() - 2) / m_content.width(), (height() - 2) / m_content.height());
+    // A growing canvas fits its stored rows into the view it scrolls in, not into its own height.
+    const int height = m_look.growing && parentWidget() ? parentWidget()->height() : this->height();
+    const qreal fit = std::min((width() - 2) / m_stored.width(), (height - 2) / m_stored.height());
     const qreal scale = std::max(m_look.scale, fit);
     if (!qFuzzyCompare(scale, m_scale)) {
         m_scale = scale;
         m_fonts.clear();
         m_painterFont = nullptr;
+        if (m_look.growing)
+            updateGeometry();
     }
 }
 
@@ -144,6 +172,15 @@ qreal BoardCanvas::shownFontPixels(int row, int column)
 void BoardCanvas::cellChanged(const Board &board, std::size_t index)
 {
     update();
+    if (index == Board::AllCells) { // rows came or went
+        m_content = boundingBox();
+        updateGeometry();
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&reset);
+        }
+        return;
+    }
     if (!m_table || !QAccessible::isActive())
         return;
     const auto at = m_table->position(board, index);
@@ -163,6 +200,11 @@ void BoardCanvas::moveCurrent(int row, int column)
 {
     m_current = QPoint(qBound(0, column, m_table->columns() - 1), qBound(0, row, m_table->rows() - 1));
     update();
+    if (m_look.growing && parentWidget())
+        if (auto *view = qobject_cast<QScrollArea *>(parentWidget()->parentWidget())) {
+            const QRect at = cellRect(m_current.y(), m_current.x());
+            view->ensureVisible(at.center().x(), at.center().y(), at.width(), at.height());
+        }
     announceCurrent();
 }
 

@@ -16,10 +16,13 @@ struct Boards;
 // How a canvas shows its boards. Stored: over its whole area at the stored pixels. Fitted: as large
 // as its place in a layout allows, never smaller than scale, without the empty margin around the
 // cells, and cell texts at least minimumFontPixels high on screen.
+// Growing: fitted by the board as stored (25 rows) into its scroll area's view; rows the board
+// gains beyond them make the canvas taller, and the view scrolls to them.
 struct CanvasLook {
     qreal scale = 1.0;
     bool fitted = false;
     int minimumFontPixels = 0;
+    bool growing = false;
 };
 
 // Draws boards straight from their cells, one repaint for any number of changed cells. Given a
@@ -54,6 +57,8 @@ public:
     // moved one place with Ctrl+Left and Ctrl+Right. The canvas moves nothing itself; it asks.
     void setMovableColumns(int columns);
 
+    // The stored board at the look's scale: what a view must show of a growing canvas.
+    QSize storedSize() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -88,6 +93,8 @@ private:
     void drawPanel(QPainter &p, const BoardCell &cell);
     QTransform toScreen() const;
     QRectF contentRect() const;
+    QRectF boundingBox() const;
+    void fitScale();
     void cellChanged(const Board &board, std::size_t index);
     void moveCurrent(int row, int column);
     void announceCurrent();
@@ -98,7 +105,8 @@ private:
     std::vector<Board *> m_boards;
     Look m_look;
     qreal m_scale;
-    QRectF m_content; // the cells' bounding box, for a fitted canvas
+    QRectF m_stored;  // the cells' bounding box as built, which a fitted canvas fits
+    QRectF m_content; // the cells' bounding box now: taller once a growing board has more rows
     std::unique_ptr<BoardTable> m_table;
     QPoint m_current; // column, row
     int m_movableColumns = 0;

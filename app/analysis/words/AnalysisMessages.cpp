@@ -78,15 +78,6 @@ QString analysisNeedsWidth(int most)
     return AnalysisMessageText::tr("Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von 1 bis %1 einstellen.").arg(most);
 }
 
-QString handOverNeedsRows(int width, int rows)
-{
-    return AnalysisMessageText::tr("Die erste Nachricht braucht unter %1 Spalten %n Zeilen; das Brett des Decodierers hat "
-                                   "25. Ihr Klartext steht hier, im Decodierer lässt sie sich nicht Schritt für Schritt "
-                                   "entschlüsseln.",
-                                   nullptr, rows)
-        .arg(width);
-}
-
 QString analysisNeedsOrder()
 {
     return AnalysisMessageText::tr("Bitte zuerst eine Spaltenfolge suchen.");

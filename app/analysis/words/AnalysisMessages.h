@@ -12,8 +12,6 @@ namespace messages {
 // typed: the text as read, where the character at fault is named from.
 QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typed);
 QString analysisNeedsWidth(int most);
-// The decoder's board has 25 rows; the first message needs more under the key length found.
-QString handOverNeedsRows(int width, int rows);
 QString cribTooLong(std::size_t symbols);
 // Why a run's settings do not fit the messages (the key length as the window asks for it).
 QString runRefusal(const analysis::RunCheck &check, const analysis::Ciphertexts &read);
