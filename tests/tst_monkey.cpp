@@ -57,7 +57,8 @@ public:
         hook("Button4", [this] { if (!control(m_form, "Button4")->isEnabled()) m_loaded.reset(); });
         hook("Button5", [this] { if (!control(m_form, "Button5")->isEnabled()) m_loaded = m_form.workbench().SubstText; });
         hook("BitBtn1", [this] { m_loaded.reset(); });
-        hook("Button7", [this] { checkReadOut(); });
+        // A read-out that ran disables its own button; a refused click leaves it as it was.
+        hook("Button7", [this] { if (!control(m_form, "Button7")->isEnabled()) checkReadOut(); });
     }
 
     int readOuts = 0;
@@ -115,9 +116,13 @@ private:
         for (const QString &name : wholePass)
             if (auto *b = control<QAbstractButton>(m_form, name); b->isEnabled())
                 steps << b;
-        // Mostly the next step of the pass, so that passes get done; often any other button.
-        const int roll = pick(4);
-        QAbstractButton *b = roll < 2 && !steps.isEmpty() ? steps.front() : roll == 2 ? any(steps) : any(buttons);
+        // Mostly the next step of the pass, so that passes get read out; often any other button.
+        const int roll = pick(8);
+        // Mostly, too, a text before the cleaning, as a user types one after a reset.
+        if (roll < 5 && !steps.isEmpty() && steps.front()->objectName() == QLatin1String("Button1")
+            && control<QPlainTextEdit>(m_form, "Memo1")->toPlainText().isEmpty() && pick(2))
+            setLongInput();
+        QAbstractButton *b = roll < 5 && !steps.isEmpty() ? steps.front() : roll == 5 ? any(steps) : any(buttons);
         if (b)
             b->click();
     }
@@ -249,6 +254,8 @@ void tst_Monkey::randomUse()
     QCoreApplication::processEvents();
     QVERIFY2(monkey.failure.isEmpty(), qPrintable(monkey.failure));
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(QStringLiteral("seed %1: a modal box stayed open").arg(seed)));
+    // The checks above looked at passes read out to their end, not only at steps on the way.
+    QVERIFY2(monkey.readOuts > 0, qPrintable(QStringLiteral("seed %1: no pass was read out in %2 actions").arg(seed).arg(actions)));
     qInfo("seed %u: %d actions, %d read-outs, %d message boxes answered", seed, actions, monkey.readOuts, answerer.answered);
 }
 
