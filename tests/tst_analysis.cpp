@@ -625,9 +625,9 @@ void tst_Analysis::stopLeavesNothingHalfDone_data()
 
 void tst_Analysis::stopLeavesNothingHalfDone()
 {
-    // Stopped once its work is well under way, a search ends soon after, not when its runs would
-    // have ended, and hands back nothing rather than a result it did not finish. Each search is
-    // given few long runs, so that only the checks inside its loops can end it early.
+    // Stopped once its work is under way, a search ends there, not when its runs would have
+    // ended, and hands back nothing rather than a result it did not finish. Each search is given
+    // few long runs, so that only the checks inside its loops can end it early.
     QFETCH(QString, search);
     const std::string key = "SCHUETZENHOF";
     const std::vector<std::string> cipher = enciphered(plaintexts(2, 140), "NACHTWACHE", key, Method::Adfgvx);
@@ -662,19 +662,20 @@ void tst_Analysis::stopLeavesNothingHalfDone()
         }
         return solveKnownPlaintext(cipher.front(), plaintexts(1, 60).front(), Method::Adfgvx, Language::German, 4, progress).empty();
     };
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(!run([](double) { return true; }));
-    const qint64 whole = clock.restart();
-    bool stopping = false;
+    int wholeLooks = 0;
+    QVERIFY(!run([&](double) { return ++wholeLooks > 0; }));
+    QVERIFY2(wholeLooks > 6, qPrintable(QStringLiteral("%1 looks at the progress in the whole run").arg(wholeLooks)));
+    // Stopped at its third look at the progress, whenever on the clock that comes: it looks no
+    // more, goes into no further part of its work, and hands back nothing.
+    int looks = 0, looksAfterStop = 0;
     const bool empty = run([&](double) {
-        stopping = stopping || clock.elapsed() > whole / 8;
-        return !stopping;
+        if (looks >= 3)
+            ++looksAfterStop;
+        return ++looks < 3;
     });
-    const qint64 stopped = clock.elapsed();
-    QVERIFY(stopping);
+    QCOMPARE(looks - looksAfterStop, 3);
+    QCOMPARE(looksAfterStop, 0);
     QVERIFY(empty);
-    QVERIFY2(stopped < whole / 2, qPrintable(QStringLiteral("%1 ms stopped, %2 ms whole").arg(stopped).arg(whole)));
 }
 
 void tst_Analysis::solverStopsAndGoesOn()

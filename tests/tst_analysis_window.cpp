@@ -659,14 +659,20 @@ void tst_AnalysisWindow::newCiphertextsWhileRunningDropTheRun()
     QVERIFY(window->busy());
     QVERIFY(!menuItem(*window, QStringLiteral("Geheimtexte öffnen …"))->isEnabled());
     QVERIFY(!menuItem(*window, QStringLiteral("Ergebnis speichern …"))->isEnabled());
-    // Once the order of the old messages is found and their square is being searched.
-    QElapsedTimer waited;
-    waited.start();
-    while (window->busy() && !explained(window).startsWith(QStringLiteral("Das Quadrat wird gesucht")) && waited.elapsed() < 60000)
-        QTest::qWait(2);
-    QVERIFY(window->busy());
-    QVERIFY(!valueOf(window, QStringLiteral("Spaltenfolge")).isEmpty());
-    QVERIFY(window->openCiphertexts(path));
+    // The moment the board first shows an order of the old messages, however fast the machine:
+    // the run is still going then, for it shows the order on its way.
+    bool busyWhenOpened = false, opened = false;
+    auto *shownOrder = named<QLineEdit>(window, QStringLiteral("Spaltenfolge"));
+    QMetaObject::Connection once;
+    once = connect(shownOrder, &QLineEdit::textChanged, window, [&](const QString &order) {
+        if (order.isEmpty())
+            return;
+        disconnect(once);
+        busyWhenOpened = window->busy();
+        opened = window->openCiphertexts(path);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(opened, 60000 * TEST_TIME_FACTOR);
+    QVERIFY(busyWhenOpened);
     window->waitForStep();
     QVERIFY(!window->busy());
     QCOMPARE(valueOf(window, QStringLiteral("Geheimtexte")), other);
