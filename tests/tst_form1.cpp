@@ -63,6 +63,8 @@ private slots:
     void coloursOfTheFields();
     void statusBarPanels();
     void startState();
+    void controlsShowThePass_data();
+    void controlsShowThePass();
     void substitutionPresets();
     void transpositionPresets();
     void sampleText();
@@ -220,6 +222,53 @@ void tst_Form1::startState()
         QVERIFY2(!control<QPushButton>(form, kind)->icon().isNull(), kind);
     QVERIFY(control<QPushButton>(form, "BitBtn2")->icon().isNull());
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+void tst_Form1::controlsShowThePass_data()
+{
+    // Steps as the pass model's own table names them: 1 3 2 4 5 6 7 the steps, r the reset,
+    // t a transposition keyword typed, e a cleaning of an empty input.
+    QTest::addColumn<QString>("steps");
+    for (const char *steps : {"", "e", "1", "13", "132", "1324", "13245", "132456", "1324567", "1324567r", "t", "1t", "13t",
+                              "1324567r1", "1324567rt"})
+        QTest::newRow(*steps ? steps : "start") << QString::fromLatin1(steps);
+}
+
+void tst_Form1::controlsShowThePass()
+{
+    QFETCH(QString, steps);
+    ShownForm shown;
+    TForm1 &form = shown.form;
+    startPass(form, QStringLiteral("Angriff bei Tagesanbruch"), "GEHEIM", "PANZER");
+    for (QChar step : steps) {
+        if (step == QLatin1Char('r'))
+            resetPass(form);
+        else if (step == QLatin1Char('t'))
+            QTest::keyClicks(control<QComboBox>(form, "ComboBox2"), QStringLiteral("K"));
+        else if (step == QLatin1Char('e')) {
+            control<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("!!"));
+            answeringMessageBoxes([&] { click(form, "Button1"); });
+        } else {
+            if (step == QLatin1Char('1') && control<QPlainTextEdit>(form, "Memo1")->toPlainText().isEmpty())
+                control<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("Angriff bei Tagesanbruch"));
+            runSteps(form, {QStringLiteral("Button") + step});
+        }
+    }
+    // Every use of the pass, by the control the form stores for it: enabled (or, for the board's
+    // dimensions, shown) exactly as the pass says.
+    using Use = PassModel::Use;
+    const std::pair<Use, const char *> controls[] = {
+        {Use::SquareKeyword, "ComboBox1"}, {Use::BoardKeyword, "ComboBox2"}, {Use::MethodChoice, "RadioGroup2"},
+        {Use::DirectionChoice, "RadioGroup3"}, {Use::BoardDimensions, "GroupBox6"}, {Use::BoardKeywordCopy, "Edit6"},
+        {Use::Clean, "Button1"}, {Use::MakeSquare, "Button3"}, {Use::Substitute, "Button2"}, {Use::HeadBoard, "Button4"},
+        {Use::InsertSymbols, "Button5"}, {Use::CutRest, "Button6"}, {Use::ReadOut, "Button7"}, {Use::ClearTexts, "BitBtn4"},
+        {Use::InputView, "BitBtn5"}, {Use::FivesView, "BitBtn6"}, {Use::SymbolsView, "BitBtn7"}, {Use::PairsView, "BitBtn8"}};
+    static_assert(std::size(controls) == std::size_t(Use::Count));
+    for (const auto &[use, name] : controls) {
+        QWidget *shownControl = control(form, name);
+        const bool on = use == Use::BoardDimensions ? shownControl->isVisible() : shownControl->isEnabled();
+        QVERIFY2(on == form.pass().enabled(use), name);
+    }
 }
 
 void tst_Form1::substitutionPresets()

@@ -9,7 +9,7 @@
 
 Q_DECLARE_METATYPE(std::string)
 
-using Control = PassModel::Control;
+using Use = PassModel::Use;
 using View = PassModel::View;
 
 namespace {
@@ -44,11 +44,11 @@ const std::map<char, Step> &stepTable()
 QString enabledSteps(const PassModel &p)
 {
     QString on;
-    const std::pair<char, Control> buttons[] = {{'1', Control::Button1}, {'3', Control::Button3}, {'2', Control::Button2},
-                                                {'4', Control::Button4}, {'5', Control::Button5}, {'6', Control::Button6},
-                                                {'7', Control::Button7}};
-    for (const auto &[letter, control] : buttons)
-        if (p.enabled(control))
+    const std::pair<char, PassModel::Use> buttons[] = {{'1', Use::Clean}, {'3', Use::MakeSquare}, {'2', Use::Substitute},
+                                                {'4', Use::HeadBoard}, {'5', Use::InsertSymbols}, {'6', Use::CutRest},
+                                                {'7', Use::ReadOut}};
+    for (const auto &[letter, use] : buttons)
+        if (p.enabled(use))
             on += QLatin1Char(letter);
     return on;
 }
@@ -131,17 +131,17 @@ void tst_PassModel::resetClearsWhatBelongedToTheOldText()
     std::map<PassModel::Field, std::string> shown;
     for (const PassModel::Write &w : pass.written())
         shown[w.field] = w.text;
-    QVERIFY(!shown[PassModel::Field::Panel9].empty() && !shown[PassModel::Field::Edit11].empty());
+    QVERIFY(!shown[PassModel::Field::OrderNumbersPanel].empty() && !shown[PassModel::Field::OrderLetters].empty());
     const PassModel::Outcome reset = pass.reset();
     for (const PassModel::Write &w : reset.writes)
         shown[w.field] = w.text;
     using F = PassModel::Field;
-    for (F f : {F::Panel1, F::Panel3, F::Panel5, F::Panel7, F::Panel9, F::Edit11, F::Edit12, F::Edit4, F::Memo1, F::Memo2,
-                F::Memo3, F::Edit1, F::Edit3, F::Edit5})
+    for (F f : {F::InputLengthPanel, F::CleanLengthPanel, F::SymbolCountPanel, F::OrderLettersPanel, F::OrderNumbersPanel, F::OrderLetters, F::OrderNumbers, F::SymbolCount, F::InputText, F::Ciphertext,
+                F::SymbolText, F::SquareAlphabet, F::RestAlphabet, F::KeyAlphabet})
         QVERIFY2(shown[f].empty(), qPrintable(QStringLiteral("field %1 still shows %2").arg(int(f)).arg(QString::fromStdString(shown[f]))));
-    QCOMPARE(shown[F::Label2], std::string("0"));
+    QCOMPARE(shown[F::CleanCount], std::string("0"));
     QVERIFY(reset.writes.end() != std::find_if(reset.writes.begin(), reset.writes.end(),
-                                               [](const auto &w) { return w.field == F::Memo1 && w.undoable; }));
+                                               [](const auto &w) { return w.field == F::InputText && w.undoable; }));
     QCOMPARE(pass.boards().GridCells.caption(0), std::string("0"));
 }
 

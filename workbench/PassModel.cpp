@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-using Control = PassModel::Control;
+using Use = PassModel::Use;
 using Field = PassModel::Field;
 
 namespace {
@@ -27,8 +27,8 @@ PassModel::PassModel(std::uint32_t seed)
 {
     m_wb.Random.seed(seed);
     m_boards = Boards::create(m_wb.FillSymbol, [this](int bound) { return m_wb.randomBelow(bound); });
-    for (Control c : {Control::ComboBox1, Control::ComboBox2, Control::RadioGroup2, Control::RadioGroup3, Control::Edit6,
-                      Control::Button1, Control::BitBtn4, Control::BitBtn6, Control::BitBtn8})
+    for (Use c : {Use::SquareKeyword, Use::BoardKeyword, Use::MethodChoice, Use::DirectionChoice, Use::BoardKeywordCopy,
+                      Use::Clean, Use::ClearTexts, Use::FivesView, Use::PairsView})
         set(c, true);
 }
 
@@ -54,18 +54,18 @@ PassModel::Outcome PassModel::refused(Refusal why)
 
 PassModel::Outcome PassModel::clean(const std::string &input)
 {
-    if (!enabled(Control::Button1))
+    if (!enabled(Use::Clean))
         return refused(NotNow{});
     m_changed = true;
-    set(Control::ComboBox1, true);
-    set(Control::Button1, false);
-    set(Control::Button3, true);
-    set(Control::BitBtn5, true);
+    set(Use::SquareKeyword, true);
+    set(Use::Clean, false);
+    set(Use::MakeSquare, true);
+    set(Use::InputView, true);
 
     Outcome out;
     m_inputText = input;
     m_wb.CleanCount = int(input.size());
-    write(out, Field::Panel1, number(input.size()));
+    write(out, Field::InputLengthPanel, number(input.size()));
     if (input.empty()) {
         // Nothing of an earlier pass may be enciphered in place of the empty input.
         m_wb.CleanText.clear();
@@ -76,10 +76,10 @@ PassModel::Outcome PassModel::clean(const std::string &input)
     m_wb.CleanText = cleanInput(input, m_method);
     m_stepsDone = 1;
     m_cleaningMethod = m_method;
-    write(out, Field::Memo1, m_wb.CleanText);
+    write(out, Field::InputText, m_wb.CleanText);
     m_wb.CleanCount = int(m_wb.CleanText.size());
-    write(out, Field::Label2, number(m_wb.CleanText.size()));
-    write(out, Field::Panel3, number(m_wb.CleanText.size()));
+    write(out, Field::CleanCount, number(m_wb.CleanText.size()));
+    write(out, Field::CleanLengthPanel, number(m_wb.CleanText.size()));
     return out;
 }
 
@@ -101,63 +101,63 @@ void PassModel::setDirection(FillDirection direction)
 
 PassModel::Outcome PassModel::generateSquare(const TypedText &keyword)
 {
-    if (!enabled(Control::Button3))
+    if (!enabled(Use::MakeSquare))
         return refused(NotNow{});
     const CleanedKeyword cleaned = cleanKeyword(keyword.bytes, m_method);
     if (cleaned.text.empty()) // nothing changes: the user can type a keyword and try again
         return refused(EmptySubstitutionKeyword{});
     m_changed = true;
-    for (Control c : {Control::ComboBox1, Control::RadioGroup2, Control::RadioGroup3})
+    for (Use c : {Use::SquareKeyword, Use::MethodChoice, Use::DirectionChoice})
         set(c, false);
-    set(Control::GroupBox6, true);
-    set(Control::BitBtn4, false);
-    set(Control::Button3, false);
-    set(Control::Button2, true);
+    set(Use::BoardDimensions, true);
+    set(Use::ClearTexts, false);
+    set(Use::MakeSquare, false);
+    set(Use::Substitute, true);
 
     Outcome out;
     m_wb.SquareAlphabet.clear();
-    write(out, Field::Edit3, {});
-    write(out, Field::Edit5, {});
+    write(out, Field::RestAlphabet, {});
+    write(out, Field::KeyAlphabet, {});
     if (cleaned.countAfterRemovals)
-        write(out, Field::Edit2, number(*cleaned.countAfterRemovals));
+        write(out, Field::KeywordLength, number(*cleaned.countAfterRemovals));
     const KeyedAlphabet keyed = keyedAlphabet(cleaned.text, m_method, m_direction);
     m_wb.SquareAlphabet = keyed.alphabet;
     m_wb.SquareKeyword = keyword.bytes;
     m_squareKeyword = keyword;
     m_stepsDone = 2;
     writeKeyedSquare(m_boards.SquareCells, keyed, m_method);
-    write(out, Field::Edit1, squareAlphabetField(keyed, m_method, m_direction));
+    write(out, Field::SquareAlphabet, squareAlphabetField(keyed, m_method, m_direction));
     if (m_method == Method::Adfgvx) {
         const std::string part(keyed.keywordPart());
-        write(out, Field::Edit5, part);
-        write(out, Field::Edit2, number(part.size())); // as the field counting the key alphabet follows it
-        write(out, Field::Edit10, keyword.typed, true);
+        write(out, Field::KeyAlphabet, part);
+        write(out, Field::KeywordLength, number(part.size())); // as the field counting the key alphabet follows it
+        write(out, Field::SquareKeywordCopy, keyword.typed, true);
     }
-    write(out, Field::Edit3, restOnSquare(m_boards.SquareCells, m_method));
+    write(out, Field::RestAlphabet, restOnSquare(m_boards.SquareCells, m_method));
     return out;
 }
 
 PassModel::Outcome PassModel::substitute()
 {
-    if (!enabled(Control::Button2))
+    if (!enabled(Use::Substitute))
         return refused(NotNow{});
     m_changed = true;
-    set(Control::RadioGroup3, false);
-    set(Control::BitBtn7, true);
-    set(Control::Button2, false);
-    set(Control::Button4, true);
+    set(Use::DirectionChoice, false);
+    set(Use::SymbolsView, true);
+    set(Use::Substitute, false);
+    set(Use::HeadBoard, true);
 
     Outcome out;
-    write(out, Field::Edit4, number(m_wb.CleanText.size()));
+    write(out, Field::SymbolCount, number(m_wb.CleanText.size()));
     m_wb.SubstText.clear();
-    write(out, Field::Memo3, {});
+    write(out, Field::SymbolText, {});
     const SubstitutionResult result = ::substitute(m_wb.CleanText, m_boards.SquareCells, m_method);
     if (result.complete) {
         m_wb.SubstText = result.symbols;
         m_stepsDone = 3;
-        write(out, Field::Memo3, m_wb.SubstText);
+        write(out, Field::SymbolText, m_wb.SubstText);
     }
-    write(out, Field::Panel5, number(m_wb.SubstText.size()));
+    write(out, Field::SymbolCountPanel, number(m_wb.SubstText.size()));
     if (!result.complete)
         out.refusal = NotInSquare{result.missing};
     return out;
@@ -167,7 +167,7 @@ PassModel::Outcome PassModel::substitute()
 
 PassModel::Outcome PassModel::headBoard(const TypedText &keyword, const std::string &squareBoxBytes)
 {
-    if (!enabled(Control::Button4))
+    if (!enabled(Use::HeadBoard))
         return refused(NotNow{});
     if (keyword.bytes.find(Unshowable) != std::string::npos)
         return refused(UnshowableKeyword{});
@@ -176,36 +176,36 @@ PassModel::Outcome PassModel::headBoard(const TypedText &keyword, const std::str
         why != transposition::Refusal::None && why != transposition::Refusal::NoText)
         return refused(Loading{why, keyword.bytes.size(), length});
     m_changed = true;
-    set(Control::ComboBox2, false);
+    set(Use::BoardKeyword, false);
     Outcome out;
-    write(out, Field::Panel7, number(squareBoxBytes.size()));
-    set(Control::Button4, false);
-    set(Control::Button5, true);
+    write(out, Field::OrderLettersPanel, number(squareBoxBytes.size()));
+    set(Use::HeadBoard, false);
+    set(Use::InsertSymbols, true);
     // A new keyword starts the loading over: the old cut must not be cut again or read out.
-    set(Control::Button6, false);
-    set(Control::Button7, false);
+    set(Use::CutRest, false);
+    set(Use::ReadOut, false);
 
     transposition::setKeyword(m_boards, keyword.bytes);
     m_wb.BoardKeyword = keyword.bytes;
     m_boardKeyword = keyword;
     m_stepsDone = 4;
-    write(out, Field::Edit7, number(keyword.bytes.size()));
+    write(out, Field::BoardWidth, number(keyword.bytes.size()));
     return out;
 }
 
 PassModel::Outcome PassModel::insertSymbols()
 {
-    if (!enabled(Control::Button5))
+    if (!enabled(Use::InsertSymbols))
         return refused(NotNow{});
     const std::size_t length = m_wb.SubstText.size();
     const auto why = transposition::checkSymbols(m_boards, length);
     if (why == transposition::Refusal::NoText) // the substitution may have run on a text that cleaned to nothing
-        return enabled(Control::BitBtn7) ? refused(NothingCleaned{}) : refused(NoSymbolTextYet{});
+        return enabled(Use::SymbolsView) ? refused(NothingCleaned{}) : refused(NoSymbolTextYet{});
     if (why != transposition::Refusal::None)
         return refused(Loading{why, transposition::openCells(m_boards) / Boards::GridSide, length});
     m_changed = true;
-    set(Control::Button5, false);
-    set(Control::Button6, true);
+    set(Use::InsertSymbols, false);
+    set(Use::CutRest, true);
     transposition::insertSymbols(m_boards, m_wb.SubstText);
     m_stepsDone = 5;
     return {};
@@ -213,56 +213,56 @@ PassModel::Outcome PassModel::insertSymbols()
 
 PassModel::Outcome PassModel::cutRest()
 {
-    if (!enabled(Control::Button6))
+    if (!enabled(Use::CutRest))
         return refused(NotNow{});
     m_changed = true;
-    set(Control::Button6, false);
-    set(Control::Button7, true);
+    set(Use::CutRest, false);
+    set(Use::ReadOut, true);
     Outcome out;
-    write(out, Field::Edit4, number(m_wb.SubstText.size()));
+    write(out, Field::SymbolCount, number(m_wb.SubstText.size()));
     const transposition::Depth depth = transposition::cutRest(m_boards);
     m_stepsDone = 6;
     if (depth.usedRows > 0) {
-        write(out, Field::Edit8, number(std::size_t(depth.usedRows)));
-        write(out, Field::Edit9, number(std::size_t(depth.lastRowStart)));
+        write(out, Field::BoardDepth, number(std::size_t(depth.usedRows)));
+        write(out, Field::LastRowStart, number(std::size_t(depth.lastRowStart)));
     }
     return out;
 }
 
 PassModel::Outcome PassModel::readOut()
 {
-    if (!enabled(Control::Button7))
+    if (!enabled(Use::ReadOut))
         return refused(NotNow{});
     m_changed = true;
-    set(Control::ComboBox2, false);
+    set(Use::BoardKeyword, false);
     Outcome out;
-    write(out, Field::Memo2, {});
+    write(out, Field::Ciphertext, {});
     m_wb.TransText.clear();
-    set(Control::Edit6, false);
-    set(Control::Button7, false);
+    set(Use::BoardKeywordCopy, false);
+    set(Use::ReadOut, false);
     // The views of the ciphertext serve every pass, not only the first before a reset.
-    set(Control::BitBtn6, true);
-    set(Control::BitBtn8, true);
-    write(out, Field::Edit11, {});
-    write(out, Field::Edit12, {});
+    set(Use::FivesView, true);
+    set(Use::PairsView, true);
+    write(out, Field::OrderLetters, {});
+    write(out, Field::OrderNumbers, {});
 
     const transposition::ReadOut read = transposition::readOut(m_boards);
     m_wb.TransText = read.text;
     m_stepsDone = 7;
-    write(out, Field::Edit11, read.letters);
-    write(out, Field::Edit12, read.numbers);
-    write(out, Field::Memo2, m_wb.TransText);
-    write(out, Field::Panel7, read.letters);
-    write(out, Field::Panel9, read.numbers);
+    write(out, Field::OrderLetters, read.letters);
+    write(out, Field::OrderNumbers, read.numbers);
+    write(out, Field::Ciphertext, m_wb.TransText);
+    write(out, Field::OrderLettersPanel, read.letters);
+    write(out, Field::OrderNumbersPanel, read.numbers);
     return out;
 }
 
 void PassModel::transpositionKeywordEdited()
 {
-    if (!enabled(Control::ComboBox2))
+    if (!enabled(Use::BoardKeyword))
         return;
     m_changed = true;
-    set(Control::Button4, true);
+    set(Use::HeadBoard, true);
 }
 
 // ---- views, clearing, reset ----
@@ -270,7 +270,7 @@ void PassModel::transpositionKeywordEdited()
 PassModel::Outcome PassModel::toggleView(View view)
 {
     const auto v = std::size_t(view);
-    const Control button[] = {Control::BitBtn5, Control::BitBtn7, Control::BitBtn6, Control::BitBtn8};
+    const Use button[] = {Use::InputView, Use::SymbolsView, Use::FivesView, Use::PairsView};
     if (!enabled(button[v]))
         return refused(NotNow{});
     m_changed = true;
@@ -281,16 +281,16 @@ PassModel::Outcome PassModel::toggleView(View view)
     case View::Input:
         if (grouped)
             m_wb.BlockText = groupedForm(m_wb.CleanText, 5);
-        write(out, Field::Memo1, grouped ? m_wb.BlockText : m_wb.CleanText);
+        write(out, Field::InputText, grouped ? m_wb.BlockText : m_wb.CleanText);
         break;
     case View::Symbols: // the symbol text's view builds its groups in a string of its own
-        write(out, Field::Memo3, grouped ? groupedForm(m_wb.SubstText, 2) : m_wb.SubstText);
+        write(out, Field::SymbolText, grouped ? groupedForm(m_wb.SubstText, 2) : m_wb.SubstText);
         break;
     case View::Fives:
     case View::Pairs:
         if (grouped)
             m_wb.BlockText = groupedForm(m_wb.TransText, view == View::Fives ? 5 : 2);
-        write(out, Field::Memo2, grouped ? m_wb.BlockText : m_wb.TransText);
+        write(out, Field::Ciphertext, grouped ? m_wb.BlockText : m_wb.TransText);
         break;
     }
     return out;
@@ -298,13 +298,19 @@ PassModel::Outcome PassModel::toggleView(View view)
 
 PassModel::Outcome PassModel::clearTexts()
 {
-    if (!enabled(Control::BitBtn4))
+    if (!enabled(Use::ClearTexts))
         return refused(NotNow{});
     m_changed = true;
     Outcome out;
-    write(out, Field::Memo1, {});
-    write(out, Field::Memo2, {});
+    write(out, Field::InputText, {});
+    write(out, Field::Ciphertext, {});
     return out;
+}
+
+std::string PassModel::fieldText(Field field) const
+{
+    const auto last = std::find_if(m_written.begin(), m_written.end(), [field](const Write &w) { return w.field == field; });
+    return last == m_written.end() ? std::string() : last->text;
 }
 
 PassHandOver PassModel::handOver() const
@@ -325,25 +331,25 @@ PassModel::Outcome PassModel::reset()
     m_wb.SubstText.clear();
     m_stepsDone = 0;
     m_afterReset = true;
-    for (Field f : {Field::Edit1, Field::Edit3, Field::Edit5, Field::Edit7, Field::Edit8, Field::Edit9})
+    for (Field f : {Field::SquareAlphabet, Field::RestAlphabet, Field::KeyAlphabet, Field::BoardWidth, Field::BoardDepth, Field::LastRowStart})
         write(out, f, {});
     // The counts and orders of the last pass belong to its text, which is gone.
-    for (Field f : {Field::Edit4, Field::Edit11, Field::Edit12, Field::Panel1, Field::Panel3, Field::Panel5,
-                    Field::Panel7, Field::Panel9})
+    for (Field f : {Field::SymbolCount, Field::OrderLetters, Field::OrderNumbers, Field::InputLengthPanel, Field::CleanLengthPanel, Field::SymbolCountPanel,
+                    Field::OrderLettersPanel, Field::OrderNumbersPanel})
         write(out, f, {});
 
-    for (Control c : {Control::ComboBox1, Control::ComboBox2, Control::RadioGroup2, Control::RadioGroup3, Control::Button1})
+    for (Use c : {Use::SquareKeyword, Use::BoardKeyword, Use::MethodChoice, Use::DirectionChoice, Use::Clean})
         set(c, true);
-    set(Control::GroupBox6, false);
-    for (Control c : {Control::Button3, Control::Button4, Control::Button5, Control::Button6, Control::Button7,
-                      Control::BitBtn6, Control::BitBtn8, Control::Button2, Control::BitBtn7})
+    set(Use::BoardDimensions, false);
+    for (Use c : {Use::MakeSquare, Use::HeadBoard, Use::InsertSymbols, Use::CutRest, Use::ReadOut,
+                      Use::FivesView, Use::PairsView, Use::Substitute, Use::SymbolsView})
         set(c, false);
     m_views[std::size_t(View::Fives)] = false;
     m_views[std::size_t(View::Pairs)] = false;
-    write(out, Field::Label2, "0");
-    write(out, Field::Memo1, {}, false, true); // the typed text comes back with Ctrl+Z
-    write(out, Field::Memo2, {});
-    write(out, Field::Memo3, {});
+    write(out, Field::CleanCount, "0");
+    write(out, Field::InputText, {}, false, true); // the typed text comes back with Ctrl+Z
+    write(out, Field::Ciphertext, {});
+    write(out, Field::SymbolText, {});
     m_views[std::size_t(View::Input)] = false;
 
     // The board is numbered from 0 after a reset, and its placeholder key letters run from A to O.

@@ -50,20 +50,27 @@ struct PassHandOver {
 // was last opened or saved. The window asks it and shows what it holds; it keeps no copy.
 class PassModel {
 public:
-    // The controls whose enabled state the steps change; GroupBox6 is shown or hidden instead.
-    enum class Control : std::uint8_t {
-        ComboBox1, ComboBox2, RadioGroup2, RadioGroup3, GroupBox6, Edit6,
-        Button1, Button3, Button2, Button4, Button5, Button6, Button7,
-        BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8,
+    // What the user may use at a stage of the pass: the keyword boxes and the switches, the
+    // steps, the clearing of the texts, the views, and the board's dimensions, which are shown or
+    // hidden rather than locked. Which control each is, is the window's business.
+    enum class Use : std::uint8_t {
+        SquareKeyword, BoardKeyword, MethodChoice, DirectionChoice, BoardDimensions, BoardKeywordCopy,
+        Clean, MakeSquare, Substitute, HeadBoard, InsertSymbols, CutRest, ReadOut,
+        ClearTexts, InputView, FivesView, SymbolsView, PairsView,
         Count
     };
-    // What the steps write, other than the boards; the panels are the status bar's value panels.
+    // What the steps write, other than the boards: the square's alphabet and its parts, the
+    // counts, the board's dimensions, the reading order, the three texts, and the status bar's
+    // value panels.
     enum class Field : std::uint8_t {
-        Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Label2,
-        Panel1, Panel3, Panel5, Panel7, Panel9, Memo1, Memo2, Memo3
+        SquareAlphabet, KeywordLength, RestAlphabet, SymbolCount, KeyAlphabet, BoardWidth, BoardDepth, LastRowStart,
+        SquareKeywordCopy, OrderLetters, OrderNumbers, CleanCount,
+        InputLengthPanel, CleanLengthPanel, SymbolCountPanel, OrderLettersPanel, OrderNumbersPanel,
+        InputText, Ciphertext, SymbolText,
+        Count
     };
-    // The four view buttons: the input (BitBtn5), the symbol text (BitBtn7), the ciphertext in
-    // fives (BitBtn6) and in pairs (BitBtn8).
+    // The four views: the input in fives, the symbol text in pairs, the ciphertext in fives and in
+    // pairs.
     enum class View : std::uint8_t { Input, Symbols, Fives, Pairs };
 
     struct Write {
@@ -106,7 +113,7 @@ public:
     Stage stage() const { return Stage(m_stepsDone); }
     PassHandOver handOver() const;
 
-    bool enabled(Control control) const { return m_enabled[std::size_t(control)]; }
+    bool enabled(Use use) const { return m_enabled[std::size_t(use)]; }
     int stepsDone() const { return m_stepsDone; }
     bool afterReset() const { return m_afterReset; }
     Method method() const { return m_method; }
@@ -122,6 +129,8 @@ public:
     const TypedText &boardKeyword() const { return m_boardKeyword; }
     // The last text each field was given by a step, in the order of the fields' first writes.
     const std::vector<Write> &written() const { return m_written; }
+    // The last text a step gave the field; empty when none did.
+    std::string fieldText(Field field) const;
 
     // The steps, each as its button runs it. Inputs are what the window's controls show.
     Outcome clean(const std::string &input);                                        // Button1
@@ -148,13 +157,13 @@ public:
     void markSaved() { m_changed = false; }
 
 private:
-    void set(Control control, bool on) { m_enabled[std::size_t(control)] = on; }
+    void set(Use use, bool on) { m_enabled[std::size_t(use)] = on; }
     void write(Outcome &out, Field field, std::string text, bool utf8 = false, bool undoable = false);
     Outcome refused(Refusal why);
 
     Workbench m_wb;
     Boards m_boards;
-    std::array<bool, std::size_t(Control::Count)> m_enabled{};
+    std::array<bool, std::size_t(Use::Count)> m_enabled{};
     std::array<bool, 4> m_views{};
     int m_stepsDone = 0;
     bool m_afterReset = false;

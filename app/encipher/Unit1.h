@@ -59,6 +59,7 @@ public:
     ~TForm1() override;
 
     const Workbench &workbench() const { return m_pass.workbench(); }
+    const PassModel &pass() const { return m_pass; }
     const Boards &boards() const { return m_pass.boards(); }
     Method method() const;
     FillDirection fillDirection() const;
@@ -156,7 +157,12 @@ private:
     static void setMemoText(QPlainTextEdit *memo, const std::string &text);
     void setViewCaption(QPushButton *button, bool grouped);
     void toggleView(PassModel::View view);
-    QWidget *controlOf(PassModel::Control control) const;
+    QWidget *controlOf(PassModel::Use use) const;
+    struct FieldPlace {
+        QWidget *widget = nullptr;
+        int panel = 0; // the status bar's value panel, where there is no widget
+    };
+    FieldPlace placeOf(PassModel::Field field) const;
 
     PassModel m_pass;
     QPointer<DecipherWindow> m_decipher;

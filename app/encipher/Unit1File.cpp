@@ -201,7 +201,7 @@ QString TForm1::openText(const QString &path)
         return {};
     // A text from a file starts a pass of its own, as if pasted into an empty input; it is no
     // longer the pass of any workbench file.
-    if (!m_pass.enabled(PassModel::Control::Button1))
+    if (!m_pass.enabled(PassModel::Use::Clean))
         resetPass();
     setFilePath({});
     replaceUndoably(m_ui->Memo1, text);

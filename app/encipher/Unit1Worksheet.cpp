@@ -21,9 +21,11 @@ PaperSheet TForm1::worksheet() const
     PaperSheet sheet;
     worksheetHead(sheet, TForm1::tr("%1-Verschlüsselung").arg(methodText(m)), m, fillDirection());
 
-    using Control = PassModel::Control;
+    // Each section as far as the pass has come, all of it from the pass itself.
+    using Stage = PassModel::Stage;
+    const Stage stage = m_pass.stage();
     const Workbench &wb = m_pass.workbench();
-    const bool cleaned = !m_pass.enabled(Control::Button1) && !wb.CleanText.empty();
+    const bool cleaned = stage >= Stage::Cleaned;
     // Counted as the window counts it, a line break as two characters.
     const std::string input = cleaned ? m_pass.inputText() : memoText(m_ui->Memo1);
     sheet.heading(TForm1::tr("Eingabetext (%1)").arg(count(input.size())));
@@ -33,23 +35,23 @@ PaperSheet TForm1::worksheet() const
     sheet.heading(TForm1::tr("Bereinigter Text (%1, in Fünfergruppen)").arg(count(wb.CleanText.size())));
     sheet.symbols(groupedText(wb.CleanText, 5));
 
-    if (m_pass.enabled(Control::RadioGroup2) || wb.SquareAlphabet.empty())
+    if (stage < Stage::Square)
         return sheet;
     sheet.heading(TForm1::tr("Schlüsselquadrat zum Keyword %1").arg(fromWindows1252(wb.SquareKeyword)));
     sheet.grid(squareGrid(m, m_pass.boards().SquareCells));
     sheet.text(TForm1::tr("Fett und blau getönt: die Zellen des Keywords; grün getönt: das restliche Alphabet."));
 
-    if (wb.SubstText.empty())
+    if (stage < Stage::Substituted)
         return sheet;
     sheet.heading(TForm1::tr("%1 in Paaren (%2)").arg(messages::symbolTextName(m), count(wb.SubstText.size())));
     sheet.symbols(groupedText(wb.SubstText, 2));
 
-    if (m_pass.enabled(Control::ComboBox2) || wb.BoardKeyword.empty())
+    if (stage < Stage::BoardHeaded)
         return sheet;
     const QString keyword = fromWindows1252(wb.BoardKeyword);
     const int width = int(keyword.size());
     const int rows = std::max<int>(1, int((wb.SubstText.size() + std::size_t(width) - 1) / std::size_t(width)));
-    const bool loaded = !m_pass.enabled(Control::Button5);
+    const bool loaded = stage >= Stage::SymbolsInserted;
     QString cells;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < width; ++c) {
@@ -62,12 +64,12 @@ PaperSheet TForm1::worksheet() const
     sheet.grid(boardGrid(keyword, cells, rows, true));
     sheet.text(TForm1::tr("Unter jedem Buchstaben des Keywords steht der Platz der Spalte in der Lesefolge."));
 
-    if (m_pass.enabled(Control::Button6) || m_pass.enabled(Control::Button7) || wb.TransText.empty() || m_ui->Memo2->toPlainText().isEmpty())
+    if (stage < Stage::ReadOut)
         return sheet;
     sheet.heading(TForm1::tr("Geheimtext in Fünfergruppen (%1)").arg(count(wb.TransText.size())));
     sheet.symbols(groupedText(wb.TransText, 5));
-    sheet.field(TForm1::tr("Sortierfolge alphabetisch"), m_ui->Edit11->text());
-    sheet.field(TForm1::tr("Sortierfolge numerisch"), m_ui->Edit12->text());
+    sheet.field(TForm1::tr("Sortierfolge alphabetisch"), fromWindows1252(m_pass.fieldText(PassModel::Field::OrderLetters)));
+    sheet.field(TForm1::tr("Sortierfolge numerisch"), fromWindows1252(m_pass.fieldText(PassModel::Field::OrderNumbers)));
     return sheet;
 }
 
