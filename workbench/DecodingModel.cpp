@@ -4,6 +4,8 @@
 #include "cipher/Ascii.h"
 #include "cipher/SquareLayout.h"
 
+#include <algorithm>
+
 using Step = DecodingModel::Step;
 
 DecodingModel::DecodingModel(Method method, FillDirection direction)
@@ -122,6 +124,13 @@ DecodingModel::Refusal DecodingModel::throughColumns(const std::string &cipherte
     if (ran(why))
         why = planColumns(columnKeyword);
     return why;
+}
+
+std::size_t DecodingModel::firstDifference(const std::string &expected) const
+{
+    if (m_plaintext == expected)
+        return std::string::npos;
+    return std::size_t(std::mismatch(m_plaintext.begin(), m_plaintext.end(), expected.begin(), expected.end()).first - m_plaintext.begin());
 }
 
 std::string DecodingModel::squareCells() const

@@ -41,12 +41,18 @@ public:
     Method method() const { return m_method; }
     FillDirection direction() const { return m_direction; }
     bool mayRun(Step step) const { return m_may[std::size_t(step)]; }
+    // Where the decoding stands: the last step done. The worksheet and the window read it.
+    enum class Stage : std::uint8_t { Input, Checked, Square, ColumnsPlanned, ColumnsWritten, RowsRead, PairsTranslated };
+    Stage stage() const { return Stage(m_stepsDone); }
     int stepsDone() const { return m_stepsDone; }
     Boards &boards() { return m_boards; }
     const Boards &boards() const { return m_boards; }
     const DecipherState &state() const { return m_state; }
     const KeyedAlphabet &keyed() const { return m_keyed; }
     const std::string &plaintext() const { return m_plaintext; }
+    // The plaintext against the text a pass substituted, which it must give back: the place where
+    // they first differ, npos when they agree.
+    std::size_t firstDifference(const std::string &expected) const;
 
     // The ciphertext as transcribed: unreadable symbols as "?", groups marked as repeated left out.
     const transcription::Reading &transcription() const { return m_transcription; }

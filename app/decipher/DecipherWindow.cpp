@@ -366,8 +366,8 @@ bool DecipherWindow::translatePairs()
         return false;
     const std::string &plaintext = m_decoding.plaintext();
     m_ui->PlaintextMemo->setPlainText(fromWindows1252(plaintext));
-    m_wordings.write(m_ui->CheckEdit, [this, plaintext] {
-        const QString check = kontrolle(plaintext);
+    m_wordings.write(m_ui->CheckEdit, [this] {
+        const QString check = kontrolle();
         setFieldText(m_ui->CheckEdit, check);
         m_ui->CheckEdit->setToolTip(check);
     });
@@ -410,21 +410,20 @@ void DecipherWindow::findDamage()
     dialog->open();
 }
 
-QString DecipherWindow::kontrolle(const std::string &plaintext) const
+QString DecipherWindow::kontrolle() const
 {
     if (!m_handed || !m_handed->substitutedText || !shows(*m_handed, true))
         return {};
     const std::string &expected = *m_handed->substitutedText;
-    if (plaintext == expected)
+    const std::size_t at = m_decoding.firstDifference(expected);
+    if (at == std::string::npos)
         return DecipherWindow::tr("Stimmt mit dem Eingabetext überein.");
-    const auto differ = std::mismatch(plaintext.begin(), plaintext.end(), expected.begin(), expected.end());
-    const std::size_t at = std::size_t(differ.first - plaintext.begin());
     const auto fragment = [at](const std::string &s) {
         return fromWindows1252(std::string_view(s).substr(std::min(at, s.size()), 12));
     };
     return DecipherWindow::tr("Weicht ab Zeichen %1 ab: „%2“ statt „%3“")
         .arg(at + 1)
-        .arg(fragment(plaintext), fragment(expected));
+        .arg(fragment(m_decoding.plaintext()), fragment(expected));
 }
 
 void DecipherWindow::keyPressEvent(QKeyEvent *event)

@@ -80,7 +80,7 @@ private:
     void refuse(const QString &why);
     void explain(std::function<QString()> text);
     QString ciphertextOnScreen() const;
-    QString kontrolle(const std::string &plaintext) const;
+    QString kontrolle() const;
     bool shows(const DecipherHandOver &inputs, bool symbolsAlone) const;
 
     std::function<void()> m_archiveOpener;

@@ -8,14 +8,16 @@
 PaperSheet DecipherWindow::worksheet() const
 {
     const Method m = method();
-    const int done = m_decoding.stepsDone();
+    // Each section as far as the decoding has come, all of it from the decoding itself.
+    using Stage = DecodingModel::Stage;
+    const Stage stage = m_decoding.stage();
     const DecipherState &state = m_decoding.state();
     const Boards &boards = m_decoding.boards();
     PaperSheet sheet;
     worksheetHead(sheet, DecipherWindow::tr("%1-Entschlüsselung").arg(methodText(m)), m, fillDirection());
     sheet.field(DecipherWindow::tr("Substitutions-Keyword"), m_ui->SubstitutionKeywordEdit->text());
     sheet.field(DecipherWindow::tr("Transpositions-Keyword"), m_ui->TranspositionKeywordEdit->text());
-    if (done >= 1) {
+    if (stage >= Stage::Checked) {
         sheet.heading(DecipherWindow::tr("Geheimtext in Fünfergruppen (%n Symbole)", nullptr, int(state.Symbols.size())));
         sheet.symbols(groupedText(state.Symbols, 5));
     } else {
@@ -23,12 +25,12 @@ PaperSheet DecipherWindow::worksheet() const
         sheet.symbols(m_ui->CiphertextMemo->toPlainText());
     }
 
-    if (done >= 2) {
+    if (stage >= Stage::Square) {
         sheet.heading(DecipherWindow::tr("Schlüsselquadrat"));
         sheet.grid(squareGrid(m, boards.SquareCells));
     }
 
-    if (done >= 3) {
+    if (stage >= Stage::ColumnsPlanned) {
         const int width = int(state.Plan.order.size());
         QString keyword;
         for (int c = 0; c < width; ++c)
@@ -49,14 +51,14 @@ PaperSheet DecipherWindow::worksheet() const
                                   "in dieser Folge werden die Spalten von oben nach unten gefüllt."));
     }
 
-    if (done >= 5) {
+    if (stage >= Stage::RowsRead) {
         sheet.heading(DecipherWindow::tr("Symboltext, zeilenweise gelesen, in Paaren"));
-        sheet.symbols(m_ui->SymbolTextMemo->toPlainText());
+        sheet.symbols(groupedText(state.RowSymbols, 2));
     }
-    if (done >= 6) {
+    if (stage >= Stage::PairsTranslated) {
         sheet.heading(DecipherWindow::tr("Klartext"));
-        sheet.symbols(m_ui->PlaintextMemo->toPlainText());
-        sheet.field(DecipherWindow::tr("Kontrolle"), m_ui->CheckEdit->text());
+        sheet.symbols(fromWindows1252(m_decoding.plaintext()));
+        sheet.field(DecipherWindow::tr("Kontrolle"), kontrolle());
     }
     return sheet;
 }
