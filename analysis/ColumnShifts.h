@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Repair.h"
+#include "analysis/RepairEdit.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Parallel.h"
+#include "analysis/RepairEdit.h"
 #include "cipher/Language.h"
 #include "cipher/Method.h"
 #include "cipher/Transcription.h"
@@ -14,14 +15,6 @@
 // excess, groups sent twice, symbols the operator could not read. Each candidate is deciphered
 // and read in the language; the best readings are kept for the user to choose from.
 namespace analysis {
-
-struct RepairEdit {
-    enum class Kind { Lost, Extra, Doubled };
-    Kind kind = Kind::Lost;
-    std::size_t position = 0; // in the symbols as read
-    std::size_t count = 0;    // symbols lost (put back as unknown) or taken out
-    bool operator==(const RepairEdit &) const = default;
-};
 
 struct Repaired {
     std::vector<RepairEdit> edits; // by position; none: the message as read
@@ -54,17 +47,5 @@ Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, 
 RepairResult findRepairs(const transcription::Reading &message, const std::vector<int> &order,
                          const std::string &square, Method method, const RepairSettings &settings,
                          const Progress &progress = {});
-
-// How many of the symbols as read an edit takes out (none for symbols lost).
-std::size_t takenOut(const RepairEdit &e);
-// Whether two edits of one repair touch neither the same symbols nor the same gap.
-bool apart(const RepairEdit &a, const RepairEdit &b);
-
-// The symbols as read with the edits made: lost symbols put back as unknown, the others taken out.
-std::string withEdits(std::string symbols, std::vector<RepairEdit> edits);
-
-// The symbols as read with the edits shown in groups of five: lost symbols as "_", symbols taken
-// out in brackets.
-std::string markedSymbols(const std::string &symbols, const std::vector<RepairEdit> &edits);
 
 } // namespace analysis
