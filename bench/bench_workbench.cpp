@@ -3,7 +3,7 @@
 // the cleaning of large pasted texts. Run it under a real X server (scripts/bench.sh).
 #include "app/decipher/DecipherWindow.h"
 #include "app/encipher/Unit1.h"
-#include "app/exercises/ExerciseSheets.h"
+#include "app/paper/ExerciseSheets.h"
 #include "app/widgets/Application.h"
 #include "cipher/Cleaning.h"
 #include "ControlText.h"

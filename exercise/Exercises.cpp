@@ -5,7 +5,7 @@
 #include "cipher/Encipherment.h"
 #include "cipher/Transposition.h"
 #include "exercise/TaskTexts.h"
-#include "workbench/PresetKeywords.h"
+#include "cipher/PresetKeywords.h"
 
 #include <random>
 

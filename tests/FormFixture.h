@@ -2,7 +2,7 @@
 
 #include "app/encipher/Unit1.h"
 #include "app/widgets/Application.h"
-#include "app/widgets/Faces.h"
+#include "app/paper/Faces.h"
 #include "app/support/Language.h"
 #include "ControlText.h"
 

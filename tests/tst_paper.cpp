@@ -5,7 +5,7 @@
 #include "app/exercises/ExerciseDialog.h"
 #include "exercise/SheetCode.h"
 #include "app/help/GuideWindow.h"
-#include "app/widgets/PaperSheet.h"
+#include "app/paper/PaperSheet.h"
 #include "app/support/TextCodec.h"
 #include "cipher/Grouping.h"
 

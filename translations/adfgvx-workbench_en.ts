@@ -194,18 +194,6 @@
 </translation>
     </message>
     <message>
-        <source>Englisch</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>Deutsch oder Englisch</source>
-        <translation>German or English</translation>
-    </message>
-    <message>
         <source>Die häufigsten Paare stehen wahrscheinlich für %1 … (%2) – ein erster Versuch, der den Text unten ergibt. Einem Paar kann in der Tabelle ein Buchstabe zugewiesen werden; er bleibt dann auch bei der Quadratsuche fest.</source>
         <translation>The most frequent pairs probably stand for %1 … (%2) – a first attempt, which gives the text below. A letter can be given to a pair in the table; it then stays fixed in the square search too.</translation>
     </message>
@@ -2479,6 +2467,18 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
             <numerusform>%n character</numerusform>
             <numerusform>%n characters</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Deutsch oder Englisch</source>
+        <translation>German or English</translation>
     </message>
 </context>
 <context>

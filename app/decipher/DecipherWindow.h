@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/support/DecipherHandOver.h"
-#include "app/widgets/PaperSheet.h"
+#include "app/paper/PaperSheet.h"
 #include "app/widgets/Wordings.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"

@@ -1,7 +1,7 @@
 #include "app/decipher/DecipherWindow.h"
 #include "ui_DecipherWindow.h"
 
-#include "app/widgets/CipherPaper.h"
+#include "app/paper/CipherPaper.h"
 #include "app/widgets/PaperOutput.h"
 #include "app/support/TextCodec.h"
 

@@ -1,7 +1,7 @@
 #include "app/decipher/RepairDialog.h"
 #include "ui_RepairDialog.h"
 
-#include "app/analysis/words/RepairTexts.h"
+#include "app/decipher/words/RepairTexts.h"
 #include "app/support/TextCodec.h"
 #include "cipher/Grouping.h"
 

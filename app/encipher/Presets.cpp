@@ -1,6 +1,6 @@
 #include "app/encipher/Presets.h"
 
-#include "workbench/PresetKeywords.h"
+#include "cipher/PresetKeywords.h"
 
 #include <QComboBox>
 #include <QStringList>

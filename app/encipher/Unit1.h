@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/support/PassFile.h"
-#include "app/widgets/PaperSheet.h"
+#include "app/paper/PaperSheet.h"
 #include "board/Boards.h"
 #include "cipher/Method.h"
 #include "workbench/PassModel.h"

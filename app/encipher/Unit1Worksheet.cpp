@@ -1,7 +1,7 @@
 #include "app/encipher/Unit1.h"
 #include "ui_Unit1.h"
 
-#include "app/widgets/CipherPaper.h"
+#include "app/paper/CipherPaper.h"
 #include "app/support/Messages.h"
 #include "app/support/TextCodec.h"
 

@@ -1,7 +1,7 @@
 #include "app/exercises/AnswerCheckDialog.h"
 #include "ui_AnswerCheckDialog.h"
 
-#include "app/exercises/ExerciseMessages.h"
+#include "app/exercises/words/ExerciseMessages.h"
 #include "app/support/TextCodec.h"
 #include "exercise/AnswerCheck.h"
 

@@ -1,7 +1,7 @@
 #include "app/exercises/ExerciseDialog.h"
 #include "ui_ExerciseDialog.h"
 
-#include "app/exercises/ExerciseSheets.h"
+#include "app/paper/ExerciseSheets.h"
 #include "app/support/Language.h"
 #include "app/widgets/PaperOutput.h"
 

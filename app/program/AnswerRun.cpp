@@ -1,6 +1,6 @@
 #include "app/program/AnswerRun.h"
 
-#include "app/exercises/ExerciseMessages.h"
+#include "app/exercises/words/ExerciseMessages.h"
 #include "app/program/CommandLine.h"
 #include "app/support/FileReading.h"
 #include "app/support/TextCodec.h"

@@ -1,7 +1,7 @@
 #include "app/program/BatchRun.h"
 
-#include "app/exercises/ExerciseMessages.h"
-#include "app/exercises/ExerciseSheets.h"
+#include "app/exercises/words/ExerciseMessages.h"
+#include "app/paper/ExerciseSheets.h"
 #include "app/program/AnalysisRun.h"
 #include "app/program/AnswerRun.h"
 #include "app/program/CommandLine.h"

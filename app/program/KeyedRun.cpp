@@ -2,7 +2,7 @@
 
 #include "analysis/Repair.h"
 #include "app/analysis/words/AnalysisTexts.h"
-#include "app/analysis/words/RepairTexts.h"
+#include "app/decipher/words/RepairTexts.h"
 #include "app/program/CommandLine.h"
 #include "app/support/FileReading.h"
 #include "app/support/KeyMessages.h"

@@ -120,4 +120,14 @@ QString fileNotOpened(const QString &path, const QString &why)
     return MessagesText::tr("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(QDir::toNativeSeparators(path), asSentence(why));
 }
 
+QString languageName(Language language)
+{
+    return language == Language::English ? MessagesText::tr("Englisch") : MessagesText::tr("Deutsch");
+}
+
+QString languagesName(std::optional<Language> language)
+{
+    return language ? languageName(*language) : MessagesText::tr("Deutsch oder Englisch");
+}
+
 } // namespace messages

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "cipher/Language.h"
 #include "cipher/Method.h"
 #include "cipher/Transposition.h"
 
 #include <QString>
+
+#include <optional>
 
 // The messages more than one window shows, in one wording; each window keeps its own beside it.
 namespace messages {
@@ -28,6 +31,10 @@ QString transpositionKeywordRefusal(const QString &keyword, std::size_t length, 
 // Refusal::None and NoText.
 QString loadingRefusal(transposition::Refusal refusal, std::size_t width, std::size_t length, Method method,
                        Side side = Side::Encipher);
+
+// The language of a plaintext: "Deutsch", "Englisch", or both when none is given.
+QString languageName(Language language);
+QString languagesName(std::optional<Language> language);
 
 // Files.
 QString fileNotWritten(const QString &path, const QString &why);

@@ -1,6 +1,6 @@
 #include "app/widgets/BoardCanvas.h"
 
-#include "app/widgets/Faces.h"
+#include "app/paper/Faces.h"
 #include "app/support/TextCodec.h"
 #include "board/Board.h"
 #include "board/BoardTable.h"

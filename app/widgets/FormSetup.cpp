@@ -1,6 +1,6 @@
 #include "app/widgets/FormSetup.h"
 
-#include "app/widgets/Faces.h"
+#include "app/paper/Faces.h"
 #include "app/widgets/KindGlyphs.h"
 
 #include <QComboBox>

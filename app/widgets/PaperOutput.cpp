@@ -2,7 +2,7 @@
 
 #include "app/support/Messages.h"
 #include "app/widgets/MessageBox.h"
-#include "app/widgets/PaperSheet.h"
+#include "app/paper/PaperSheet.h"
 #include "app/widgets/WindowPlaces.h"
 
 #include <QDate>

@@ -120,16 +120,6 @@ QString orderFound(int width)
     return text;
 }
 
-QString languageName(Language language)
-{
-    return language == Language::English ? AnalysisText::tr("Englisch") : AnalysisText::tr("Deutsch");
-}
-
-QString languagesName(std::optional<Language> language)
-{
-    return language ? languageName(*language) : AnalysisText::tr("Deutsch oder Englisch");
-}
-
 QString countingPairs(Language language)
 {
     return AnalysisText::tr("Die häufigsten Paare stehen wahrscheinlich für %1 … (%2) – ein erster Versuch, der den Text "

@@ -2,6 +2,7 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/Ciphertexts.h"
+#include "app/support/Messages.h"
 
 #include <QString>
 
@@ -18,9 +19,9 @@ QString ratingWidths();
 QString widthsRated(const std::vector<int> &likely, const std::vector<std::string> &messages);
 QString searchingOrder(int width, int round);
 QString orderFound(int width);
-QString languageName(Language language);
-// "Deutsch", "Englisch", or both when the search decides (none given).
-QString languagesName(std::optional<Language> language);
+// The plaintext's language, as every text of the program names it.
+using messages::languageName;
+using messages::languagesName;
 QString countingPairs(Language language);
 // language: the one asked for, or none when the search reads in both.
 QString searchingSquare(std::size_t candidate, std::size_t candidates, int width, std::optional<Language> language);

@@ -1,6 +1,6 @@
-#include "app/widgets/PaperSheet.h"
+#include "app/paper/PaperSheet.h"
 
-#include "app/widgets/Faces.h"
+#include "app/paper/Faces.h"
 #include "app/support/FileWriting.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "workbench/PresetKeywords.h"
+#include "cipher/PresetKeywords.h"
 
 namespace {
 

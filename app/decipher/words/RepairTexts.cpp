@@ -1,6 +1,6 @@
-#include "app/analysis/words/RepairTexts.h"
+#include "app/decipher/words/RepairTexts.h"
 
-#include "app/analysis/words/AnalysisTexts.h"
+#include "app/support/Messages.h"
 
 #include <QCoreApplication>
 #include "app/support/Language.h"
@@ -46,13 +46,13 @@ QString editsText(const std::vector<analysis::RepairEdit> &edits)
 QString verdict(const analysis::Repaired &repaired, Language language)
 {
     const QString score = language::locale().toString(repaired.score, 'f', 2);
-    return repaired.reads ? RepairText::tr("%1: liest sich als %2").arg(score, analysisTexts::languageName(language))
-                          : RepairText::tr("%1: liest sich nicht als %2").arg(score, analysisTexts::languageName(language));
+    return repaired.reads ? RepairText::tr("%1: liest sich als %2").arg(score, messages::languageName(language))
+                          : RepairText::tr("%1: liest sich nicht als %2").arg(score, messages::languageName(language));
 }
 
 QString nothingReads(Language language)
 {
-    return RepairText::tr("Keine Reparatur ergibt einen Text, der sich als %1 liest.").arg(analysisTexts::languageName(language));
+    return RepairText::tr("Keine Reparatur ergibt einen Text, der sich als %1 liest.").arg(messages::languageName(language));
 }
 
 } // namespace repairtexts

@@ -1,4 +1,4 @@
-#include "app/exercises/ExerciseMessages.h"
+#include "app/exercises/words/ExerciseMessages.h"
 #include <QCoreApplication>
 
 namespace {

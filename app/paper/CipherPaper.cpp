@@ -1,4 +1,4 @@
-#include "app/widgets/CipherPaper.h"
+#include "app/paper/CipherPaper.h"
 
 #include "app/support/TextCodec.h"
 #include "board/Board.h"

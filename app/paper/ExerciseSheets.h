@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/PaperSheet.h"
+#include "app/paper/PaperSheet.h"
 #include "exercise/Exercises.h"
 
 // The exercise sheets on paper: every task page first, then every solution page, each solution

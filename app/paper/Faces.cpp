@@ -1,4 +1,4 @@
-#include "app/widgets/Faces.h"
+#include "app/paper/Faces.h"
 
 #include <QFontDatabase>
 #include <QHash>

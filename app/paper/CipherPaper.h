@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/PaperSheet.h"
+#include "app/paper/PaperSheet.h"
 #include "cipher/Method.h"
 
 #include <string_view>

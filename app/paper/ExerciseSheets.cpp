@@ -1,6 +1,6 @@
-#include "app/exercises/ExerciseSheets.h"
+#include "app/paper/ExerciseSheets.h"
 
-#include "app/widgets/CipherPaper.h"
+#include "app/paper/CipherPaper.h"
 #include "app/support/TextCodec.h"
 #include "exercise/SheetCode.h"
 
