@@ -3,6 +3,7 @@
 // plaintext as both the window and the command line take it.
 #include "CipherFixture.h"
 #include "analysis/AnalysisModel.h"
+#include "analysis/Attack.h"
 #include "cipher/Cleaning.h"
 
 #include <QTest>
@@ -49,6 +50,8 @@ private slots:
     void settingsCarriedToTheRun();
     void settingsChecked_data();
     void settingsChecked();
+    void oneAttackForWindowAndCommandLine_data();
+    void oneAttackForWindowAndCommandLine();
 };
 
 void tst_AnalysisModel::resultsBelongToTheirInput()
@@ -261,6 +264,43 @@ void tst_AnalysisModel::settingsChecked()
     QCOMPARE(check.refusal, refusal);
     QCOMPARE(check.crib.refusal, cribRefusal);
     QCOMPARE(check.mostWidth, 25);
+}
+
+void tst_AnalysisModel::oneAttackForWindowAndCommandLine_data()
+{
+    QTest::addColumn<bool>("crib");
+    QTest::newRow("from a known plaintext") << true;
+    QTest::newRow("by the solver's steps") << false;
+}
+
+void tst_AnalysisModel::oneAttackForWindowAndCommandLine()
+{
+    QFETCH(bool, crib);
+    AnalysisModel model;
+    model.take(readOf(cipher()));
+    RunSettings settings;
+    settings.width = 9;
+    settings.language = Language::German;
+    if (crib)
+        settings.crib = plaintexts(1, 70).front();
+    model.setSettings(settings);
+    Attack attack(model);
+    QCOMPARE(attack.fromCrib(), crib);
+    const Attack::Phase first = attack.phase();
+    QCOMPARE(first, crib ? Attack::Phase::FromCrib : Attack::Phase::SearchOrders); // the length given: nothing rated
+    // A stop keeps the step due, and nothing is found.
+    QVERIFY(!attack.step([](double) { return false; }));
+    QCOMPARE(attack.phase(), first);
+    QCOMPARE(attack.stopped(Outcome::TimeUp).outcome, Outcome::TimeUp);
+    QVERIFY(!attack.stopped(Outcome::TimeUp).found);
+    int steps = 0;
+    for (; attack.phase() != Attack::Phase::Finished && steps < 50; ++steps)
+        QVERIFY(attack.step());
+    QCOMPARE(attack.phase(), Attack::Phase::Finished);
+    QCOMPARE(attack.best().outcome, Outcome::Found);
+    QCOMPARE(attack.best().plaintext.substr(0, 100), plaintexts(3, 100).front());
+    if (crib)
+        QCOMPARE(steps, 1); // the known plaintext needs no search
 }
 
 QTEST_APPLESS_MAIN(tst_AnalysisModel)

@@ -181,7 +181,7 @@ void AnalysisWindow::refuse(const QString &why)
 void AnalysisWindow::clearResults()
 {
     m_model.clearResults();
-    m_solver.reset();
+    m_attack.reset();
     m_ui->OrdersList->clearOrders();
     m_ui->PairsTable->clearPairs();
     m_ui->OrderEdit->clear();
@@ -270,7 +270,7 @@ void AnalysisWindow::stepEnded()
         return;
     if (!m_model.current(*m_model.run())) { // the input changed while the step ran
         m_model.endRun();
-        m_solver.reset();
+        m_attack.reset();
         setBusy(false);
         clearResults();
         return;
@@ -502,48 +502,51 @@ void AnalysisWindow::runAll()
         m_model.restoreFixed(fixed);
     if (const analysis::RunCheck check = m_model.checkSettings(); check.refusal != analysis::RunRefusal::None)
         return refuse(messages::runRefusal(check, m_model.read()));
-    if (!m_model.crib().empty())
-        return solveWithCrib();
-    analysis::SolveSettings settings = m_model.solveSettings();
-    settings.orders.improved = [this](const analysis::OrderFound &found) {
+    // The board follows the order search as it improves.
+    m_attack = std::make_unique<analysis::Attack>(m_model, [this](const analysis::OrderFound &found) {
         QMetaObject::invokeMethod(this, [this, order = found.order] { if (busy()) showOrder(order); }, Qt::QueuedConnection);
-    };
-    m_solver = std::make_unique<analysis::Solver>(m_model.read().messages, m_model.read().method, settings);
+    });
     beginRun();
     autoStep();
 }
 
-// "Alles automatisch": the solver's next step off the window's thread, then what it left shown.
+// "Alles automatisch": the attack's next step off the window's thread, then what it left shown.
 void AnalysisWindow::autoStep()
 {
-    using Phase = analysis::Solver::Phase;
-    analysis::Solver *solver = m_solver.get();
-    const Phase phase = solver->phase();
+    using Phase = analysis::Attack::Phase;
+    analysis::Attack *attack = m_attack.get();
+    const Phase phase = attack->phase();
     if (phase == Phase::Finished)
-        return autoEnded(solver->best().outcome);
+        return attack->fromCrib() ? cribEnded() : autoEnded(attack->best().outcome);
+    const analysis::Solver *solver = attack->solver();
     Wording what = texts::ratingWidths;
-    if (phase == Phase::SearchOrders)
+    if (phase == Phase::FromCrib)
+        what = texts::derivingFromCrib;
+    else if (phase == Phase::SearchOrders)
         what = [width = solver->widthDue(), round = solver->round()] { return texts::searchingOrder(width, round); };
     else if (phase == Phase::SearchSquare)
         what = [candidate = solver->candidate(), count = solver->searched().candidates.size(), width = solver->width(),
                 language = m_model.settings().language] { return texts::searchingSquare(candidate, count, width, language); };
-    runInBackground(what, [this, solver, phase](const analysis::Progress &progress) {
-        const bool ran = solver->step(progress); // false only when stopped
+    runInBackground(what, [this, attack, phase](const analysis::Progress &progress) {
+        const bool ran = attack->step(progress); // false only when stopped
         return std::function<void()>([this, ran, phase] {
+            if (!ran && phase == Phase::FromCrib)
+                return endRun(stopText());
             if (!ran)
                 return autoEnded(m_model.run()->stopping->reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp
                                                                                                        : analysis::Outcome::Stopped);
-            autoStepShown(phase);
+            if (phase != Phase::FromCrib)
+                autoStepShown(phase);
             autoStep();
         });
     });
 }
 
 // What the solver's last step left, as the step by hand would show it.
-void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
+void AnalysisWindow::autoStepShown(analysis::Attack::Phase phase)
 {
-    using Phase = analysis::Solver::Phase;
-    const analysis::Solver &solver = *m_solver;
+    using Phase = analysis::Attack::Phase;
+    const analysis::Solver &solver = *m_attack->solver();
     if (phase == Phase::RateWidths) {
         m_model.takeRatings(solver.ratings());
         const std::vector<int> likely = analysis::likelyWidths(solver.ratings(), 3);
@@ -569,7 +572,7 @@ void AnalysisWindow::autoStepShown(analysis::Solver::Phase phase)
 // The end of "Alles automatisch": the best result of every try, the lists and chart its own.
 void AnalysisWindow::autoEnded(analysis::Outcome outcome)
 {
-    const analysis::Solution best = m_solver->best();
+    const analysis::Solution best = m_attack->best();
     const bool shown = !best.order.empty();
     if (shown) {
         if (!m_model.orders().empty() && m_model.orders().front().order.size() != best.order.size()) // another length's orders
@@ -595,29 +598,17 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     endRun(text);
 }
 
-// With a known plaintext no search is needed: the orders that agree with it, the one that reads
+// With a known plaintext no search was needed: the orders that agree with it, the one that reads
 // best in the crib's language.
-void AnalysisWindow::solveWithCrib()
+void AnalysisWindow::cribEnded()
 {
-    const std::vector<std::string> messages = m_model.read().messages;
-    const Method method = m_model.read().method;
-    const int width = m_model.settings().width;
-    const std::string crib = m_model.crib();
-    const Language language = m_model.settings().language.value_or(analysis::languageOfText(crib));
-    beginRun();
-    runInBackground(texts::derivingFromCrib, [=, this](const analysis::Progress &progress) {
-        auto solved = std::make_shared<analysis::Solution>(analysis::solveWithCrib(messages, crib, method, width, language, progress));
-        return std::function<void()>([this, solved] {
-            if (stopped())
-                return endRun(stopText());
-            if (solved->order.empty())
-                return endRun(texts::noOrderFitsCrib);
-            m_model.takeResult(solved->order, solved->square, solved->language, solved->found);
-            showResult();
-            markGuessedLetters(*solved);
-            endRun([solution = *solved] { return texts::cribSolved(solution); });
-        });
-    });
+    const analysis::Solution solved = m_attack->best();
+    if (solved.order.empty())
+        return endRun(texts::noOrderFitsCrib);
+    m_model.takeResult(solved.order, solved.square, solved.language, solved.found);
+    showResult();
+    markGuessedLetters(solved);
+    endRun([solved] { return texts::cribSolved(solved); });
 }
 
 // ---- showing ----

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisModel.h"
-#include "analysis/Solver.h"
+#include "analysis/Attack.h"
 #include "app/widgets/Wordings.h"
 #include "board/Boards.h"
 
@@ -83,9 +83,9 @@ private:
     void columnMoved(int from, int to);
     void listOrders(const analysis::WidthSearched &searched);
     void autoStep();
-    void autoStepShown(analysis::Solver::Phase phase);
+    void autoStepShown(analysis::Attack::Phase phase);
     void autoEnded(analysis::Outcome outcome);
-    void solveWithCrib();
+    void cribEnded();
     bool readInputs();
     bool readInputsWithOrder(); // the steps after the order search: refused without an order
     void refuse(const QString &why);
@@ -99,7 +99,7 @@ private:
     BoardCanvas *m_board = nullptr;
     QFutureWatcher<void> m_watcher;
     std::function<void()> m_finish;
-    std::unique_ptr<analysis::Solver> m_solver; // "Alles automatisch": the strategy it runs step by step
+    std::unique_ptr<analysis::Attack> m_attack; // "Alles automatisch": the attack it runs step by step
     Wordings m_wordings;
     std::unique_ptr<Ui::AnalysisWindow> m_ui; // the generated form
 };

@@ -3,6 +3,7 @@
 #include "analysis/Analysis.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/AnalysisModel.h"
+#include "analysis/Attack.h"
 #include "analysis/Scoring.h"
 #include "analysis/Solver.h"
 #include "app/analysis/words/AnalysisMessages.h"
@@ -63,19 +64,22 @@ private:
     int m_shown = -1;
 };
 
-QString stepName(const analysis::Solver &solver)
+QString stepName(const analysis::Attack &attack)
 {
-    using Phase = analysis::Solver::Phase;
-    switch (solver.phase()) {
+    using Phase = analysis::Attack::Phase;
+    const analysis::Solver *solver = attack.solver();
+    switch (attack.phase()) {
+    case Phase::FromCrib:
+        return CommandText::tr("Schlüssel aus dem bekannten Klartext ableiten");
     case Phase::RateWidths:
         return CommandText::tr("Schlüssellängen prüfen");
     case Phase::SearchOrders:
-        return CommandText::tr("Spaltenfolge suchen, k = %1, Runde %2").arg(solver.widthDue()).arg(solver.round() + 1);
+        return CommandText::tr("Spaltenfolge suchen, k = %1, Runde %2").arg(solver->widthDue()).arg(solver->round() + 1);
     case Phase::SearchSquare:
         return CommandText::tr("Quadrat suchen, Spaltenfolge %1 von %2 für k = %3")
-            .arg(solver.candidate() + 1)
-            .arg(solver.searched().candidates.size())
-            .arg(solver.width());
+            .arg(solver->candidate() + 1)
+            .arg(solver->searched().candidates.size())
+            .arg(solver->width());
     case Phase::Finished:
         break;
     }
@@ -140,41 +144,27 @@ int runAnalysis(const AnalysisRequest &request)
         return badWidth();
     else if (check.refusal != analysis::RunRefusal::None)
         return refuseOnCommandLine(messages::runRefusal(check, read));
-    const std::string crib = model.crib();
-    const int width = settings.width;
     const double seconds = settings.seconds;
 
     analysis::Stopping stopping;
     stopping.setTimeLimit(seconds);
     ProgressLines lines(stopping);
     QTextStream err(stderr);
-    analysis::Solution solution;
-    if (!crib.empty()) {
-        lines.step(CommandText::tr("Schlüssel aus dem bekannten Klartext ableiten"));
-        const Language cribLanguage = request.language.value_or(analysis::languageOfText(crib));
-        solution = analysis::solveWithCrib(read.messages, crib, read.method, width, cribLanguage, lines.progress());
-        if (solution.outcome == analysis::Outcome::Stopped)
-            solution.outcome = stoppedOutcome(stopping);
-        if (solution.order.empty()) {
-            err << (solution.outcome == analysis::Outcome::NotFound
-                        ? CommandText::tr("Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.")
-                        : CommandText::tr("Zeit abgelaufen nach %1 s, bevor eine Spaltenfolge zum bekannten Klartext passte.").arg(language::locale().toString(seconds)))
-                << Qt::endl;
-            return 1;
-        }
-    } else {
-        analysis::Solver solver(read.messages, read.method, model.solveSettings());
-        while (solver.phase() != analysis::Solver::Phase::Finished) {
-            lines.step(stepName(solver));
-            if (!solver.step(lines.progress())) {
-                break;
-            }
-        }
-        solution = solver.best();
-        if (solver.phase() != analysis::Solver::Phase::Finished) {
-            solution.outcome = stoppedOutcome(stopping);
-            solution.found = false;
-        }
+    // The same attack as the window's "Alles automatisch", run to its end or its stop.
+    analysis::Attack attack(model);
+    while (attack.phase() != analysis::Attack::Phase::Finished) {
+        lines.step(stepName(attack));
+        if (!attack.step(lines.progress()))
+            break;
+    }
+    const bool finished = attack.phase() == analysis::Attack::Phase::Finished;
+    const analysis::Solution solution = finished ? attack.best() : attack.stopped(stoppedOutcome(stopping));
+    if (attack.fromCrib() && solution.order.empty()) {
+        err << (solution.outcome == analysis::Outcome::NotFound
+                    ? CommandText::tr("Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.")
+                    : CommandText::tr("Zeit abgelaufen nach %1 s, bevor eine Spaltenfolge zum bekannten Klartext passte.").arg(language::locale().toString(seconds)))
+            << Qt::endl;
+        return 1;
     }
     switch (solution.outcome) {
     case analysis::Outcome::Found:
