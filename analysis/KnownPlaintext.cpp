@@ -243,4 +243,34 @@ std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, co
     return solutions;
 }
 
+Solution solveWithCrib(const std::vector<std::string> &messages, const std::string &crib, Method method, int width,
+                       Language language, const Progress &progress)
+{
+    bool stopped = false;
+    const Progress watched = [&](double share) {
+        stopped = stopped || (progress && !progress(share));
+        return !stopped;
+    };
+    const std::vector<KnownSolution> known =
+        solveKnownPlaintext(messages.front(), crib, method, language, transposition::MaxColumns, watched);
+    Solution none;
+    none.language = language;
+    none.outcome = stopped ? Outcome::Stopped : Outcome::NotFound;
+    const auto fits = [width](const KnownSolution &k) { return width == 0 || k.width == width; };
+    const auto match = std::find_if(known.begin(), known.end(), fits);
+    if (stopped || match == known.end())
+        return none;
+    Solution s = solutionOf(messages, method, match->order, match->square, language);
+    for (const KnownSolution &k : known)
+        s.cribOrders += fits(k) ? k.orders : 0;
+    for (char letter : match->known)
+        s.cribCells.push_back(letter != 0);
+    // A crib that fits one order proves it, and every cell its letters reached: found, whatever
+    // the rest of the square. Otherwise the best of the orders is found when it reads as the
+    // crib's language.
+    s.found = s.cribOrders == 1 || match->score >= foundScore(language);
+    s.outcome = s.found ? Outcome::Found : Outcome::NotFound;
+    return s;
+}
+
 } // namespace analysis

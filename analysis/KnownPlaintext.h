@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Analysis.h"
 #include "analysis/Parallel.h"
 #include "cipher/Language.h"
 #include "cipher/Method.h"
@@ -33,5 +34,13 @@ std::size_t cribLettersNeeded(int width, std::size_t symbols);
 // Empty when progress said stop.
 std::vector<KnownSolution> solveKnownPlaintext(const std::string &ciphertext, const std::string &crib, Method method,
                                                Language language, std::size_t most = 4, const Progress &progress = {});
+
+
+// The attack with a known plaintext: of the orders of the first message that fit the crib (at
+// this width, 0: any), the one that reads best in the language; its solution over all messages.
+// Outcome Stopped when progress said stop, NotFound with no order when none fits, NotFound with
+// the order when it does not read as the language, Found when it does.
+Solution solveWithCrib(const std::vector<std::string> &messages, const std::string &crib, Method method, int width,
+                       Language language, const Progress &progress = {});
 
 } // namespace analysis
