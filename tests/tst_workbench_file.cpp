@@ -27,6 +27,7 @@ private slots:
     void initTestCase() { QSettings().clear(); } // what an earlier run of these tests remembered
     void roundTrip_data();
     void roundTrip();
+    void aPassAsTheWindowShowsItAtStart();
     void refusedFiles_data();
     void refusedFiles();
     void savingNeverLeavesHalfAFile();
@@ -160,11 +161,38 @@ void tst_WorkbenchFile::roundTrip()
     QCOMPARE(shownState(opened.form), before);
     QCOMPARE(opened.form.windowTitle(), QStringLiteral("brief.adfgvx[*] – ADFGX/ADFGVX-Encoder"));
     QVERIFY(!opened.form.isWindowModified());
+    // Saved again as it was opened, it is the same file: every text it keeps comes from the pass,
+    // also those the window already showed when the file was opened.
+    const QString again = dir.filePath(QStringLiteral("wieder.adfgvx"));
+    QVERIFY(opened.form.saveToFile(again));
+    QFile first(path), second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), first.readAll());
     // The file is text a person can read, the format named first.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readLine().startsWith("{"));
     QCOMPARE(file.readLine().trimmed(), QByteArray("\"format\": \"ADFGVX-Werkbank\","));
+}
+
+void tst_WorkbenchFile::aPassAsTheWindowShowsItAtStart()
+{
+    // Nothing typed: the file holds the stored layout's texts, and a fresh window, which shows the
+    // very same texts, opens it and saves it again as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("start.adfgvx")), again = dir.filePath(QStringLiteral("wieder.adfgvx"));
+    {
+        ShownForm shown;
+        QVERIFY(shown.form.saveToFile(path));
+    }
+    ShownForm opened;
+    QVERIFY(opened.form.openFile(path));
+    QVERIFY(opened.form.saveToFile(again));
+    QFile first(path), second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    const QByteArray saved = first.readAll();
+    QVERIFY(saved.contains("Es irrt der Mensch"));
+    QCOMPARE(second.readAll(), saved);
 }
 
 void tst_WorkbenchFile::refusedFiles_data()

@@ -132,6 +132,13 @@ public:
     // The last text a step gave the field; empty when none did.
     std::string fieldText(Field field) const;
 
+    // The texts the user types, as they stand: the input, the two keyword boxes, and the symbol
+    // text and the ciphertext as edited by hand after the steps. The window tells every change;
+    // the steps, the worksheet and the file take them from here.
+    enum class Typed : std::uint8_t { Input, SymbolText, Ciphertext, SquareKeyword, BoardKeyword, Count };
+    void setTyped(Typed which, TypedText text) { m_typed[std::size_t(which)] = std::move(text); }
+    const TypedText &typed(Typed which) const { return m_typed[std::size_t(which)]; }
+
     // The steps, each as its button runs it. Inputs are what the window's controls show.
     Outcome clean(const std::string &input);                                        // Button1
     Outcome generateSquare(const TypedText &keyword);                               // Button3
@@ -176,4 +183,5 @@ private:
     TypedText m_squareKeyword;
     TypedText m_boardKeyword;
     std::vector<Write> m_written;
+    std::array<TypedText, std::size_t(Typed::Count)> m_typed;
 };

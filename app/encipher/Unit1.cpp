@@ -47,6 +47,7 @@ TForm1::TForm1(QWidget *parent)
         box->lineEdit()->setAccessibleName(box->accessibleName());
     connectHandlers();
     FormCreate(this);
+    typedAllAnew(); // what the stored layout put there
     setFilePath({}); // untitled, and nothing changed yet
     m_ui->Button1->setFocus();
 }
@@ -129,10 +130,17 @@ void TForm1::connectHandlers()
     connect(m_ui->Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(m_ui->Edit10); });
     // What the user types into the texts the file keeps is a change of the work; the steps and
     // switches are the pass's own.
-    for (QPlainTextEdit *memo : {m_ui->Memo1, m_ui->Memo2, m_ui->Memo3})
+    // The pass keeps what they show, as the user left it.
+    using Typed = PassModel::Typed;
+    for (const auto &[memo, typed] : {std::pair{m_ui->Memo1, Typed::Input}, std::pair{m_ui->Memo3, Typed::SymbolText},
+                                      std::pair{m_ui->Memo2, Typed::Ciphertext}}) {
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, typed = typed] { typedChanged(typed); });
         connect(memo, &QPlainTextEdit::textChanged, this, &TForm1::passChanged);
-    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2})
+    }
+    for (const auto &[box, typed] : {std::pair{m_ui->ComboBox1, Typed::SquareKeyword}, std::pair{m_ui->ComboBox2, Typed::BoardKeyword}}) {
+        connect(box, &QComboBox::editTextChanged, this, [this, typed = typed] { typedChanged(typed); });
         connect(box, &QComboBox::editTextChanged, this, &TForm1::passChanged);
+    }
     TypedKeyFilter::install(m_ui->ComboBox1, [this](QObject *box, char &key) { ComboBox1KeyPress(box, key); });
     TypedKeyFilter::install(m_ui->ComboBox2, [this](QObject *box, char &key) { ComboBox2KeyPress(box, key); });
 }
@@ -247,6 +255,34 @@ void TForm1::setPanel(int index, const QString &text)
     // A value is read with its caption: "Länge Eingabetext: 24".
     const QString caption = statusPanel(m_ui->StatusBar1, index - 1)->text();
     panel->setAccessibleName(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
+}
+
+// The pass learns each typed text as it stands, as typed and as the workbench's bytes.
+void TForm1::typedChanged(PassModel::Typed typed)
+{
+    using Typed = PassModel::Typed;
+    switch (typed) {
+    case Typed::Input:
+    case Typed::SymbolText:
+    case Typed::Ciphertext: {
+        const QPlainTextEdit *memo = typed == Typed::Input ? m_ui->Memo1 : typed == Typed::SymbolText ? m_ui->Memo3 : m_ui->Memo2;
+        return m_pass.setTyped(typed, {memo->toPlainText().toStdString(), memoText(memo)});
+    }
+    case Typed::SquareKeyword:
+    case Typed::BoardKeyword: {
+        const QString text = (typed == Typed::SquareKeyword ? m_ui->ComboBox1 : m_ui->ComboBox2)->currentText();
+        return m_pass.setTyped(typed, {text.toStdString(), toWindows1252(text)});
+    }
+    case Typed::Count:
+        break;
+    }
+}
+
+// After the pass was replaced: it learns every text as the window shows it.
+void TForm1::typedAllAnew()
+{
+    for (int typed = 0; typed < int(PassModel::Typed::Count); ++typed)
+        typedChanged(PassModel::Typed(typed));
 }
 
 // A memo's text holds each line break as CR LF.

@@ -158,6 +158,8 @@ private:
     void setViewCaption(QPushButton *button, bool grouped);
     void toggleView(PassModel::View view);
     QWidget *controlOf(PassModel::Use use) const;
+    void typedChanged(PassModel::Typed typed);
+    void typedAllAnew();
     struct FieldPlace {
         QWidget *widget = nullptr;
         int panel = 0; // the status bar's value panel, where there is no widget

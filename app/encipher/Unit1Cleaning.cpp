@@ -6,5 +6,5 @@
 void TForm1::Button1Click(QObject *)
 {
     const StepFocus focus(m_ui->Button3);
-    showOutcome(m_pass.clean(memoText(m_ui->Memo1)));
+    showOutcome(m_pass.clean(m_pass.typed(PassModel::Typed::Input).bytes));
 }

@@ -66,20 +66,22 @@ SavedPass TForm1::savedPass() const
     pass.method = r.method;
     pass.cleaningMethod = r.cleaningMethod;
     pass.direction = r.direction;
-    pass.text = r.steps >= 1 ? fromWindows1252(r.text) : m_ui->Memo1->toPlainText();
-    pass.substitutionKeyword = r.steps >= 2 ? QString::fromStdString(r.substitutionKeyword.typed) : m_ui->ComboBox1->currentText();
-    pass.transpositionKeyword = r.steps >= 4 ? QString::fromStdString(r.transpositionKeyword.typed) : m_ui->ComboBox2->currentText();
+    using Typed = PassModel::Typed;
+    const auto shown = [this](Typed typed) { return QString::fromStdString(m_pass.typed(typed).typed); };
+    pass.text = r.steps >= 1 ? fromWindows1252(r.text) : shown(Typed::Input);
+    pass.substitutionKeyword = r.steps >= 2 ? QString::fromStdString(r.substitutionKeyword.typed) : shown(Typed::SquareKeyword);
+    pass.transpositionKeyword = r.steps >= 4 ? QString::fromStdString(r.transpositionKeyword.typed) : shown(Typed::BoardKeyword);
     pass.steps = r.steps;
     pass.afterReset = r.afterReset;
     for (std::size_t v = 0; v < r.groupedViews.size(); ++v)
         if (r.groupedViews[v])
             pass.groupedViews << QLatin1String(ViewNames[v]);
     pass.placeholders = fromWindows1252(r.placeholders);
-    pass.shownInput = m_ui->Memo1->toPlainText();
-    pass.shownSymbols = m_ui->Memo3->toPlainText();
-    pass.shownOutput = m_ui->Memo2->toPlainText();
-    pass.shownSubstitutionKeyword = m_ui->ComboBox1->currentText();
-    pass.shownTranspositionKeyword = m_ui->ComboBox2->currentText();
+    pass.shownInput = shown(Typed::Input);
+    pass.shownSymbols = shown(Typed::SymbolText);
+    pass.shownOutput = shown(Typed::Ciphertext);
+    pass.shownSubstitutionKeyword = shown(Typed::SquareKeyword);
+    pass.shownTranspositionKeyword = shown(Typed::BoardKeyword);
     return pass;
 }
 
@@ -109,6 +111,7 @@ void TForm1::showOpenedPass(PassModel pass, const SavedPass &saved, const QStrin
         ComboBox2Change(m_ui->ComboBox2);
     }
     m_showing = false;
+    typedAllAnew(); // the texts that were shown already raised no change
     setFilePath(path);
     RecentFiles::add(path);
     m_ui->MenuRecent->setEnabled(true);

@@ -27,7 +27,7 @@ PaperSheet TForm1::worksheet() const
     const Workbench &wb = m_pass.workbench();
     const bool cleaned = stage >= Stage::Cleaned;
     // Counted as the window counts it, a line break as two characters.
-    const std::string input = cleaned ? m_pass.inputText() : memoText(m_ui->Memo1);
+    const std::string input = cleaned ? m_pass.inputText() : m_pass.typed(PassModel::Typed::Input).bytes;
     sheet.heading(TForm1::tr("Eingabetext (%1)").arg(count(input.size())));
     sheet.text(fromWindows1252(input).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!cleaned)
