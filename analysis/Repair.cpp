@@ -333,6 +333,15 @@ Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, 
     return read;
 }
 
+bool readsWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
+                  std::optional<Language> language)
+{
+    for (Language l : {Language::German, Language::English})
+        if ((!language || *language == l) && readWithKey(symbols, order, square, method, l).reads)
+            return true;
+    return false;
+}
+
 namespace {
 
 // The repairs of one message, ranked, without a verdict; empty when stopped.

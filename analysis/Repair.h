@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct RepairResult {
 // known), every unknown letter filled in the language's likeliest way and written small.
 Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square,
                      Method method, Language language);
+
+// Whether a message reads under its keys in the language asked for or, with none asked, in either.
+bool readsWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
+                  std::optional<Language> language);
 
 // The edits tried in the order of their likelihood: none, then one, then two at most. A reading
 // reads when it is clearly better than what the same search makes of the symbols shuffled.

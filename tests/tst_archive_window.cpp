@@ -71,6 +71,8 @@ private slots:
     void theSearchFindsWhatTheRadioLost();
     void closingTheSearchStopsIt();
     void anOddCountIsSaidNotRefused();
+    void aMessageThatDoesNotReadPointsToTheRepair_data();
+    void aMessageThatDoesNotReadPointsToTheRepair();
 };
 
 void tst_ArchiveWindow::listsEveryMessageWithKeyAndStatus()
@@ -176,6 +178,25 @@ void tst_ArchiveWindow::anOddCountIsSaidNotRefused()
     QVERIFY2(explanation.contains(QStringLiteral("ungerade")), qPrintable(explanation));
     QVERIFY(explanation.contains(QStringLiteral("unlesbar")));
     QVERIFY(explanation.contains(QStringLiteral("wiederholt")));
+}
+
+void tst_ArchiveWindow::aMessageThatDoesNotReadPointsToTheRepair_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("read as it came") << "p217" << true;
+    QTest::newRow("two symbols lost") << "p100" << false;
+}
+
+void tst_ArchiveWindow::aMessageThatDoesNotReadPointsToTheRepair()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, reads);
+    ShownForm shown;
+    DecipherWindow *decoder = messageInDecoder(shown.form, id);
+    QVERIFY(press(decoder, "Alles entschlüsseln"));
+    const QString explanation = named<QLabel>(decoder, "Erläuterung")->accessibleDescription();
+    QVERIFY2(explanation.contains(QStringLiteral("„Fehlstellen suchen“ probiert")) != reads, qPrintable(explanation));
 }
 
 QTEST_MAIN(tst_ArchiveWindow)

@@ -2850,8 +2850,8 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>Over each column stands its rank: the columns are filled in that order.</translation>
     </message>
     <message>
-        <source>Der Klartext liest sich nicht als Deutsch: vielleicht hat der Funk Symbole verloren oder verdoppelt. „Fehlstellen suchen“ probiert, wo.</source>
-        <translation>The plaintext does not read as German: perhaps the radio lost or doubled symbols. “Find what the radio lost” tries where.</translation>
+        <source>Der Klartext liest sich weder als Deutsch noch als Englisch: vielleicht hat der Funk Symbole verloren oder verdoppelt. „Fehlstellen suchen“ probiert, wo.</source>
+        <translation>The plaintext reads neither as German nor as English: perhaps the radio lost or doubled symbols. “Find what the radio lost” tries where.</translation>
     </message>
 </context>
 <context>

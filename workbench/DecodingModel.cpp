@@ -1,5 +1,6 @@
 #include "workbench/DecodingModel.h"
 
+#include "analysis/Repair.h"
 #include "board/Colours.h"
 #include "cipher/Ascii.h"
 #include "cipher/SquareLayout.h"
@@ -124,6 +125,13 @@ DecodingModel::Refusal DecodingModel::throughColumns(const std::string &cipherte
     if (ran(why))
         why = planColumns(columnKeyword);
     return why;
+}
+
+bool DecodingModel::mayNeedRepair() const
+{
+    const bool keysOf1918 = m_table || !m_ranks.empty();
+    return keysOf1918 && stage() == Stage::PairsTranslated
+        && !analysis::readsWithKey(m_state.Symbols, m_state.Plan.order, squareCells(), m_method, std::nullopt);
 }
 
 std::size_t DecodingModel::firstDifference(const std::string &expected) const

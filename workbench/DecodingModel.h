@@ -56,6 +56,10 @@ public:
 
     // The ciphertext as transcribed: unreadable symbols as "?", groups marked as repeated left out.
     const transcription::Reading &transcription() const { return m_transcription; }
+    // Keys as the signal units of 1918 gave them usually come with a message as the radio left it:
+    // true when the decoding under such keys reads in neither German nor English, and a search for
+    // the radio's faults may help.
+    bool mayNeedRepair() const;
     // Whether the square was given cell by cell, and the transposition as ranks.
     bool squareIsTable() const { return m_table; }
     const std::vector<int> &ranks() const { return m_ranks; }

@@ -371,14 +371,8 @@ bool DecipherWindow::translatePairs()
         setFieldText(m_ui->CheckEdit, check);
         m_ui->CheckEdit->setToolTip(check);
     });
-    // Keys as they were in 1918 usually come with a message as the radio left it: say when it does
-    // not read, and where to go on.
-    const bool historical = m_decoding.squareIsTable() || !m_decoding.ranks().empty();
-    const bool reads = !historical
-        || analysis::readWithKey(m_decoding.state().Symbols, m_decoding.state().Plan.order, m_decoding.squareCells(), method(),
-                                 Language::German)
-               .reads;
-    explain([letters = plaintext.size(), m = method(), reads] {
+    // Say when a message under keys of 1918 does not read, and where to go on.
+    explain([letters = plaintext.size(), m = method(), reads = !m_decoding.mayNeedRepair()] {
         return reads ? steptexts::pairs(letters, m) : steptexts::pairs(letters, m) + QLatin1Char(' ') + steptexts::notReading();
     });
     return true;

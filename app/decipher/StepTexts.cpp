@@ -139,8 +139,8 @@ QString column(int column, const QString &keyCharacter, std::size_t place, const
 
 QString notReading()
 {
-    return StepText::tr("Der Klartext liest sich nicht als Deutsch: vielleicht hat der Funk Symbole verloren oder "
-                        "verdoppelt. „Fehlstellen suchen“ probiert, wo.");
+    return StepText::tr("Der Klartext liest sich weder als Deutsch noch als Englisch: vielleicht hat der Funk Symbole "
+                        "verloren oder verdoppelt. „Fehlstellen suchen“ probiert, wo.");
 }
 
 QString allColumns(std::size_t columns)

@@ -141,16 +141,6 @@ void noteOn(const transcription::Reading &message, std::size_t number, std::size
     QTextStream(stderr) << (of > 1 ? CommandText::tr("Nachricht %1: %2").arg(number).arg(text) : text) << Qt::endl;
 }
 
-// Whether a message reads under the keys, in the language asked for or, with none asked, in
-// either: a letter in English is no less a reading for being deciphered on a German desk.
-bool readsUnder(const std::string &symbols, const Keys &keys, std::optional<Language> asked)
-{
-    for (Language language : {Language::German, Language::English})
-        if ((!asked || *asked == language) && analysis::readWithKey(symbols, keys.order, keys.cells, keys.method, language).reads)
-            return true;
-    return false;
-}
-
 int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, std::optional<Language> language)
 {
     QStringList plaintexts, unread;
@@ -158,7 +148,8 @@ int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, 
         noteOn(read[i], i + 1, read.size());
         const std::string &symbols = read[i].symbols;
         plaintexts << fromWindows1252(periodkeys::lookUp(periodkeys::readBack(symbols, keys.order), keys.cells, keys.method));
-        if (!readsUnder(symbols, keys, language))
+        // A letter in English is no less a reading for being deciphered on a German desk.
+        if (!analysis::readsWithKey(symbols, keys.order, keys.cells, keys.method, language))
             unread << QString::number(i + 1);
     }
     QTextStream(stdout) << plaintexts.join(QLatin1Char('\n')) << '\n';
