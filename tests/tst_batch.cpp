@@ -60,6 +60,7 @@ Run runProgram(const QStringList &arguments, const QString &desktopLanguage = QS
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), desktopLanguage);
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // as a script run by root without a desktop session has it
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(WORKBENCH_PROGRAM), arguments);
@@ -604,6 +605,7 @@ void tst_Batch::enciphersWhatItDeciphers()
     const QStringList keys{"--quadrat", nov1Square, "--spaltenfolge", nov1Ranks};
     const Run enciphered = runProgram(QStringList{"--verschluesseln", plain} + keys);
     QCOMPARE(enciphered.exitCode, 0);
+    QCOMPARE(enciphered.err, QString()); // nothing but the program's own messages, and here none
     QVERIFY2(QRegularExpression(QStringLiteral("^([ADFGVX]{5} )+[ADFGVX]{1,5}\n$")).match(enciphered.out).hasMatch(),
              qPrintable(enciphered.out));
     QFile out(cipher);

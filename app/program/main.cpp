@@ -6,8 +6,23 @@
 #include <QApplication>
 #include <QHashFunctions>
 
+namespace {
+
+// While Qt picks its platform it looks for a Wayland socket in the runtime folder and warns where
+// there is none (a root shell, a script); nothing of the program needs that folder, and a
+// script's standard error holds the program's own messages only.
+QtMessageHandler qtHandler = nullptr;
+void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        qtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    qtHandler = qInstallMessageHandler(withoutRuntimeFolderNote);
     // The PDF writer lists its fonts in hash order; a fixed seed makes the same sheets the same
     // file. The program hashes nothing that comes from outside.
     QHashSeed::setDeterministicGlobalSeed();
