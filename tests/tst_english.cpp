@@ -141,7 +141,7 @@ QStringList clashingAccelerators(QWidget *window, const QList<QWidget *> &scope)
         taken[letter] = caption;
     };
     for (QWidget *w : scope) {
-        if (!w->isVisibleTo(window))
+        if (w->window() != window || !w->isVisibleTo(window)) // another window's, or hidden
             continue;
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             take(b->text());
@@ -236,7 +236,7 @@ void tst_English::switchesEveryWindowAndBack()
     QCOMPARE(heard<QLineEdit>(decoder, QStringLiteral("Check"))->text(), QStringLiteral("Matches the input text."));
     QVERIFY(heard(analysis, QStringLiteral("Solve all")));
     QVERIFY(guide->findChild<QTextBrowser *>()->toPlainText().startsWith(QStringLiteral("Guide")));
-    QCOMPARE(form.findChild<QMenu *>(QStringLiteral("languageMenu"))->title(), QStringLiteral("&Language"));
+    QCOMPARE(form.findChild<QMenu *>(QStringLiteral("languageMenu"))->title(), QStringLiteral("La&nguage"));
 
     chooseFromMenu(&form, QStringLiteral("Deutsch"));
     QCOMPARE(control<QPushButton>(form, "Button1")->text(), QStringLiteral("Eingabetext bereinigen"));
@@ -404,9 +404,13 @@ void tst_English::acceleratorsStayUnique()
         const QStringList clashes = clashingAccelerators(window, window->findChildren<QWidget *>());
         QVERIFY2(clashes.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") + clashes.join(QStringLiteral("; "))));
     }
-    // The workbench's menu bar: each menu its own letter, and in each menu each item its own.
-    const QStringList menus = clashingAccelerators(&shown.form, {});
-    QVERIFY2(menus.isEmpty(), qPrintable(menus.join(QStringLiteral("; "))));
+    // The workbench: its buttons and labels and its menu bar together, in both languages; and in
+    // each menu each item its own letter.
+    for (const char *language : {"Deutsch", "English"}) {
+        chooseFromMenu(&shown.form, QString::fromLatin1(language));
+        const QStringList clashes = clashingAccelerators(&shown.form, shown.form.findChildren<QWidget *>());
+        QVERIFY2(clashes.isEmpty(), qPrintable(QString::fromLatin1(language) + QStringLiteral(": ") + clashes.join(QStringLiteral("; "))));
+    }
     for (QAction *menu : shown.form.findChild<QMenuBar *>()->actions()) {
         QMap<QChar, QString> taken;
         for (QAction *item : menu->menu()->actions()) {

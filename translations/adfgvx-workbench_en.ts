@@ -2385,7 +2385,7 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <name>Language</name>
     <message>
         <source>&amp;Sprache</source>
-        <translation>&amp;Language</translation>
+        <translation>La&amp;nguage</translation>
     </message>
     <message>
         <source>Sprac&amp;he</source>
