@@ -152,7 +152,12 @@ inline void click(const QWidget &form, const QString &name)
 // Each test starts as a first run: nothing remembered from another test (a window's place, the
 // recent files). Made before the window, which reads them.
 struct FirstRun {
-    FirstRun() { QSettings().clear(); }
+    FirstRun()
+    {
+        QSettings().clear();
+        // The file dialog's own memory (the last folder, its view), which every Qt program shares.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+    }
 };
 
 // A shown window with the focus where a user would find it at start.
