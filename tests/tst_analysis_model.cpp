@@ -157,6 +157,10 @@ void tst_AnalysisModel::lengthForTheOrderSearch()
     model.takeRatings({{7, 1, 1, 0.1}, {9, 2, 1, 0.9}, {12, 2, 1, 0.4}});
     QCOMPARE(model.widthFor(0), 9);
     QCOMPARE(model.widthFor(12), 12); // a length given wins
+    // Cleared with the other results: a new input's search takes no old likeliest length.
+    model.clearResults();
+    QVERIFY(model.ratings().empty());
+    QCOMPARE(model.widthFor(0), 0);
 }
 
 void tst_AnalysisModel::cribChecked_data()

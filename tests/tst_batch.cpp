@@ -552,6 +552,9 @@ void tst_Batch::worksWithKeys_data()
                                                      << "EINENGLISCHERKREUZEREINLIEGXSEWASTOPOL" << "";
     QTest::newRow("from standard input, in English") << QStringList{"--decipher", "-", "--square", p217Square, "--columns", p217Ranks}
                                                      << QByteArray(p217) << 0 << "EINENGLISCHERKREUZER" << "";
+    QTest::newRow("two messages, one of another key") << QStringList{"--entschluesseln", "@"} + p217Keys
+                                                      << QByteArray(p217) + "\n\n" + QByteArray(p100) << 1
+                                                      << "EINENGLISCHERKREUZER" << "Nachricht 2 liest sich nicht";
     QTest::newRow("a message the radio damaged") << QStringList{"--entschluesseln", "@"} + nov1Keys << QByteArray(p100) << 1 << ""
                                                  << "liest sich nicht als Deutsch";
     QTest::newRow("its repair") << QStringList{"--reparieren", "@"} + nov1Keys << QByteArray(p100) << 0

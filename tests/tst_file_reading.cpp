@@ -59,6 +59,9 @@ void tst_FileReading::reads_data()
     QTest::newRow("a device without end") << "/dev/zero" << qint64(-1) << "keine gewöhnliche Datei";
     QTest::newRow("a folder") << "ordner.adfgvx" << qint64(-1) << "Ordner";
     QTest::newRow("gone") << "weg.txt" << qint64(-1) << "gibt es nicht";
+    // A file whose stated size (0) says nothing of what it holds (megabytes): cut at the limit
+    // never, refused for what was read.
+    QTest::newRow("larger than it says") << "/proc/kallsyms" << qint64(-1) << "größer als erlaubt";
 }
 
 void tst_FileReading::reads()
@@ -66,6 +69,9 @@ void tst_FileReading::reads()
     QFETCH(QString, path);
     QFETCH(qint64, bytes);
     QFETCH(QString, fault);
+    if (QFile listing(path); path.startsWith(QLatin1String("/proc/"))
+        && (!listing.open(QIODevice::ReadOnly) || listing.read(Limit + 1).size() <= Limit))
+        QSKIP("this machine's kernel lists too little here");
     QString why;
     const QByteArray read = readWholeFile(path.startsWith(QLatin1Char('/')) ? path : m_dir.filePath(path), Limit, why);
     QVERIFY2(why.contains(fault), qPrintable(why));

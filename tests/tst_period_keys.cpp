@@ -84,6 +84,9 @@ void tst_PeriodKeys::squareTables_data()
     QTest::newRow("small letters") << QByteArray("uilof9rczvsx02g7qtd8wnb5jmhekpy41a36") << false << true << TableRefusal::None;
     QTest::newRow("a keyword") << QByteArray("SCHWARZWALD 7") << false << false << TableRefusal::None;
     QTest::newRow("a question mark in a short keyword") << QByteArray("WER?") << false << false << TableRefusal::None;
+    // The line between the two: a "?" in half as many characters as the square has cells.
+    QTest::newRow("half a square with a question mark") << QByteArray("ABCDEFGHIJKLMNOPQ?") << false << true << TableRefusal::WrongCount;
+    QTest::newRow("a character short of half") << QByteArray("ABCDEFGHIJKLMNOP?") << false << false << TableRefusal::None;
     QTest::newRow("a cell short") << QByteArray("UILOF9RCZVSX02G7QTD8WNB5JMHEKPY41A?") << false << true
                                   << TableRefusal::WrongCount;
     QTest::newRow("a letter twice") << QByteArray("UILOF9RCZVSX02G7QTD8WNB5JMHEKPY41AU?") << false << true

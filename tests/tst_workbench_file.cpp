@@ -28,6 +28,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void aPassAsTheWindowShowsItAtStart();
+    void cleanedUnderOneMethodSavedUnderTheOther();
     void refusedFiles_data();
     void refusedFiles();
     void savingNeverLeavesHalfAFile();
@@ -193,6 +194,31 @@ void tst_WorkbenchFile::aPassAsTheWindowShowsItAtStart()
     const QByteArray saved = first.readAll();
     QVERIFY(saved.contains("Es irrt der Mensch"));
     QCOMPARE(second.readAll(), saved);
+}
+
+void tst_WorkbenchFile::cleanedUnderOneMethodSavedUnderTheOther()
+{
+    // Cleaned under ADFGVX (the digits kept), then switched to ADFGX before the square: the
+    // file brings back the text as the cleaning made it, and the method switched to.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("umgestellt.adfgvx"));
+    QStringList before;
+    {
+        ShownForm shown;
+        startPass(shown.form, QStringLiteral("Angriff um 5 Uhr"), QStringLiteral("GEHEIM"));
+        runSteps(shown.form, passUpTo("Button1"));
+        click(shown.form, "RadioGroup2Item1");
+        QCOMPARE(shown.form.pass().cleaningMethod(), Method::Adfgvx);
+        QCOMPARE(shown.form.method(), Method::Adfgx);
+        QVERIFY(shown.form.saveToFile(path));
+        before = shownState(shown.form);
+    }
+    ShownForm opened;
+    QVERIFY(opened.form.openFile(path));
+    QCOMPARE(opened.form.pass().cleaningMethod(), Method::Adfgvx);
+    QCOMPARE(opened.form.method(), Method::Adfgx);
+    QCOMPARE(opened.form.workbench().CleanText, std::string("ANGRIFFUM5UHR"));
+    QCOMPARE(shownState(opened.form), before);
 }
 
 void tst_WorkbenchFile::refusedFiles_data()
