@@ -45,6 +45,8 @@ private slots:
     void sheetCodesNameTheirSet_data();
     void sheetCodesNameTheirSet();
     void mistypedCodesAreRefused();
+    void codedAnswersFindTheirTask_data();
+    void codedAnswersFindTheirTask();
     void answersChecked_data();
     void answersChecked();
 };
@@ -452,6 +454,48 @@ void tst_Exercises::mistypedCodesAreRefused()
     QCOMPARE(accepted, 0);
     for (const char *bad : {"", "K7QM-2X9D-TB4", "K7QM-2X9D-TB4C-X", "K7QM-2X9D-TB4!", "Startwert 4711"})
         QVERIFY2(!settingsOfCode(bad), bad);
+}
+
+Q_DECLARE_METATYPE(CodedAnswer::Refusal)
+
+void tst_Exercises::codedAnswersFindTheirTask_data()
+{
+    QTest::addColumn<QString>("typing"); // how the code is typed
+    QTest::addColumn<int>("task");
+    QTest::addColumn<CodedAnswer::Refusal>("refusal");
+    using R = CodedAnswer::Refusal;
+    QTest::newRow("the first task") << "as printed" << 1 << R::None;
+    QTest::newRow("the last task") << "as printed" << 3 << R::None;
+    QTest::newRow("one past the last") << "as printed" << 4 << R::NoSuchTask;
+    QTest::newRow("none before the first") << "as printed" << 0 << R::NoSuchTask;
+    QTest::newRow("O for 0, l and I for 1") << "look-alikes" << 3 << R::None;
+}
+
+void tst_Exercises::codedAnswersFindTheirTask()
+{
+    QFETCH(QString, typing);
+    QFETCH(int, task);
+    QFETCH(CodedAnswer::Refusal, refusal);
+    // A set whose code holds both a 0 and a 1, so that both look-alikes are typed.
+    Settings settings;
+    settings.count = 3;
+    std::string code = sheetCode(settings);
+    while (code.find('0') == std::string::npos || code.find('1') == std::string::npos) {
+        ++settings.seed;
+        code = sheetCode(settings);
+    }
+    if (typing == QLatin1String("look-alikes")) {
+        std::replace(code.begin(), code.end(), '0', 'O');
+        code[code.find('1')] = 'l';
+        std::replace(code.begin(), code.end(), '1', 'I');
+    }
+    const std::vector<Task> tasks = makeTasks(settings);
+    const std::string answer = task >= 1 && task <= 3 ? tasks[std::size_t(task - 1)].ciphertext : std::string("ADFG");
+    const CodedAnswer coded = checkCodedAnswer(code, task, answer);
+    QCOMPARE(coded.refusal, refusal);
+    QCOMPARE(coded.count, 3);
+    if (refusal == CodedAnswer::Refusal::None)
+        QCOMPARE(coded.check.verdict, AnswerCheck::Verdict::Right);
 }
 
 Q_DECLARE_METATYPE(AnswerCheck::Verdict)
