@@ -511,6 +511,8 @@ void tst_Analysis::shorterTextsMustReadMoreGerman_data()
     QTest::newRow("long, near the line") << -4.85 << 200 << true;
     QTest::newRow("long, below the line") << -4.95 << 200 << false;
     QTest::newRow("short, near the line: a wrong key can do that") << -4.85 << 120 << false;
+    QTest::newRow("150 letters are trusted by the line of long texts") << -4.85 << 150 << true;
+    QTest::newRow("149 letters still need the stricter line") << -4.85 << 149 << false;
     QTest::newRow("short, well inside") << -4.4 << 120 << true;
     QTest::newRow("80 letters as German as German reads: chance gets there") << -4.4 << 80 << false;
     QTest::newRow("80 letters more German than chance makes them") << -4.0 << 80 << true;

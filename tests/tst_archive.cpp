@@ -39,6 +39,7 @@ private slots:
     void damagedMessagesRepaired_data();
     void damagedMessagesRepaired();
     void theSameRepairEveryTime();
+    void aGroupSentTwiceIsNamedSo();
     void unsolvedMessagesReadAsNothing();
     void aStoppedSearchShowsNothing();
     void aFileThatIsNoArchive();
@@ -172,11 +173,29 @@ void tst_Archive::theSameRepairEveryTime()
     const archive::Message &m = messageNamed(QStringLiteral("p100"));
     const archive::Key &key = *theArchive().keyOf(m);
     const analysis::RepairResult first = repaired(m, key), again = repaired(m, key);
+    QCOMPARE(first.best.size(), analysis::RepairSettings{}.kept); // as many readings as asked, no more
     QCOMPARE(again.best.size(), first.best.size());
     for (std::size_t i = 0; i < first.best.size(); ++i) {
         QCOMPARE(again.best[i].edits, first.best[i].edits);
         QCOMPARE(again.best[i].plaintext, first.best[i].plaintext);
     }
+}
+
+void tst_Archive::aGroupSentTwiceIsNamedSo()
+{
+    // A message that reads as it came, with one group of five sent twice by the radio.
+    const archive::Message &m = messageNamed(QStringLiteral("p217"));
+    const archive::Key &key = *theArchive().keyOf(m);
+    transcription::Reading r = transcribed(m);
+    QVERIFY(analysis::readWithKey(r.symbols, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, Language::German).reads);
+    r.symbols.insert(55, r.symbols.substr(50, 5));
+    const analysis::RepairResult found = analysis::findRepairs(r, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {});
+    QVERIFY(!found.best.empty() && found.best.front().reads);
+    const std::vector<analysis::RepairEdit> &edits = found.best.front().edits;
+    QVERIFY2(std::any_of(edits.begin(), edits.end(), [](const analysis::RepairEdit &e) {
+                 return e.kind == analysis::RepairEdit::Kind::Doubled && e.count == 5 && e.position >= 50 && e.position <= 60;
+             }),
+             analysis::markedSymbols(r.symbols, edits).c_str());
 }
 
 void tst_Archive::unsolvedMessagesReadAsNothing()
