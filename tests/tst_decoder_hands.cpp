@@ -236,7 +236,7 @@ void tst_DecoderHands::explanationsCountAsTheButtons()
     enterInputs(decoder, "ADFGVXAD", "KEY", "ZUG");
     for (const char *step : {"Geheimtext prüfen", "Matrix generieren", "Spalten bestimmen"})
         QVERIFY(press(decoder, step));
-    QVERIFY2(explanation().contains(QStringLiteral("die ersten 2 Spalten erhalten 3 Symbole, die übrigen 1 Spalte erhält 2 Symbole")),
+    QVERIFY2(explanation().contains(QStringLiteral("2 Spalten erhalten 3 Symbole (die ersten), 1 Spalte erhält 2 Symbole (die übrigen)")),
              qPrintable(explanation()));
     QVERIFY(press(decoder, "Nächste Spalte einsetzen"));
     QVERIFY2(explanation().contains(QStringLiteral("die ersten ")), qPrintable(explanation()));
@@ -252,9 +252,9 @@ void tst_DecoderHands::columnHeightsExplained_data()
     QTest::newRow("every column as high") << "ADFGVX" << "ZUG" << "6 Symbole unter 3 Spalten, die alle 2 Symbole erhalten.";
     QTest::newRow("one column") << "ADFGVXAD" << "Z" << "8 Symbole unter einer Spalte, die alle erhält.";
     QTest::newRow("one longer column") << "ADFGVXADF G" << "ZUGVOGELFLUG"
-                                       << "die ersten 10 Spalten erhalten 1 Symbol, die übrigen 2 Spalten erhalten 0 Symbole";
+                                       << "10 Spalten erhalten 1 Symbol (die ersten), 2 Spalten erhalten 0 Symbole (die übrigen)";
     QTest::newRow("two longer columns") << "ADFGV XADFG" << "ZUGVOGEL"
-                                        << "die ersten 2 Spalten erhalten 2 Symbole, die übrigen 6 Spalten erhalten 1 Symbol";
+                                        << "2 Spalten erhalten 2 Symbole (die ersten), 6 Spalten erhalten 1 Symbol (die übrigen)";
 }
 
 void tst_DecoderHands::columnHeightsExplained()

@@ -2787,10 +2787,6 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         </translation>
     </message>
     <message>
-        <source>Schritt 3: %1 unter %2: die ersten %3, die übrigen %4.</source>
-        <translation>Step 3: %1 under %2: the first %3, the others %4.</translation>
-    </message>
-    <message>
         <source>Die Zahlen über den Spalten geben die Lesefolge an (nach den Keyword-Zeichen geordnet).</source>
         <translation>The numbers over the columns give the reading order (ordered by the keyword characters).</translation>
     </message>
@@ -2852,6 +2848,10 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Der Klartext liest sich weder als Deutsch noch als Englisch: vielleicht hat der Funk Symbole verloren oder verdoppelt. „Fehlstellen suchen“ probiert, wo.</source>
         <translation>The plaintext reads neither as German nor as English: perhaps the radio lost or doubled symbols. “Find what the radio lost” tries where.</translation>
+    </message>
+    <message>
+        <source>Schritt 3: %1 unter %2: %3 (die ersten), %4 (die übrigen).</source>
+        <translation>Step 3: %1 under %2: %3 (the first), %4 (the others).</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,8 @@ QString columns(const QString &keyword, const decipher::ColumnPlan &plan, std::s
         split = StepText::tr("Schritt 3: %1 unter %n Spalten, die alle %2 erhalten.", nullptr, width)
                     .arg(symbolCount(symbols), symbolCount(std::size_t(tall)));
     else
-        split = StepText::tr("Schritt 3: %1 unter %2: die ersten %3, die übrigen %4.")
+        // Each count in a phrase of its own that agrees with it; "die ersten 1 Spalte" would not.
+        split = StepText::tr("Schritt 3: %1 unter %2: %3 (die ersten), %4 (die übrigen).")
                     .arg(symbolCount(symbols), columnCount(width), columnsGet(int(tallCount), tall),
                          columnsGet(width - int(tallCount), tall - 1));
     QString text = split + QLatin1Char(' ')
