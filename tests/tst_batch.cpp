@@ -22,6 +22,8 @@ private slots:
     void everyPageSaysItsTask_data();
     void everyPageSaysItsTask();
     void sameSeedSameFile();
+    void aTaskKeepsToItsPage_data();
+    void aTaskKeepsToItsPage();
     void badOptionsWriteNothing_data();
     void badOptionsWriteNothing();
     void helpListsEveryOption();
@@ -205,6 +207,36 @@ void tst_Batch::sameSeedSameFile()
     QCOMPARE(dateRemoved(contents(dir.filePath("a.pdf"))), dateRemoved(contents(dir.filePath("b.pdf"))));
     QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("c.pdf"), "--seed", "1919"} + options.mid(0, 4)).exitCode, 0);
     QVERIFY(pdfText(dir.filePath("a.pdf")) != pdfText(dir.filePath("c.pdf")));
+}
+
+void tst_Batch::aTaskKeepsToItsPage_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pages"); // at most, the teacher's page among them
+    // Ten tasks: a short or medium task and its answer's lines on one page each, the square beside
+    // the board where the width takes both; a long one on two.
+    QTest::newRow("kurz") << QStringList{"--laenge", "kurz"} << 11;
+    QTest::newRow("mittel") << QStringList{"--laenge", "mittel"} << 11;
+    QTest::newRow("mittel, 8 columns") << QStringList{"--laenge", "mittel", "--keylaenge", "8"} << 11;
+    QTest::newRow("mittel, 25 columns: the square over the board") << QStringList{"--laenge", "mittel", "--keylaenge", "25"} << 11;
+    QTest::newRow("mittel, deciphering, ADFGX") << QStringList{"--laenge", "mittel", "--art", "entschluesseln", "--verfahren", "adfgx"}
+                                                << 11;
+    QTest::newRow("lang") << QStringList{"--laenge", "lang"} << 21;
+}
+
+void tst_Batch::aTaskKeepsToItsPage()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, pages);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.pdf"));
+    const Run run = runProgram(QStringList{"--uebungsblaetter", path, "--anzahl", "10", "--ohne-loesungen", "--seed", "3"} + options);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(pageCount(path) <= pages, qPrintable(QString::number(pageCount(path))));
+    // Every task on a page of its own still says which it is, at its head.
+    const QString text = pdfText(path);
+    for (int task = 1; task <= 10; ++task)
+        QVERIFY(text.contains(QStringLiteral("Aufgabe %1").arg(task)));
 }
 
 void tst_Batch::badOptionsWriteNothing_data()

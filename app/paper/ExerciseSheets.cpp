@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 struct SheetText {
@@ -93,17 +95,34 @@ QString nameLine()
     return SheetText::tr("Name: ______________________________    Datum: ______________");
 }
 
-// A board of many rows takes smaller cells, so that a long task keeps to two pages: the
-// matrix and the lines for the result share the second.
-PaperGrid boardForTask(const exercise::Task &task, const QString &cells, bool order)
+// The board's cells as large as a page allows: a board of many rows takes smaller cells, so that a
+// long task keeps to two pages, the matrix and the lines for the result sharing the second.
+PaperGrid boardForTask(const exercise::Task &task, const QString &cells, bool order, double largestCell)
 {
     PaperGrid grid = boardGrid(text(task.transpositionKeyword), cells, boardRows(task), order);
-    if (boardRows(task) > 15)
-        grid.largestCell = 15;
+    grid.largestCell = boardRows(task) > 15 ? std::min(largestCell, 15.0) : largestCell;
     return grid;
 }
 
-void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
+// Cell sizes of the board, largest first, down to the smallest a pupil still writes a letter into.
+constexpr double boardCells[] = {18, 15, 13, 12};
+
+// A task, or its solution, goes onto one page where a board of smaller cells lets it: its lines
+// for the result never stand alone on a page of their own. Where no size fits, the board keeps
+// its largest size and the rest runs over, headed by the task.
+template<typename Page>
+void onOnePageWhereItFits(PaperSheet &sheet, const Page &page)
+{
+    for (double cell : boardCells) {
+        PaperSheet alone;
+        page(alone, cell);
+        if (alone.pageCount() == 1)
+            return page(sheet, cell);
+    }
+    page(sheet, boardCells[0]);
+}
+
+void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task, double boardCell)
 {
     sheet.newPage();
     sheet.title(SheetText::tr("Aufgabe %1").arg(task.number), taskSubtitle(settings, task));
@@ -124,10 +143,11 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
                                   "Spalte, fülle die Spalten in der alphabetischen Folge der Keyword-Buchstaben "
                                   "wieder ein, lies die Matrix zeilenweise und übersetze die Paare im Quadrat."));
     }
-    sheet.heading(SheetText::tr("Schlüsselquadrat"));
-    sheet.grid(squareGrid(task.method, QString(), {}));
-    sheet.heading(SheetText::tr("Transpositions-Matrix"));
-    sheet.grid(boardForTask(task, QString(boardRows(task) * int(task.transpositionKeyword.size()), QLatin1Char(' ')), false));
+    // The square beside the board, where the width takes both: the answer's lines keep to the page.
+    sheet.gridsSideBySide(SheetText::tr("Schlüsselquadrat"), squareGrid(task.method, QString(), {}),
+                          SheetText::tr("Transpositions-Matrix"),
+                          boardForTask(task, QString(boardRows(task) * int(task.transpositionKeyword.size()), QLatin1Char(' ')),
+                                       false, boardCell));
     sheet.heading(task.encipher ? SheetText::tr("Geheimtext") : SheetText::tr("Klartext"));
     // The ciphertext in groups of five (six characters a group), about 60 written characters a line.
     const std::size_t resultLength = task.encipher ? task.ciphertext.size() * 6 / 5 : task.cleanText.size();
@@ -136,7 +156,7 @@ void taskPage(PaperSheet &sheet, const exercise::Settings &settings, const exerc
     sheet.runningHead(QString());
 }
 
-void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task)
+void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const exercise::Task &task, double boardCell)
 {
     sheet.newPage();
     sheet.title(SheetText::tr("Lösung zu Aufgabe %1").arg(task.number), solutionSubtitle(settings, task));
@@ -147,12 +167,10 @@ void solutionPage(PaperSheet &sheet, const exercise::Settings &settings, const e
     std::vector<bool> keywordCells(task.square.size(), false);
     for (std::size_t i = 0; i < task.keywordCells && i < keywordCells.size(); ++i)
         keywordCells[i] = true;
-    sheet.heading(SheetText::tr("Schlüsselquadrat"));
-    sheet.grid(squareGrid(task.method, text(task.square), keywordCells));
+    sheet.gridsSideBySide(SheetText::tr("Schlüsselquadrat"), squareGrid(task.method, text(task.square), keywordCells),
+                          SheetText::tr("Transpositions-Matrix mit Lesefolge"), boardForTask(task, text(task.symbols), true, boardCell));
     sheet.heading(SheetText::tr("Symboltext in Paaren (%n Symbole)", nullptr, int(task.symbols.size())));
     sheet.symbols(groupedText(task.symbols, 2));
-    sheet.heading(SheetText::tr("Transpositions-Matrix mit Lesefolge"));
-    sheet.grid(boardForTask(task, text(task.symbols), true));
     if (task.encipher) {
         sheet.heading(SheetText::tr("Geheimtext in Fünfergruppen"));
         sheet.symbols(groupedText(task.ciphertext, 5));
@@ -171,10 +189,10 @@ PaperSheet exerciseSheet(const exercise::Settings &settings, const std::vector<e
     PaperSheet sheet;
     teacherPage(sheet, settings, withSolutions);
     for (const exercise::Task &task : tasks)
-        taskPage(sheet, settings, task);
+        onOnePageWhereItFits(sheet, [&](PaperSheet &onto, double cell) { taskPage(onto, settings, task, cell); });
     if (withSolutions)
         for (const exercise::Task &task : tasks)
-            solutionPage(sheet, settings, task);
+            onOnePageWhereItFits(sheet, [&](PaperSheet &onto, double cell) { solutionPage(onto, settings, task, cell); });
     return sheet;
 }
 

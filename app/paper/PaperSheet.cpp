@@ -80,9 +80,29 @@ void drawLine(QPainter &painter, const QFont &font, double x, double y, const QS
     painter.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), text);
 }
 
-void paintGrid(QPainter &painter, const PaperGrid &grid, double y, double cell)
+// The side of a grid's cell: as large as the width allows, never larger than the grid asks, and
+// never taller than a page.
+double cellOf(const PaperGrid &grid, double width)
 {
-    const double left = margin + (grid.rowHeads.isEmpty() ? 0 : cell);
+    const int across = grid.columns + (grid.rowHeads.isEmpty() ? 0 : 1);
+    const int down = grid.rows + int(grid.heads.size());
+    const double cell = std::min(grid.largestCell, width / std::max(1, across));
+    return std::min(cell, (bottom - top - 8) / std::max(1, down));
+}
+
+double gridWidth(const PaperGrid &grid, double cell)
+{
+    return cell * (grid.columns + (grid.rowHeads.isEmpty() ? 0 : 1));
+}
+
+double gridHeight(const PaperGrid &grid, double cell)
+{
+    return cell * (grid.rows + int(grid.heads.size())) + 8;
+}
+
+void paintGrid(QPainter &painter, const PaperGrid &grid, double y, double cell, double x = margin)
+{
+    const double left = x + (grid.rowHeads.isEmpty() ? 0 : cell);
     const QFont headFont = paperFont("Arial", std::max(6, int(cell * 0.5)), true);
     painter.setFont(headFont);
     painter.setPen(Qt::black);
@@ -96,7 +116,7 @@ void paintGrid(QPainter &painter, const PaperGrid &grid, double y, double cell)
         const double cellTop = rowTop + r * cell;
         if (r < grid.rowHeads.size()) {
             painter.setFont(headFont);
-            painter.drawText(QRectF(margin, cellTop, cell, cell), Qt::AlignCenter, grid.rowHeads[r]);
+            painter.drawText(QRectF(x, cellTop, cell, cell), Qt::AlignCenter, grid.rowHeads[r]);
         }
         for (int c = 0; c < grid.columns; ++c) {
             const int i = grid.index(r, c);
@@ -184,6 +204,16 @@ void PaperSheet::grid(const PaperGrid &grid)
     m_blocks.push_back(block);
 }
 
+void PaperSheet::gridsSideBySide(const QString &leftHeading, const PaperGrid &left, const QString &rightHeading,
+                                 const PaperGrid &right)
+{
+    Block block{Kind::GridPair, leftHeading, {}};
+    block.grid = left;
+    block.rightGrid = right;
+    block.secondHeading = rightHeading;
+    m_blocks.push_back(block);
+}
+
 void PaperSheet::writingLines(int count, double spacing)
 {
     Block block{Kind::Lines, {}, {}};
@@ -266,12 +296,32 @@ std::vector<PaperSheet::Piece> PaperSheet::pieces() const
         }
         case Kind::Grid: {
             const PaperGrid grid = block.grid;
-            const int across = grid.columns + (grid.rowHeads.isEmpty() ? 0 : 1);
-            const int down = grid.rows + int(grid.heads.size());
-            // As large as the width allows, and never taller than a page.
-            double cell = std::min(grid.largestCell, usableWidth / std::max(1, across));
-            cell = std::min(cell, (bottom - top - 8) / std::max(1, down));
-            out.push_back({down * cell + 8, false, false, [=](QPainter &p, double y) { paintGrid(p, grid, y + 4, cell); }});
+            const double cell = cellOf(grid, usableWidth);
+            out.push_back({gridHeight(grid, cell), false, false, [=](QPainter &p, double y) { paintGrid(p, grid, y + 4, cell); }});
+            break;
+        }
+        case Kind::GridPair: {
+            const PaperGrid left = block.grid, right = block.rightGrid;
+            const QFont font = paperFont("Arial", 12, true);
+            const double leftCell = cellOf(left, usableWidth), rightCell = cellOf(right, usableWidth);
+            constexpr double gap = 24;
+            const double leftWidth = std::max(gridWidth(left, leftCell), QFontMetricsF(font).horizontalAdvance(block.text));
+            if (leftWidth + gap + gridWidth(right, rightCell) <= usableWidth) {
+                const double height = 24 + std::max(gridHeight(left, leftCell), gridHeight(right, rightCell));
+                const double x = margin + leftWidth + gap;
+                const QString second = block.secondHeading;
+                out.push_back({height, false, false, [=](QPainter &p, double y) {
+                                   drawLine(p, font, margin, y + 7, block.text);
+                                   drawLine(p, font, x, y + 7, second);
+                                   paintGrid(p, left, y + 28, leftCell);
+                                   paintGrid(p, right, y + 28, rightCell, x);
+                               }});
+            } else {
+                out.push_back({24, true, false, [=](QPainter &p, double y) { drawLine(p, font, margin, y + 7, block.text); }});
+                out.push_back({gridHeight(left, leftCell), false, false, [=](QPainter &p, double y) { paintGrid(p, left, y + 4, leftCell); }});
+                out.push_back({24, true, false, [=, second = block.secondHeading](QPainter &p, double y) { drawLine(p, font, margin, y + 7, second); }});
+                out.push_back({gridHeight(right, rightCell), false, false, [=](QPainter &p, double y) { paintGrid(p, right, y + 4, rightCell); }});
+            }
             break;
         }
         case Kind::Lines: {

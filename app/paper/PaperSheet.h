@@ -37,6 +37,9 @@ public:
     void symbols(const QString &text); // a fixed-width face, for symbol and cipher texts
     void field(const QString &label, const QString &value);
     void grid(const PaperGrid &grid);
+    // Two grids, each under its heading, side by side where the width takes both at their sizes,
+    // else one under the other; never split.
+    void gridsSideBySide(const QString &leftHeading, const PaperGrid &left, const QString &rightHeading, const PaperGrid &right);
     void writingLines(int count, double spacing = 26);
     void newPage();
     // From here on, every page that a block runs over onto starts with this line (empty: none),
@@ -48,12 +51,14 @@ public:
     int pageCount() const;
 
 private:
-    enum class Kind { Title, Heading, Text, Symbols, Field, Grid, Lines, PageBreak, RunningHead };
+    enum class Kind { Title, Heading, Text, Symbols, Field, Grid, GridPair, Lines, PageBreak, RunningHead };
     struct Block {
         Kind kind;
         QString text;
         QString second;
         PaperGrid grid{0, 0};
+        PaperGrid rightGrid{0, 0}; // GridPair: the right one, under secondHeading
+        QString secondHeading;
         int count = 0;
         double spacing = 0;
     };
