@@ -13,6 +13,7 @@ class tst_Keyboard : public QObject {
     Q_OBJECT
 
 private slots:
+    void tabStopsOnlyWhereItCanBeSeen();
     void enterSevenTimesEnciphers();
     void focusFollowsClickedSteps();
     void resetSendsTheFocusToTheCleaning();
@@ -39,6 +40,31 @@ void pressEnter(QWidget *target)
 }
 
 } // namespace
+
+void tst_Keyboard::tabStopsOnlyWhereItCanBeSeen()
+{
+    // Around the whole tab chain from the start: every stop lies wholly inside the area that holds
+    // it, and the cut-off button under "Programmsteuerung" is none of them.
+    ShownForm shown;
+    TForm1 &form = shown.form;
+    QWidget *start = form.focusWidget();
+    QVERIFY(start);
+    QSet<QWidget *> seen;
+    for (QWidget *w = start; !seen.contains(w); w = form.focusWidget()) {
+        seen.insert(w);
+        QWidget *area = w->parentWidget();
+        // A combo box's edit part stands in for its box.
+        if (auto *box = qobject_cast<QComboBox *>(area)) {
+            w = box;
+            area = box->parentWidget();
+        }
+        QVERIFY2(area->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(seen.size() > 20);
+    QVERIFY(!seen.contains(control(form, "BitBtn2")));
+    QVERIFY(seen.contains(control(form, "BitBtn1")) && seen.contains(control(form, "Memo1")));
+}
 
 void tst_Keyboard::enterSevenTimesEnciphers()
 {

@@ -28,6 +28,11 @@ TForm1::TForm1(QWidget *parent)
     move(229, 0);
     setWindowIcon(QIcon(QStringLiteral(":/app/icons/icon-32.png")));
     applyStoredLayoutExtras(this);
+    // A button the stored layout cuts off (BitBtn2, under the lower edge of "Programmsteuerung")
+    // shows only its top line: the keyboard does not stop where nothing can be seen.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        if (const QWidget *area = button->parentWidget(); area && !area->rect().contains(button->geometry()))
+            button->setFocusPolicy(Qt::NoFocus);
     createStatusPanels(m_ui->StatusBar1);
     // The menu bar sits above the stored client area, which keeps every pixel: the window grows.
     resize(width(), height() + m_ui->MenuBar->sizeHint().height());
