@@ -16,7 +16,6 @@
 #include "cipher/Substitution.h"
 #include "cipher/Transposition.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <mutex>

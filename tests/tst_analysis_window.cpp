@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QChartView>
-#include <QElapsedTimer>
 #include <QGraphicsSimpleTextItem>
 #include <QListWidget>
 #include <QProgressBar>
@@ -469,8 +468,7 @@ void tst_AnalysisWindow::deletingARunningWindow()
     window->show();
     named<QPlainTextEdit>(window, QStringLiteral("Geheimtexte"))->setPlainText(threeMessages());
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("Alles automatisch")), Qt::LeftButton);
-    QVERIFY(window->busy());
-    QTest::qWait(50);
+    QVERIFY(window->busy()); // its first step is on a thread of the pool now
     delete window;
     // No search is left running behind it.
     QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);

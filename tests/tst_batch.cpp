@@ -74,11 +74,16 @@ Run runProgram(const QStringList &arguments, const QString &desktopLanguage = QS
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The file without its creation date, which is the one thing that may differ between two runs.
-QByteArray dateRemoved(QByteArray bytes)
+// The creation date a PDF carries, the one thing that may differ between two runs.
+const QRegularExpression &creationDate()
 {
     static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
-    return QString::fromLatin1(bytes).remove(date).toLatin1();
+    return date;
+}
+
+QByteArray dateRemoved(QByteArray bytes)
+{
+    return QString::fromLatin1(bytes).remove(creationDate()).toLatin1();
 }
 
 // The program's own line on standard error (Qt may add warnings of the machine around it).
@@ -88,6 +93,15 @@ QString message(const Run &run)
         if (line.startsWith(QStringLiteral("adfgvx-workbench: ")))
             return line;
     return {};
+}
+
+// A file of the test's own, written whole.
+QString writtenFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 QByteArray contents(const QString &path)
@@ -202,8 +216,13 @@ void tst_Batch::sameSeedSameFile()
     QTemporaryDir dir;
     const QStringList options{"--anzahl", "4", "--art", "gemischt", "--seed", "1918"};
     QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("a.pdf")} + options).exitCode, 0);
-    QTest::qWait(1100); // another second of creation
-    QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("b.pdf")} + options).exitCode, 0);
+    // Made again until the file carries another creation time, so that the date is the one
+    // difference left to take out: however fast or slow the machine, the second turns.
+    const auto creation = [&](const char *name) { return creationDate().match(QString::fromLatin1(contents(dir.filePath(name)))).captured(); };
+    do
+        QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("b.pdf")} + options).exitCode, 0);
+    while (creation("b.pdf") == creation("a.pdf"));
+    QVERIFY(!creation("a.pdf").isEmpty());
     QCOMPARE(dateRemoved(contents(dir.filePath("a.pdf"))), dateRemoved(contents(dir.filePath("b.pdf"))));
     QCOMPARE(runProgram(QStringList{"--uebungsblaetter", dir.filePath("c.pdf"), "--seed", "1919"} + options.mid(0, 4)).exitCode, 0);
     QVERIFY(pdfText(dir.filePath("a.pdf")) != pdfText(dir.filePath("c.pdf")));
@@ -325,13 +344,7 @@ void tst_Batch::analysesCiphertexts_data()
     const QString crib = fixtures + QStringLiteral("three-messages-crib.txt");
     // Files as they come from elsewhere, written for the test.
     static QTemporaryDir made;
-    const auto written = [](const QString &name, const QByteArray &bytes) {
-        QFile file(made.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write a fixture");
-        file.write(bytes);
-        return file.fileName();
-    };
+    const auto written = [](const QString &name, const QByteArray &bytes) { return writtenFile(made.filePath(name), bytes); };
     QByteArray original = contents(three);
     const QString text = QString::fromUtf8(original);
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
@@ -632,21 +645,14 @@ void tst_Batch::worksWithKeys()
 void tst_Batch::enciphersWhatItDeciphers()
 {
     QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("klartext.txt")), cipher = dir.filePath(QStringLiteral("geheim.txt"));
-    QFile file(plain);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Feindliche Division im Marsch auf Belgrad, 2 Uhr.");
-    file.close();
+    const QString plain = writtenFile(dir.filePath(QStringLiteral("klartext.txt")), "Feindliche Division im Marsch auf Belgrad, 2 Uhr.");
     const QStringList keys{"--quadrat", nov1Square, "--spaltenfolge", nov1Ranks};
     const Run enciphered = runProgram(QStringList{"--verschluesseln", plain} + keys);
     QCOMPARE(enciphered.exitCode, 0);
     QCOMPARE(enciphered.err, QString()); // nothing but the program's own messages, and here none
     QVERIFY2(QRegularExpression(QStringLiteral("^([ADFGVX]{5} )+[ADFGVX]{1,5}\n$")).match(enciphered.out).hasMatch(),
              qPrintable(enciphered.out));
-    QFile out(cipher);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(enciphered.out.toLatin1());
-    out.close();
+    const QString cipher = writtenFile(dir.filePath(QStringLiteral("geheim.txt")), enciphered.out.toLatin1());
     const Run deciphered = runProgram(QStringList{"--entschluesseln", cipher} + keys);
     QCOMPARE(deciphered.out.trimmed(), QStringLiteral("FEINDLICHEDIVISIONIMMARSCHAUFBELGRAD2UHR"));
     // A keyword square and a keyword transposition, as the workbench makes them.
@@ -693,19 +699,14 @@ void tst_Batch::judgesAReadingInEitherLanguage()
     QFETCH(int, exitCode);
     QFETCH(QString, err);
     QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("letter.txt")), cipher = dir.filePath(QStringLiteral("cipher.txt"));
-    QFile file(plain);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     // A new user's letter that reads as English and not as German.
-    file.write("Hello, my name is Peter and I would like to know how this works. Thank you very much for your help with the key.");
-    file.close();
+    const QString plain = writtenFile(dir.filePath(QStringLiteral("letter.txt")),
+                                      "Hello, my name is Peter and I would like to know how this works. Thank you very much for "
+                                      "your help with the key.");
     const QStringList keys{"--quadrat", "SCHWARZWALD", "--keyword", "NACHTIGALL"};
     const Run enciphered = runProgram(QStringList{"--verschluesseln", plain} + keys);
     QCOMPARE(enciphered.exitCode, 0);
-    QFile out(cipher);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(enciphered.out.toLatin1());
-    out.close();
+    const QString cipher = writtenFile(dir.filePath(QStringLiteral("cipher.txt")), enciphered.out.toLatin1());
     const Run deciphered = runProgram(QStringList{"--entschluesseln", cipher} + keys + language);
     QCOMPARE(deciphered.exitCode, exitCode);
     QVERIFY(deciphered.out.startsWith(QStringLiteral("HELLOMYNAMEISPETER")));

@@ -165,7 +165,7 @@ PassModel::Outcome PassModel::substitute()
 
 // ---- the transposition stage ----
 
-PassModel::Outcome PassModel::headBoard(const TypedText &keyword, const std::string &squareBoxBytes)
+PassModel::Outcome PassModel::headBoard(const TypedText &keyword, const std::string &squareKeywordShown)
 {
     if (!enabled(Use::HeadBoard))
         return refused(NotNow{});
@@ -178,7 +178,7 @@ PassModel::Outcome PassModel::headBoard(const TypedText &keyword, const std::str
     m_changed = true;
     set(Use::BoardKeyword, false);
     Outcome out;
-    write(out, Field::OrderLettersPanel, number(squareBoxBytes.size()));
+    write(out, Field::OrderLettersPanel, number(squareKeywordShown.size()));
     set(Use::HeadBoard, false);
     set(Use::InsertSymbols, true);
     // A new keyword starts the loading over: the old cut must not be cut again or read out.

@@ -139,17 +139,19 @@ public:
     void setTyped(Typed which, TypedText text) { m_typed[std::size_t(which)] = std::move(text); }
     const TypedText &typed(Typed which) const { return m_typed[std::size_t(which)]; }
 
-    // The steps, each as its button runs it. Inputs are what the window's controls show.
-    Outcome clean(const std::string &input);                                        // Button1
-    Outcome generateSquare(const TypedText &keyword);                               // Button3
-    Outcome substitute();                                                           // Button2
-    Outcome headBoard(const TypedText &keyword, const std::string &squareBoxBytes); // Button4
-    Outcome insertSymbols();                                                        // Button5
-    Outcome cutRest();                                                              // Button6
-    Outcome readOut();                                                              // Button7
+    // The steps in their order, then the views, the reset and the clearing of the texts. Inputs are
+    // the texts as the user left them; squareKeywordShown is the substitution keyword as it stands
+    // now, whose length the status bar shows when the board is headed.
+    Outcome clean(const std::string &input);
+    Outcome generateSquare(const TypedText &keyword);
+    Outcome substitute();
+    Outcome headBoard(const TypedText &keyword, const std::string &squareKeywordShown);
+    Outcome insertSymbols();
+    Outcome cutRest();
+    Outcome readOut();
     Outcome toggleView(View view);
-    Outcome reset();                                                                // BitBtn1
-    Outcome clearTexts();                                                           // BitBtn4
+    Outcome reset();
+    Outcome clearTexts();
     // The switches, until the square locks them; the square is laid and filled anew.
     void setMethod(Method method);
     void setDirection(FillDirection direction);

@@ -14,7 +14,6 @@
 #include "app/support/TextCodec.h"
 #include "analysis/Scoring.h"
 #include "analysis/SquareSearch.h"
-#include "cipher/Cleaning.h"
 #include "cipher/Grouping.h"
 #include "cipher/Transposition.h"
 

@@ -12,7 +12,6 @@
 #include "app/support/FileReading.h"
 #include "app/support/Messages.h"
 #include "app/support/TextCodec.h"
-#include "cipher/Cleaning.h"
 #include "cipher/Transposition.h"
 
 #include "app/support/Language.h"
