@@ -22,7 +22,7 @@
 
 namespace {
 
-transcription::Reading transcribed(const archive::Message &m)
+transcription::Reading transcribed(const archive::Entry &m)
 {
     return transcription::read(toWindows1252(m.ciphertext), Method::Adfgvx);
 }
@@ -50,9 +50,9 @@ int main(int argc, char *argv[])
 
     std::printf("| message | symbols | key | seconds | best edits | score | chance | reads | of the reading |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
-    for (const archive::Message &m : a.messages) {
+    for (const archive::Entry &m : a.entries) {
         const archive::Key *key = a.keyOf(m);
-        if (!key || key->square.empty())
+        if (!m.inList2017 || !key || key->square.empty())
             continue;
         const transcription::Reading r = transcribed(m);
         analysis::RepairResult found;
@@ -83,8 +83,8 @@ int main(int argc, char *argv[])
     for (const archive::Key &key : a.keys) {
         if (key.square.empty())
             continue;
-        for (const archive::Message &m : a.messages)
-            if (m.keyName != key.name)
+        for (const archive::Entry &m : a.entries)
+            if (m.inList2017 && m.keyName != key.name)
                 tryOne(transcribed(m), key, m.id.toStdString());
         for (std::size_t length : {80, 120, 160, 200, 240, 300}) {
             transcription::Reading r;

@@ -6,9 +6,8 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
-
-// The archive of 1918 as the program carries it, and its messages by their names.
+// The archive of 1918 as the program carries it, and its messages by their names (those of the
+// list of 2017 by that list's: "p100").
 
 inline const archive::Archive &theArchive()
 {
@@ -18,16 +17,15 @@ inline const archive::Archive &theArchive()
     return *loaded.archive;
 }
 
-inline const archive::Message &messageNamed(const QString &id)
+inline const archive::Entry &messageNamed(const QString &name)
 {
-    const auto &all = theArchive().messages;
-    const auto found = std::find_if(all.begin(), all.end(), [&](const archive::Message &m) { return m.id == id; });
-    if (found == all.end())
-        qFatal("no message %s", qPrintable(id));
+    const archive::Entry *found = theArchive().entryNamed(name);
+    if (!found)
+        qFatal("no message %s", qPrintable(name));
     return *found;
 }
 
-inline transcription::Reading transcribed(const archive::Message &m)
+inline transcription::Reading transcribed(const archive::Entry &m)
 {
     return transcription::read(toWindows1252(m.ciphertext), Method::Adfgvx);
 }

@@ -143,7 +143,7 @@ ArchiveDialog *archiveAt(TForm1 &form, const QString &id)
 {
     menuItem(form, QStringLiteral("Funksprüche 1918 …"))->trigger();
     auto *archive = form.findChild<ArchiveDialog *>();
-    auto *table = named<QTableWidget>(archive, QStringLiteral("Nachrichten"));
+    auto *table = named<QTableWidget>(archive, QStringLiteral("Funksprüche"));
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->item(row, 0)->text() == id)
             table->selectRow(row);

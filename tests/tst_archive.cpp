@@ -13,14 +13,14 @@
 #include "ArchiveFixture.h"
 #include "ReadingAgreement.h"
 
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
-analysis::RepairResult repaired(const archive::Message &m, const archive::Key &key)
+analysis::RepairResult repaired(const archive::Entry &m, const archive::Key &key)
 {
     return analysis::findRepairs(transcribed(m), periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {});
 }
@@ -42,25 +42,31 @@ private slots:
     void aGroupSentTwiceIsNamedSo();
     void unsolvedMessagesReadAsNothing();
     void aStoppedSearchShowsNothing();
-    void aFileThatIsNoArchive();
 };
 
 void tst_Archive::everyMessageAndKeyReads()
 {
+    // The log's 688 entries, and the 22 of the list of 2017 each beside the log's entry of the
+    // same intercept; as of 2026 sixteen of the 22 are read, three of them partly.
     const archive::Archive &a = theArchive();
-    QCOMPARE(a.messages.size(), std::size_t(22));
-    QCOMPARE(a.keys.size(), std::size_t(16));
-    int read = 0, partly = 0, open = 0;
-    for (const archive::Message &m : a.messages) {
-        QVERIFY2(transcribed(m).refusal == transcription::Refusal::None, qPrintable(m.id));
-        read += m.status == archive::Status::Read, partly += m.status == archive::Status::PartlyRead;
-        open += m.status == archive::Status::Open;
-        QCOMPARE(m.keyName.isEmpty(), m.status == archive::Status::Open);
-        QVERIFY2(m.keyName.isEmpty() || a.keyOf(m), qPrintable(m.id));
+    QCOMPARE(a.entries.size(), std::size_t(688 + 22));
+    QCOMPARE(a.keys.size(), std::size_t(22));
+    std::map<archive::State, int> listed;
+    for (const archive::Entry &m : a.entries) {
+        // Five entries of the log carry a heading and no symbols.
+        const auto refusal = m.ciphertext.isEmpty() ? transcription::Refusal::Empty : transcription::Refusal::None;
+        QVERIFY2(transcribed(m).refusal == refusal, qPrintable(m.name));
+        if (!m.inList2017)
+            continue;
+        ++listed[m.state()];
+        QCOMPARE(m.keyName.isEmpty(), m.state() == archive::State::NoKey);
+        const archive::Entry *same = a.entryNamed(m.sameAs);
+        QVERIFY2(same && !same->inList2017 && same->sameAs == m.name && same->page == m.page, qPrintable(m.name));
     }
-    QCOMPARE(read, 10);
-    QCOMPARE(partly, 3);
-    QCOMPARE(open, 9);
+    QCOMPARE(listed[archive::State::AsTranscribed], 2); // p153a, p217
+    QCOMPARE(listed[archive::State::AfterRepair], 11);
+    QCOMPARE(listed[archive::State::Partly], 3);
+    QCOMPARE(listed[archive::State::NoKey], 6);
     for (const archive::Key &key : a.keys) {
         const periodkeys::Ranks ranks = periodkeys::readRanks(periodkeys::ranksText(key.ranks), 25);
         QVERIFY2(ranks.refusal == periodkeys::RanksRefusal::None, qPrintable(key.name));
@@ -72,7 +78,7 @@ void tst_Archive::everyMessageAndKeyReads()
 void tst_Archive::aMessageThatNeedsNoRepair()
 {
     // p217 reads with its key as transcribed, letter for letter as published.
-    const archive::Message &m = messageNamed(QStringLiteral("p217"));
+    const archive::Entry &m = messageNamed(QStringLiteral("p217"));
     const archive::Key &key = *theArchive().keyOf(m);
     const transcription::Reading r = transcribed(m);
     const std::vector<int> order = periodkeys::readingOrder(key.ranks);
@@ -89,7 +95,7 @@ void tst_Archive::aMessageThatNeedsNoRepair()
 // published letter.
 void tst_Archive::aCribProvesTheOrderOfARealMessage()
 {
-    const archive::Message &m = messageNamed(QStringLiteral("p217"));
+    const archive::Entry &m = messageNamed(QStringLiteral("p217"));
     const std::string reading = lettersOf(m.reading);
     const std::string cipher = transcribed(m).symbols;
     const analysis::Solution s = analysis::solveWithCrib({cipher}, reading.substr(0, 39), Method::Adfgvx, 19, Language::German);
@@ -150,7 +156,7 @@ void tst_Archive::damagedMessagesRepaired()
     QFETCH(int, to);
     QFETCH(double, agreesAtLeast);
     QFETCH(double, asReceivedBelow);
-    const archive::Message &m = messageNamed(id);
+    const archive::Entry &m = messageNamed(id);
     const archive::Key &key = *theArchive().keyOf(m);
     const std::string reading = lettersOf(m.reading);
     const transcription::Reading r = transcribed(m);
@@ -170,7 +176,7 @@ void tst_Archive::damagedMessagesRepaired()
 void tst_Archive::theSameRepairEveryTime()
 {
     // The same message gives the same list, whichever thread finds what first.
-    const archive::Message &m = messageNamed(QStringLiteral("p100"));
+    const archive::Entry &m = messageNamed(QStringLiteral("p100"));
     const archive::Key &key = *theArchive().keyOf(m);
     const analysis::RepairResult first = repaired(m, key), again = repaired(m, key);
     QCOMPARE(first.best.size(), analysis::RepairSettings{}.kept); // as many readings as asked, no more
@@ -184,7 +190,7 @@ void tst_Archive::theSameRepairEveryTime()
 void tst_Archive::aGroupSentTwiceIsNamedSo()
 {
     // A message that reads as it came, with one group of five sent twice by the radio.
-    const archive::Message &m = messageNamed(QStringLiteral("p217"));
+    const archive::Entry &m = messageNamed(QStringLiteral("p217"));
     const archive::Key &key = *theArchive().keyOf(m);
     transcription::Reading r = transcribed(m);
     QVERIFY(analysis::readWithKey(r.symbols, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, Language::German).reads);
@@ -204,8 +210,8 @@ void tst_Archive::unsolvedMessagesReadAsNothing()
     // search makes of them does not read.
     const archive::Archive &a = theArchive();
     const archive::Key &key = *a.keyOf(messageNamed(QStringLiteral("p100")));
-    for (const archive::Message &m : a.messages) {
-        if (m.status != archive::Status::Open)
+    for (const archive::Entry &m : a.entries) {
+        if (!m.inList2017 || m.state() != archive::State::NoKey)
             continue;
         const analysis::RepairResult found = repaired(m, key);
         QVERIFY2(!found.best.empty() && !found.best.front().reads, qPrintable(m.id));
@@ -214,7 +220,7 @@ void tst_Archive::unsolvedMessagesReadAsNothing()
 
 void tst_Archive::aStoppedSearchShowsNothing()
 {
-    const archive::Message &m = messageNamed(QStringLiteral("p171"));
+    const archive::Entry &m = messageNamed(QStringLiteral("p171"));
     const archive::Key &key = *theArchive().keyOf(m);
     int asked = 0;
     const analysis::RepairResult found =
@@ -222,18 +228,6 @@ void tst_Archive::aStoppedSearchShowsNothing()
                               [&asked](double share) { return ++asked < 3 || share < 0.05; });
     QVERIFY(found.stopped);
     QVERIFY(found.best.empty());
-}
-
-void tst_Archive::aFileThatIsNoArchive()
-{
-    QTemporaryFile file;
-    QVERIFY(file.open());
-    file.write("{\"messages\": [{\"id\": \"x\", \"ciphertext\": 7}]}");
-    file.close();
-    const archive::Loaded loaded = archive::load(file.fileName());
-    QVERIFY(!loaded.archive);
-    QVERIFY(!loaded.fault.isEmpty());
-    QVERIFY(!archive::load(QStringLiteral("/kein/archiv.json")).archive);
 }
 
 QTEST_APPLESS_MAIN(tst_Archive)

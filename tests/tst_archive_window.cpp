@@ -1,5 +1,6 @@
 // The messages of 1918 in the windows: the archive's list, a message opened in the decoder with
 // its key, and the search for what the radio lost, stopped or taken.
+#include "ArchiveFixture.h"
 #include "DecoderFixture.h"
 #include "FormFixture.h"
 
@@ -7,6 +8,9 @@
 #include "app/analysis/AnalysisWindow.h"
 #include "app/decipher/RepairDialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
@@ -24,7 +28,7 @@ ArchiveDialog *openArchive(TForm1 &form)
 
 void chooseMessage(ArchiveDialog *dialog, const QString &id)
 {
-    auto *table = named<QTableWidget>(dialog, "Nachrichten");
+    auto *table = named<QTableWidget>(dialog, "Funksprüche");
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->item(row, 0)->text() == id) {
             table->selectRow(row);
@@ -66,6 +70,8 @@ class tst_ArchiveWindow : public QObject {
 
 private slots:
     void listsEveryMessageWithKeyAndStatus();
+    void theListIsForFinding();
+    void aPeriodsTrafficOneAfterAnotherOrTogether();
     void aMessageOpensInTheDecoderWithItsKey();
     void anUnsolvedMessageOpensInTheAnalysis();
     void theSearchFindsWhatTheRadioLost();
@@ -79,20 +85,84 @@ void tst_ArchiveWindow::listsEveryMessageWithKeyAndStatus()
 {
     ShownForm shown;
     ArchiveDialog *archive = openArchive(shown.form);
-    auto *table = named<QTableWidget>(archive, "Nachrichten");
-    QCOMPARE(table->rowCount(), 22);
+    auto *table = named<QTableWidget>(archive, "Funksprüche");
+    QCOMPARE(table->rowCount(), 710);
     chooseMessage(archive, QStringLiteral("p100"));
     const int row = table->currentRow();
-    QCOMPARE(table->item(row, 2)->text(), QStringLiteral("122"));
-    QCOMPARE(table->item(row, 3)->text(), QStringLiteral("Nov1-3"));
-    QCOMPARE(table->item(row, 4)->text(), QStringLiteral("gelesen"));
+    QCOMPARE(table->item(row, 1)->text(), QStringLiteral("100"));
+    QCOMPARE(table->item(row, 2)->text(), QStringLiteral("1. November 1918"));
+    QCOMPARE(table->item(row, 3)->text(), QStringLiteral("122 (der Kopf nennt 123)"));
+    QCOMPARE(table->item(row, 4)->text(), QStringLiteral("Nov1-3"));
+    QCOMPARE(table->item(row, 5)->text(), QStringLiteral("gelesen nach Reparatur"));
+    QCOMPARE(table->item(row, 6)->text(), QStringLiteral("Liste 2017"));
     QVERIFY(valueOf(archive, "Lesung, wie veröffentlicht").startsWith(QStringLiteral("KEINE STOERUNG")));
+    const QString details = named<QTextBrowser>(archive, "Angaben zum Funkspruch")->toPlainText();
+    QVERIFY2(details.contains(QStringLiteral("p100A im Protokoll")), qPrintable(details));
+    QVERIFY(details.contains(QStringLiteral("Lasry, Niebel, Kopal und Wacker 2017")));
     QVERIFY(named<QPushButton>(archive, "Im Decodierer öffnen")->isEnabled());
     // The message of 13 November has only its transposition: the decoder cannot take it.
     chooseMessage(archive, QStringLiteral("p187"));
-    QVERIFY(table->item(table->currentRow(), 3)->text().contains(QStringLiteral("nur die Transposition")));
+    QVERIFY(table->item(table->currentRow(), 4)->text().contains(QStringLiteral("nur die Transposition")));
     QVERIFY(!named<QPushButton>(archive, "Im Decodierer öffnen")->isEnabled());
-    QVERIFY(named<QTextBrowser>(archive, "Quellen und Schreibweisen der Mitschrift")->toPlainText().contains(QStringLiteral("Childs")));
+    const QString sources = named<QTextBrowser>(archive, "Quellen und Schreibweisen der Mitschrift")->toPlainText();
+    QVERIFY(sources.contains(QStringLiteral("Childs")));
+    QVERIFY(sources.contains(QStringLiteral("Permission is hereby granted"))); // the data set's notice
+    QVERIFY(sources.contains(QStringLiteral("Fünfergruppen"))); // its conventions in the interface's language
+}
+
+void tst_ArchiveWindow::theListIsForFinding()
+{
+    // By keyboard alone: Alt+I to the search in the readings, Alt+T to the state.
+    ShownForm shown;
+    ArchiveDialog *archive = openArchive(shown.form);
+    auto *table = named<QTableWidget>(archive, "Funksprüche");
+    QApplication::setActiveWindow(archive);
+    QVERIFY(QTest::qWaitForWindowActive(archive));
+    QTest::keyClick(archive, Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(archive, "Suche in den Lesarten"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("alpenkorps raum"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->accessibleDescription(), QStringLiteral("2 von 710 Funksprüchen"));
+    QCOMPARE(table->item(table->currentRow(), 0)->text(), QStringLiteral("p176B1"));
+    QVERIFY(valueOf(archive, "Lesung, wie veröffentlicht").contains(QStringLiteral("ALPENKORPS")));
+    named<QLineEdit>(archive, "Suche in den Lesarten")->clear();
+    QCOMPARE(table->rowCount(), 710);
+    // The still open of the list of 2017: no key known.
+    named<QCheckBox>(archive, "Nur die Liste von 2017")->setChecked(true);
+    QTest::keyClick(archive, Qt::Key_T, Qt::AltModifier);
+    auto *state = named<QComboBox>(archive, "Stand");
+    QCOMPARE(QApplication::focusWidget(), state);
+    state->setCurrentIndex(state->findText(QStringLiteral("kein Schlüssel bekannt")));
+    QStringList open;
+    for (int row = 0; row < table->rowCount(); ++row)
+        open << table->item(row, 0)->text();
+    QCOMPARE(open, (QStringList{"p73", "p152", "p158", "p170", "p189", "p198"}));
+    QVERIFY(!named<QPushButton>(archive, "Im Decodierer öffnen")->isEnabled());
+}
+
+void tst_ArchiveWindow::aPeriodsTrafficOneAfterAnotherOrTogether()
+{
+    ShownForm shown;
+    ArchiveDialog *archive = openArchive(shown.form);
+    auto *keys = named<QComboBox>(archive, "Schlüssel");
+    keys->setCurrentIndex(keys->findData(QStringLiteral("Nov28-Dec1")));
+    auto *table = named<QTableWidget>(archive, "Funksprüche");
+    QCOMPARE(table->rowCount(), 28);
+    const QString first = table->item(0, 0)->text(), second = table->item(1, 0)->text();
+    QCOMPARE(table->item(table->currentRow(), 0)->text(), first);
+    QTest::mouseClick(named<QPushButton>(archive, "Nächster dieses Schlüssels im Decodierer"), Qt::LeftButton);
+    QCOMPARE(table->item(table->currentRow(), 0)->text(), second);
+    DecipherWindow *decoder = shown.form.decipherWindow();
+    QVERIFY(decoder && decoder->isVisible());
+    QCOMPARE(valueOf(decoder, "Geheimtext"), theArchive().entryNamed(second)->ciphertext);
+    QCOMPARE(valueOf(decoder, "Transpositions-Keyword"), QStringLiteral("9 3 14 10 2 8 15 4 16 11 5 13 6 12 1 7"));
+    // Together, without their key, to the analysis: every message of the period, one per paragraph.
+    QTest::mouseClick(named<QPushButton>(archive, "Alle dieses Schlüssels in die Analyse"), Qt::LeftButton);
+    QWidget *analysis = shown.form.analysisWindow();
+    QVERIFY(analysis && analysis->isVisible());
+    const QString pasted = valueOf(analysis, "Geheimtexte");
+    QCOMPARE(pasted.split(QStringLiteral("\n\n")).size(), 28);
+    QVERIFY(pasted.startsWith(theArchive().entryNamed(first)->ciphertext));
 }
 
 void tst_ArchiveWindow::aMessageOpensInTheDecoderWithItsKey()
@@ -100,7 +170,7 @@ void tst_ArchiveWindow::aMessageOpensInTheDecoderWithItsKey()
     ShownForm shown;
     DecipherWindow *decoder = messageInDecoder(shown.form, QStringLiteral("p217"));
     QCOMPARE(valueOf(decoder, "Transpositions-Keyword"), QStringLiteral("16 13 17 11 12 3 9 19 4 14 15 2 7 8 5 1 18 10 6"));
-    QVERIFY(valueOf(decoder, "Substitutions-Keyword").startsWith(QStringLiteral("TRUPE4 N?SC2H")));
+    QVERIFY(valueOf(decoder, "Substitutions-Keyword").startsWith(QStringLiteral("TRUPE4 NVSC2H")));
     QVERIFY(press(decoder, "Alles entschlüsseln"));
     QCOMPARE(valueOf(decoder, "Klartext"),
              lettersOf(QStringLiteral("EIN ENGLISCHER KREUZER EINLIEG X SEWASTOPOL X S4STEN X EIN GESCHWADER DER X "

@@ -180,6 +180,37 @@
 <context>
     <name>ArchiveDialog</name>
     <message numerus="yes">
+        <source>&amp;Funksprüche (%1 von %n):</source>
+        <translation>
+            <numerusform>&amp;Funksprüche (%1 von %n):</numerusform>
+            <numerusform>&amp;Funksprüche (%1 von %n):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Funksprüchen</source>
+        <translation>
+            <numerusform>%1 von %n Funkspruch</numerusform>
+            <numerusform>%1 von %n Funksprüchen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2; %n Spalten; gefunden von %3</source>
+        <translation>
+            <numerusform>%1, %2; %n Spalte; gefunden von %3</numerusform>
+            <numerusform>%1, %2; %n Spalten; gefunden von %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTexts</name>
+    <message numerus="yes">
+        <source>Mit dem bekannten Schlüssel gelesen, nach einer Reparatur mit %n Änderungen.</source>
+        <translation>
+            <numerusform>Mit dem bekannten Schlüssel gelesen, nach einer Reparatur mit %n Änderung.</numerusform>
+            <numerusform>Mit dem bekannten Schlüssel gelesen, nach einer Reparatur mit %n Änderungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%1 (%n Felder unbekannt)</source>
         <translation>
             <numerusform>%1 (%n Feld unbekannt)</numerusform>

@@ -812,16 +812,16 @@
 <context>
     <name>Archive</name>
     <message>
-        <source>Der Schlüssel „%1“ ist beschädigt.</source>
-        <translation>The key “%1” is damaged.</translation>
+        <source>Der Schlüssel %1 ist beschädigt.</source>
+        <translation>Key %1 is damaged.</translation>
     </message>
     <message>
-        <source>Die Nachricht %1 ist beschädigt.</source>
-        <translation>Message %1 is damaged.</translation>
+        <source>Der Eintrag %1 des Funkprotokolls ist beschädigt.</source>
+        <translation>Entry %1 of the intercept log is damaged.</translation>
     </message>
     <message>
-        <source>Die Datei enthält keine Nachrichten.</source>
-        <translation>The file holds no messages.</translation>
+        <source>Die Datei enthält keine Funksprüche.</source>
+        <translation>The file holds no radio messages.</translation>
     </message>
 </context>
 <context>
@@ -829,18 +829,6 @@
     <message>
         <source>Funksprüche 1918</source>
         <translation>Radio messages of 1918</translation>
-    </message>
-    <message>
-        <source>Deutsche ADFGVX-Funksprüche der Ostfront vom November 1918, wie sie mitgeschrieben wurden, mit den Tagesschlüsseln, die 2017 und später wiedergefunden wurden. Eine Nachricht mit Schlüssel öffnet sich im Decodierer; eine ohne Schlüssel (noch ungelöst) in der Kryptoanalyse.</source>
-        <translation>German ADFGVX radio messages of the Eastern Front of November 1918, as they were taken down, with the keys of their days recovered in 2017 and later. A message with a key opens in the decoder; one without a key (still unsolved) in the cryptanalysis.</translation>
-    </message>
-    <message>
-        <source>&amp;Nachrichten:</source>
-        <translation>&amp;Messages:</translation>
-    </message>
-    <message>
-        <source>Nachrichten</source>
-        <translation>Messages</translation>
     </message>
     <message>
         <source>&amp;Geheimtext, wie mitgeschrieben:</source>
@@ -899,10 +887,6 @@
         <translation>C&amp;lose</translation>
     </message>
     <message>
-        <source>Nachricht</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>Seite</source>
         <translation>Page</translation>
     </message>
@@ -917,6 +901,301 @@
     <message>
         <source>Stand</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Noch von niemandem gelesen.</source>
+        <translation>Not yet read by anyone.</translation>
+    </message>
+    <message>
+        <source>Das Funkprotokoll von J. Rives Childs, September bis Dezember 1918: deutsche ADFGVX-Funksprüche, wie sie mitgeschrieben wurden, mit den Schlüsseln ihrer Perioden, die 1918, 2017 und später wiedergefunden wurden, und die 22 Funksprüche der Liste von 2017 in deren eigener Abschrift. Ein Funkspruch mit Schlüssel öffnet sich im Decodierer; einer ohne Schlüssel in der Kryptoanalyse.</source>
+        <translation>J. Rives Childs's intercept log, September to December 1918: German ADFGVX radio messages as they were taken down, with the keys of their periods recovered in 1918, 2017 and later, and the 22 messages of the list of 2017 in that list's own transcription. A message with a key opens in the decoder; one without a key in the cryptanalysis.</translation>
+    </message>
+    <message>
+        <source>&amp;Schlüssel:</source>
+        <translation>&amp;Key:</translation>
+    </message>
+    <message>
+        <source>S&amp;tand:</source>
+        <translation>S&amp;tate:</translation>
+    </message>
+    <message>
+        <source>So&amp;rtieren nach:</source>
+        <translation>S&amp;ort by:</translation>
+    </message>
+    <message>
+        <source>Sortieren nach</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>R&amp;ufzeichen:</source>
+        <translation>Call si&amp;gn:</translation>
+    </message>
+    <message>
+        <source>Rufzeichen</source>
+        <translation>Call sign</translation>
+    </message>
+    <message>
+        <source>Ein Rufzeichen im Kopf des Funkspruchs, zum Beispiel NKJ</source>
+        <translation>A call sign in the message's heading, such as NKJ</translation>
+    </message>
+    <message>
+        <source>zum Beispiel NKJ</source>
+        <translation>such as NKJ</translation>
+    </message>
+    <message>
+        <source>Suche &amp;in den Lesarten:</source>
+        <translation>Search the read&amp;ings:</translation>
+    </message>
+    <message>
+        <source>Suche in den Lesarten</source>
+        <translation>Search the readings</translation>
+    </message>
+    <message>
+        <source>Wörter oder Buchstaben der Lesart, ohne Rücksicht auf Leerzeichen und Groß- und Kleinschreibung</source>
+        <translation>Words or letters of the reading, blanks and case aside</translation>
+    </message>
+    <message>
+        <source>zum Beispiel ALPENKORPS</source>
+        <translation>such as ALPENKORPS</translation>
+    </message>
+    <message>
+        <source>Nur die Liste von 2017</source>
+        <translation>Only the list of 2017</translation>
+    </message>
+    <message>
+        <source>Nur die Liste von &amp;2017</source>
+        <translation>Only the list of &amp;2017</translation>
+    </message>
+    <message>
+        <source>&amp;Funksprüche:</source>
+        <translation>&amp;Messages:</translation>
+    </message>
+    <message>
+        <source>Funksprüche</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>&amp;Angaben zum Funkspruch:</source>
+        <translation>&amp;About the message:</translation>
+    </message>
+    <message>
+        <source>Angaben zum Funkspruch</source>
+        <translation>About the message</translation>
+    </message>
+    <message>
+        <source>Nächster dieses Schlüssels im Decodierer</source>
+        <translation>Next of this key in the decoder</translation>
+    </message>
+    <message>
+        <source>Wählt den nächsten Funkspruch desselben Schlüssels und öffnet ihn im Decodierer.</source>
+        <translation>Chooses the next message of the same key and opens it in the decoder.</translation>
+    </message>
+    <message>
+        <source>Nächster dieses Schlüssels im D&amp;ecodierer</source>
+        <translation>&amp;Next of this key in the decoder</translation>
+    </message>
+    <message>
+        <source>Alle dieses Schlüssels in die Analyse</source>
+        <translation>All of this key to the analysis</translation>
+    </message>
+    <message>
+        <source>Öffnet alle Funksprüche desselben Schlüssels zusammen, ohne Schlüssel, in der Kryptoanalyse.</source>
+        <translation>Opens all messages of the same key together, without the key, in the cryptanalysis.</translation>
+    </message>
+    <message>
+        <source>Alle dieses Schlüssels in die Anal&amp;yse</source>
+        <translation>All of this key to the anal&amp;ysis</translation>
+    </message>
+    <message>
+        <source>alle Schlüssel</source>
+        <translation>all keys</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>jeder Stand</source>
+        <translation>any state</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Länge, die längsten zuerst</source>
+        <translation>Length, the longest first</translation>
+    </message>
+    <message>
+        <source>Funkspruch</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Abschrift</source>
+        <translation>Transcription</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Funksprüche (%1 von %n):</source>
+        <translation>
+            <numerusform>&amp;Messages (%1 of %n):</numerusform>
+            <numerusform>&amp;Messages (%1 of %n):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Funksprüchen</source>
+        <translation>
+            <numerusform>%1 of %n message</numerusform>
+            <numerusform>%1 of %n messages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Funkspruch:</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>%1, in der Abschrift der Liste von 2017</source>
+        <translation>%1, in the transcription of the list of 2017</translation>
+    </message>
+    <message>
+        <source>%1, im Datensatz %2</source>
+        <translation>%1, %2 in the data set</translation>
+    </message>
+    <message>
+        <source>Dieselbe Aufnahme:</source>
+        <translation>The same intercept:</translation>
+    </message>
+    <message>
+        <source>%1 im Protokoll</source>
+        <translation>%1 in the log</translation>
+    </message>
+    <message>
+        <source>%1 in der Liste von 2017</source>
+        <translation>%1 in the list of 2017</translation>
+    </message>
+    <message>
+        <source>Seite und Tag:</source>
+        <translation>Page and day:</translation>
+    </message>
+    <message>
+        <source>Seite %1 des Protokolls, %2</source>
+        <translation>page %1 of the log, %2</translation>
+    </message>
+    <message>
+        <source>Kopf:</source>
+        <translation>Heading:</translation>
+    </message>
+    <message>
+        <source>%1 (Teil %2)</source>
+        <translation>%1 (part %2)</translation>
+    </message>
+    <message>
+        <source>Symbole:</source>
+        <translation>Symbols:</translation>
+    </message>
+    <message>
+        <source>%1 empfangen, %2 im Kopf angekündigt</source>
+        <translation>%1 received, %2 announced in the heading</translation>
+    </message>
+    <message>
+        <source>%1 empfangen, keine Zahl im Kopf</source>
+        <translation>%1 received, no count in the heading</translation>
+    </message>
+    <message>
+        <source>Schlüssel:</source>
+        <translation>Key:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2; %n Spalten; gefunden von %3</source>
+        <translation>
+            <numerusform>%1, %2; %n column; recovered by %3</numerusform>
+            <numerusform>%1, %2; %n columns; recovered by %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Anmerkung:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Anmerkungen des Datensatzes (in seinen Worten, englisch):</source>
+        <translation>The data set's remarks (in its own words, English):</translation>
+    </message>
+    <message>
+        <source>Das Protokoll hat für diesen Eintrag keine Symbole.</source>
+        <translation>The log has no symbols for this entry.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTexts</name>
+    <message>
+        <source>gelesen wie abgeschrieben</source>
+        <translation>read as transcribed</translation>
+    </message>
+    <message>
+        <source>gelesen nach Reparatur</source>
+        <translation>read after repair</translation>
+    </message>
+    <message>
+        <source>teilweise gelesen</source>
+        <translation>partly read</translation>
+    </message>
+    <message>
+        <source>nicht gelesen</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>kein Schlüssel bekannt</source>
+        <translation>no key known</translation>
+    </message>
+    <message>
+        <source>Mit dem Schlüssel seiner Periode gelesen, wie abgeschrieben.</source>
+        <translation>Read under its period's key, as transcribed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Schlüssel seiner Periode gelesen, nachdem Symbole eingefügt oder entfernt wurden.</source>
+        <translation>Read under its period's key after symbols were put in or taken out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mit dem bekannten Schlüssel gelesen, nach einer Reparatur mit %n Änderungen.</source>
+        <translation>
+            <numerusform>Read under the known key after a repair of %n edit.</numerusform>
+            <numerusform>Read under the known key after a repair of %n edits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mit dem bekannten Schlüssel gelesen, die unlesbaren Symbole ergänzt.</source>
+        <translation>Read under the known key, the unread symbols filled.</translation>
+    </message>
+    <message>
+        <source>Mit dem bekannten Schlüssel gelesen, nachdem Symbole im Bild der Seite neu gelesen wurden.</source>
+        <translation>Read under the known key after symbols were read again from the page's image.</translation>
+    </message>
+    <message>
+        <source>Eine Reparatur mit dem bekannten Schlüssel wurde versucht; der Datensatz gibt keinen Text.</source>
+        <translation>A repair under the known key was tried; the data set gives no text.</translation>
+    </message>
+    <message>
+        <source>Im Oktober 2026 neu gelesen.</source>
+        <translation>Newly read in October 2026.</translation>
+    </message>
+    <message>
+        <source>Von den Lesern der Liste von 2017 gelesen, nach einer Reparatur.</source>
+        <translation>Read by the readers of the list of 2017, after a repair.</translation>
+    </message>
+    <message>
+        <source>Von den Lesern der Liste von 2017 teilweise gelesen.</source>
+        <translation>Partly read by the readers of the list of 2017.</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen; kein Schlüssel bekannt.</source>
+        <translation>Not read; no key known.</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen.</source>
+        <translation>Not read.</translation>
     </message>
     <message>
         <source>keiner bekannt</source>
@@ -934,20 +1213,16 @@
         </translation>
     </message>
     <message>
-        <source>gelesen</source>
-        <translation>read</translation>
+        <source>%1 (der Kopf nennt %2)</source>
+        <translation>%1 (the heading says %2)</translation>
     </message>
     <message>
-        <source>teilweise gelesen</source>
-        <translation>partly read</translation>
+        <source>Liste 2017</source>
+        <translation>list of 2017</translation>
     </message>
     <message>
-        <source>ungelöst</source>
-        <translation>unsolved</translation>
-    </message>
-    <message>
-        <source>Noch von niemandem gelesen.</source>
-        <translation>Not yet read by anyone.</translation>
+        <source>Protokoll</source>
+        <translation>log</translation>
     </message>
 </context>
 <context>

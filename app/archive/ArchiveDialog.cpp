@@ -1,14 +1,25 @@
 #include "app/archive/ArchiveDialog.h"
 #include "ui_ArchiveDialog.h"
 
+#include "app/support/ArchiveFinder.h"
+#include "app/support/ArchiveHandOver.h"
+#include "app/support/ArchiveTexts.h"
 #include "app/support/Messages.h"
-#include "app/support/TextCodec.h"
 #include "app/widgets/MessageBox.h"
-#include "cipher/PeriodKeys.h"
-#include "cipher/Transcription.h"
 
 #include <QHeaderView>
 #include <QPushButton>
+
+namespace {
+
+enum Column { NameColumn, PageColumn, DateColumn, SymbolsColumn, KeyColumn, StateColumn, SourceColumn, Columns };
+
+QString paragraph(const QString &label, const QString &text)
+{
+    return QStringLiteral("<p><b>%1</b> %2</p>").arg(label.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+} // namespace
 
 ArchiveDialog::ArchiveDialog(const archive::Archive &archive, Openers openers, QWidget *parent)
     : QDialog(parent)
@@ -17,17 +28,28 @@ ArchiveDialog::ArchiveDialog(const archive::Archive &archive, Openers openers, Q
     , m_ui(std::make_unique<Ui::ArchiveDialog>())
 {
     m_ui->setupUi(this);
-    m_ui->MessagesTable->setColumnCount(5);
-    m_ui->MessagesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(m_ui->MessagesTable, &QTableWidget::itemSelectionChanged, this, &ArchiveDialog::showMessage);
-    connect(m_ui->MessagesTable, &QTableWidget::cellActivated, this, [this] {
+    for (const archive::Entry &e : m_archive.entries)
+        m_received.push_back(archive::receivedSymbols(e));
+    QTableWidget *table = m_ui->MessagesTable;
+    table->setColumnCount(Columns);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(table, &QTableWidget::itemSelectionChanged, this, &ArchiveDialog::showEntry);
+    connect(table, &QTableWidget::cellActivated, this, [this] {
         m_ui->DecoderButton->isEnabled() ? openInDecoder() : openInAnalysis();
     });
+    fillChoices();
+    for (QComboBox *choice : {m_ui->KeyFilter, m_ui->StateFilter, m_ui->OrderChoice})
+        connect(choice, &QComboBox::currentIndexChanged, this, &ArchiveDialog::fillTable);
+    for (QLineEdit *edit : {m_ui->CallSignEdit, m_ui->ReadingSearchEdit})
+        connect(edit, &QLineEdit::textChanged, this, &ArchiveDialog::fillTable);
+    connect(m_ui->List2017Only, &QCheckBox::toggled, this, &ArchiveDialog::fillTable);
     connect(m_ui->DecoderButton, &QPushButton::clicked, this, &ArchiveDialog::openInDecoder);
     connect(m_ui->AnalysisButton, &QPushButton::clicked, this, &ArchiveDialog::openInAnalysis);
+    connect(m_ui->NextOfKeyButton, &QPushButton::clicked, this, &ArchiveDialog::openNextOfKey);
+    connect(m_ui->TrafficAnalysisButton, &QPushButton::clicked, this, &ArchiveDialog::openTrafficInAnalysis);
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
     fillTable();
-    m_ui->MessagesTable->selectRow(0);
+    table->resizeColumnsToContents();
 }
 
 ArchiveDialog::~ArchiveDialog() = default;
@@ -48,87 +70,179 @@ void ArchiveDialog::showFor(QWidget *owner, Openers openers)
     dialog->activateWindow();
 }
 
-std::optional<DecipherHandOver> ArchiveDialog::handOverOf(const archive::Archive &archive, const archive::Message &message)
-{
-    const archive::Key *key = archive.keyOf(message);
-    if (!key || key->square.empty())
-        return std::nullopt;
-    // The square as its six rows, so that the field shows the table as it was given.
-    QStringList rows;
-    for (std::size_t r = 0; r < key->square.size(); r += 6)
-        rows << QString::fromLatin1(key->square.substr(r, 6));
-    DecipherHandOver handed;
-    handed.ciphertext = message.ciphertext;
-    handed.substitutionKeyword = rows.join(QLatin1Char(' '));
-    handed.transpositionKeyword = QString::fromStdString(periodkeys::ranksText(key->ranks));
-    return handed;
-}
-
-const archive::Message *ArchiveDialog::chosen() const
+const archive::Entry *ArchiveDialog::chosen() const
 {
     const int row = m_ui->MessagesTable->currentRow();
-    return row >= 0 && std::size_t(row) < m_archive.messages.size() ? &m_archive.messages[std::size_t(row)] : nullptr;
+    return row >= 0 && std::size_t(row) < m_rows.size() ? &m_archive.entries[m_rows[std::size_t(row)]] : nullptr;
+}
+
+void ArchiveDialog::fillChoices()
+{
+    const QSignalBlocker keys(m_ui->KeyFilter), states(m_ui->StateFilter), order(m_ui->OrderChoice);
+    const int key = std::max(0, m_ui->KeyFilter->currentIndex());
+    const int state = std::max(0, m_ui->StateFilter->currentIndex());
+    const int sorted = std::max(0, m_ui->OrderChoice->currentIndex());
+    m_ui->KeyFilter->clear();
+    m_ui->KeyFilter->addItem(tr("alle Schlüssel"));
+    for (const archive::Key &k : m_archive.keys)
+        m_ui->KeyFilter->addItem(tr("%1 – %2").arg(k.name, k.period.shown()), k.name);
+    m_ui->StateFilter->clear();
+    m_ui->StateFilter->addItem(tr("jeder Stand"));
+    for (const archive::State s : {archive::State::AsTranscribed, archive::State::AfterRepair, archive::State::Partly,
+                                   archive::State::NotRead, archive::State::NoKey})
+        m_ui->StateFilter->addItem(archive::stateName(s), int(s));
+    m_ui->OrderChoice->clear();
+    m_ui->OrderChoice->addItem(tr("Seite"), int(archive::Order::Page));
+    m_ui->OrderChoice->addItem(tr("Datum"), int(archive::Order::Date));
+    m_ui->OrderChoice->addItem(tr("Länge, die längsten zuerst"), int(archive::Order::Length));
+    m_ui->KeyFilter->setCurrentIndex(key);
+    m_ui->StateFilter->setCurrentIndex(state);
+    m_ui->OrderChoice->setCurrentIndex(sorted);
 }
 
 void ArchiveDialog::fillTable()
 {
+    archive::Filter filter;
+    filter.keyName = m_ui->KeyFilter->currentData().toString();
+    if (m_ui->StateFilter->currentIndex() > 0)
+        filter.state = archive::State(m_ui->StateFilter->currentData().toInt());
+    filter.list2017Only = m_ui->List2017Only->isChecked();
+    filter.callSign = m_ui->CallSignEdit->text();
+    filter.inReading = m_ui->ReadingSearchEdit->text();
+    filter.order = archive::Order(m_ui->OrderChoice->currentData().toInt());
+    const archive::Entry *was = chosen();
+    m_rows = archive::find(m_archive, filter);
+
     QTableWidget *table = m_ui->MessagesTable;
-    table->setHorizontalHeaderLabels({tr("Nachricht"), tr("Seite"), tr("Symbole"), tr("Schlüssel"), tr("Stand")});
-    table->setRowCount(int(m_archive.messages.size()));
+    const QSignalBlocker quiet(table);
+    table->clearContents();
+    table->setHorizontalHeaderLabels(
+        {tr("Funkspruch"), tr("Seite"), tr("Datum"), tr("Symbole"), tr("Schlüssel"), tr("Stand"), tr("Abschrift")});
+    table->setRowCount(int(m_rows.size()));
+    int keep = m_rows.empty() ? -1 : 0;
     for (int row = 0; row < table->rowCount(); ++row) {
-        const archive::Message &m = m_archive.messages[std::size_t(row)];
-        const transcription::Reading read = transcription::read(toWindows1252(m.ciphertext), Method::Adfgvx);
-        const archive::Key *key = m_archive.keyOf(m);
-        QString keyText = key ? key->name : tr("keiner bekannt");
-        if (key && key->square.empty())
-            keyText = tr("%1 (nur die Transposition)").arg(key->name);
-        else if (key && periodkeys::unknownCells(key->square) > 0)
-            keyText = tr("%1 (%n Felder unbekannt)", nullptr, int(periodkeys::unknownCells(key->square))).arg(key->name);
-        const QString status = m.status == archive::Status::Read         ? tr("gelesen")
-                             : m.status == archive::Status::PartlyRead ? tr("teilweise gelesen")
-                                                                         : tr("ungelöst");
-        const QStringList cells{m.id, m.page, QString::number(read.symbols.size()), keyText, status};
+        const std::size_t index = m_rows[std::size_t(row)];
+        const archive::Entry &e = m_archive.entries[index];
+        if (&e == was)
+            keep = row;
+        const QStringList cells{e.name,
+                                QString::number(e.page),
+                                archive::dateText(e.date),
+                                archive::symbolsText(e, m_received[index]),
+                                archive::keyText(m_archive.keyOf(e)),
+                                archive::stateName(e.state()),
+                                archive::sourceName(e)};
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    QString sources = QStringLiteral("<p>%1</p><ul>").arg(m_archive.sources.toHtmlEscaped());
+    m_ui->MessagesLabel->setText(tr("&Funksprüche (%1 von %n):", nullptr, int(m_archive.entries.size())).arg(m_rows.size()));
+    table->setAccessibleDescription(tr("%1 von %n Funksprüchen", nullptr, int(m_archive.entries.size())).arg(m_rows.size()));
+    if (keep >= 0)
+        table->selectRow(keep);
+    else
+        table->setCurrentCell(-1, -1);
+    showEntry();
+
+    QString sources = QStringLiteral("<p>%1</p><ul>").arg(m_archive.sources.shown().toHtmlEscaped());
     for (const auto &[field, meaning] : m_archive.conventions)
-        sources += QStringLiteral("<li><b>%1</b>: %2</li>").arg(field.toHtmlEscaped(), meaning.toHtmlEscaped());
-    m_ui->SourcesBrowser->setHtml(sources + QStringLiteral("</ul>"));
+        sources += QStringLiteral("<li><b>%1</b>: %2</li>").arg(field.shown().toHtmlEscaped(), meaning.shown().toHtmlEscaped());
+    sources += QStringLiteral("</ul><pre>%1</pre>").arg(m_archive.notice.toHtmlEscaped());
+    if (m_ui->SourcesBrowser->toHtml() != sources)
+        m_ui->SourcesBrowser->setHtml(sources);
 }
 
-void ArchiveDialog::showMessage()
+QString ArchiveDialog::detailsOf(const archive::Entry &e) const
 {
-    const archive::Message *m = chosen();
-    m_ui->CiphertextMemo->setPlainText(m ? m->ciphertext : QString());
-    m_ui->ReadingMemo->setPlainText(!m ? QString() : m->reading.isEmpty() ? tr("Noch von niemandem gelesen.") : m->reading);
-    m_ui->DecoderButton->setEnabled(m && handOverOf(m_archive, *m));
-    m_ui->AnalysisButton->setEnabled(m != nullptr);
+    QString html = paragraph(tr("Funkspruch:"), e.inList2017 ? tr("%1, in der Abschrift der Liste von 2017").arg(e.name)
+                                                             : tr("%1, im Datensatz %2").arg(e.name, e.id));
+    if (!e.sameAs.isEmpty())
+        html += paragraph(tr("Dieselbe Aufnahme:"), e.inList2017 ? tr("%1 im Protokoll").arg(e.sameAs)
+                                                                 : tr("%1 in der Liste von 2017").arg(e.sameAs));
+    html += paragraph(tr("Seite und Tag:"), tr("Seite %1 des Protokolls, %2").arg(e.page).arg(archive::dateText(e.date)));
+    if (!e.heading.isEmpty())
+        html += paragraph(tr("Kopf:"), e.part > 0 ? tr("%1 (Teil %2)").arg(e.heading).arg(e.part) : e.heading);
+    const int received = archive::receivedSymbols(e);
+    html += paragraph(tr("Symbole:"), e.announced > 0 ? tr("%1 empfangen, %2 im Kopf angekündigt").arg(received).arg(e.announced)
+                                                      : tr("%1 empfangen, keine Zahl im Kopf").arg(received));
+    if (const archive::Key *key = m_archive.keyOf(e))
+        html += paragraph(tr("Schlüssel:"), tr("%1, %2; %n Spalten; gefunden von %3", nullptr, int(key->ranks.size()))
+                                               .arg(archive::keyText(key), key->period.shown(), key->source.shown()));
+    html += paragraph(tr("Stand:"), archive::howRead(e));
+    if (!e.note2017.shown().isEmpty())
+        html += paragraph(tr("Anmerkung:"), e.note2017.shown());
+    QStringList remarks;
+    for (const QString &remark : {e.confidence, e.credit, e.note})
+        if (!remark.isEmpty())
+            remarks << remark;
+    if (!remarks.isEmpty())
+        html += paragraph(tr("Anmerkungen des Datensatzes (in seinen Worten, englisch):"), remarks.join(QStringLiteral("; ")));
+    return html;
+}
+
+void ArchiveDialog::showEntry()
+{
+    const archive::Entry *e = chosen();
+    m_ui->CiphertextMemo->setPlainText(e ? e->ciphertext : QString());
+    m_ui->ReadingMemo->setPlainText(!e ? QString() : e->reading.isEmpty() ? tr("Noch von niemandem gelesen.") : e->reading);
+    if (e && e->ciphertext.isEmpty())
+        m_ui->CiphertextMemo->setPlainText(tr("Das Protokoll hat für diesen Eintrag keine Symbole."));
+    m_ui->DetailsBrowser->setHtml(e ? detailsOf(*e) : QString());
+    m_ui->DecoderButton->setEnabled(e && archive::handOverOf(m_archive, *e));
+    m_ui->AnalysisButton->setEnabled(e && !e->ciphertext.isEmpty());
+    m_ui->NextOfKeyButton->setEnabled(e && archive::handOverOf(m_archive, *e));
+    m_ui->TrafficAnalysisButton->setEnabled(e && !e->keyName.isEmpty());
 }
 
 void ArchiveDialog::openInDecoder()
 {
-    const archive::Message *m = chosen();
-    if (!m || !m_openers.decoder)
+    const archive::Entry *e = chosen();
+    if (!e || !m_openers.decoder)
         return;
-    if (const auto handed = handOverOf(m_archive, *m))
+    if (const auto handed = archive::handOverOf(m_archive, *e))
         m_openers.decoder(*handed);
 }
 
 void ArchiveDialog::openInAnalysis()
 {
-    if (const archive::Message *m = chosen(); m && m_openers.analysis)
-        m_openers.analysis(m->ciphertext);
+    if (const archive::Entry *e = chosen(); e && m_openers.analysis)
+        m_openers.analysis(e->ciphertext);
+}
+
+void ArchiveDialog::openNextOfKey()
+{
+    const archive::Entry *e = chosen();
+    if (!e)
+        return;
+    // The next row of the list under the same key, from the top again after the last.
+    const int current = m_ui->MessagesTable->currentRow();
+    const int rows = int(m_rows.size());
+    for (int step = 1; step <= rows; ++step) {
+        const int row = (current + step) % rows;
+        if (m_archive.entries[m_rows[std::size_t(row)]].keyName == e->keyName) {
+            m_ui->MessagesTable->selectRow(row);
+            break;
+        }
+    }
+    openInDecoder();
+}
+
+void ArchiveDialog::openTrafficInAnalysis()
+{
+    const archive::Entry *e = chosen();
+    if (!e || !m_openers.analysis)
+        return;
+    QStringList ciphertexts;
+    for (const std::size_t index : archive::trafficOf(m_archive, e->keyName))
+        ciphertexts << m_archive.entries[index].ciphertext;
+    m_openers.analysis(ciphertexts.join(QStringLiteral("\n\n")));
 }
 
 void ArchiveDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
-        const int row = m_ui->MessagesTable->currentRow();
+        fillChoices();
         fillTable();
-        m_ui->MessagesTable->selectRow(row);
-        showMessage();
     }
     QDialog::changeEvent(event);
 }

@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-// "Funksprüche 1918": the messages of the archive with their key and status; one opens in the
-// decoder with its key, or in the analysis where no key is known.
+// "Funksprüche 1918": the intercept log and the list of 2017, found by key, state, call sign and
+// reading; an entry opens in the decoder with its key, or in the analysis where no key is known,
+// and a key's whole traffic goes to the decoder one entry after another or to the analysis at once.
 namespace Ui {
 class ArchiveDialog;
 }
@@ -20,7 +22,7 @@ class ArchiveDialog : public QDialog {
 public:
     struct Openers {
         std::function<void(const DecipherHandOver &)> decoder;
-        std::function<void(const QString &ciphertext)> analysis;
+        std::function<void(const QString &ciphertexts)> analysis;
     };
 
     ArchiveDialog(const archive::Archive &archive, Openers openers, QWidget *parent = nullptr);
@@ -30,21 +32,24 @@ public:
     // is said with the file and the fault.
     static void showFor(QWidget *owner, Openers openers);
 
-    // What the decoder is handed for a message with a known square, if it has one.
-    static std::optional<DecipherHandOver> handOverOf(const archive::Archive &archive, const archive::Message &message);
-
     void openInDecoder();
     void openInAnalysis();
+    void openNextOfKey();
+    void openTrafficInAnalysis();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fillChoices();
     void fillTable();
-    void showMessage();
-    const archive::Message *chosen() const;
+    void showEntry();
+    QString detailsOf(const archive::Entry &entry) const;
+    const archive::Entry *chosen() const;
 
     archive::Archive m_archive;
+    std::vector<int> m_received;     // symbols of each entry, counted once
+    std::vector<std::size_t> m_rows; // the entry each row of the table shows
     Openers m_openers;
     std::unique_ptr<Ui::ArchiveDialog> m_ui; // the generated form
 };
