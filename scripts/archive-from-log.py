@@ -235,6 +235,8 @@ def entry_of_2017(m, entry, keys):
         how = 'not-read'
     elif reads_as_transcribed(m, key):
         how = 'as-transcribed'
+    elif entry['how'] == 'new-2026':
+        how = 'new-2026'
     else:
         how = 'list-2017-read' if m['status'] == 'read' else 'list-2017-partly'
     note = NOTES_2017.get(m['id'])

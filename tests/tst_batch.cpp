@@ -39,6 +39,8 @@ private slots:
     void decipheresWhatTheAnalysisPrints();
     void judgesAReadingInEitherLanguage_data();
     void judgesAReadingInEitherLanguage();
+    void theArchivesJob_data();
+    void theArchivesJob();
 };
 
 namespace {
@@ -711,4 +713,53 @@ void tst_Batch::judgesAReadingInEitherLanguage()
     QCOMPARE(deciphered.exitCode, exitCode);
     QVERIFY(deciphered.out.startsWith(QStringLiteral("HELLOMYNAMEISPETER")));
     QVERIFY2(deciphered.err.contains(err), qPrintable(deciphered.err));
+}
+
+void tst_Batch::theArchivesJob_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // the start of a line of standard output, or empty
+    QTest::addColumn<int>("lines");   // of standard output; -1: any number
+    QTest::addColumn<QString>("err"); // part of standard error, or empty for none at all
+    QTest::newRow("the list of 2017, one a line, beginning with the page")
+        << QStringList{"archiv", "--liste-2017"} << 0
+        << "p176b\t176\t10. November 1918\t220 (der Kopf nennt 240)\tNov10-12\tgelesen nach Reparatur\tListe 2017" << 22 << "";
+    QTest::newRow("in English, by key and state")
+        << QStringList{"archive", "--key", "Nov1-3", "--state", "as-transcribed"} << 0 << "p87A1\t87\t" << -1 << "";
+    QTest::newRow("one message with what is known of it")
+        << QStringList{"archiv", "p176b"} << 0 << "Dieselbe Aufnahme: p176B1 im Protokoll" << -1 << "";
+    QTest::newRow("deciphered under its key, and it reads")
+        << QStringList{"archiv", "--entschluesseln", "p217"} << 0
+        << "EINENGLISCHERKREUZEREINLIEGXSEWASTOPOLXS4STENXEINGESCHWADERDERXALLIIERTENFOLGT26STENX" << 1 << "";
+    QTest::newRow("deciphered under its key, four groups lost: it does not read")
+        << QStringList{"archiv", "--entschluesseln", "p176B1"} << 1 << "" << 1 << "--reparieren";
+    QTest::newRow("no key known: nothing to read")
+        << QStringList{"archiv", "--entschluesseln", "p73"} << 1 << "" << 0 << "Für p73 ist kein Schlüssel bekannt.";
+    QTest::newRow("nothing found") << QStringList{"archiv", "--suche", "QQQQQQ"} << 1 << "" << 0 << "Kein Funkspruch";
+    QTest::newRow("no such message") << QStringList{"archiv", "p999"} << 2 << "" << 0 << "keinen Funkspruch „p999“";
+    QTest::newRow("no such key") << QStringList{"archiv", "--schluessel", "Nov99"} << 2 << "" << 0 << "Nov10-12";
+    QTest::newRow("a filter with a name") << QStringList{"archiv", "p100", "--liste-2017"} << 2 << "" << 0 << "ohne NAME";
+    QTest::newRow("deciphering without a name") << QStringList{"archiv", "--entschluesseln"} << 2 << "" << 0 << "braucht den Namen";
+}
+
+void tst_Batch::theArchivesJob()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(int, lines);
+    QFETCH(QString, err);
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList printed = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines >= 0)
+        QCOMPARE(printed.size(), lines);
+    if (!out.isEmpty())
+        QVERIFY2(std::any_of(printed.begin(), printed.end(), [&](const QString &line) { return line.startsWith(out); }),
+                 qPrintable(run.out));
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
 }

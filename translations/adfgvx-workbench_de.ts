@@ -193,13 +193,6 @@
             <numerusform>%1 von %n Funksprüchen</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1, %2; %n Spalten; gefunden von %3</source>
-        <translation>
-            <numerusform>%1, %2; %n Spalte; gefunden von %3</numerusform>
-            <numerusform>%1, %2; %n Spalten; gefunden von %3</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>ArchiveTexts</name>
@@ -215,6 +208,13 @@
         <translation>
             <numerusform>%1 (%n Feld unbekannt)</numerusform>
             <numerusform>%1 (%n Felder unbekannt)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2; %n Spalten; gefunden von %3</source>
+        <translation>
+            <numerusform>%1, %2; %n Spalte; gefunden von %3</numerusform>
+            <numerusform>%1, %2; %n Spalten; gefunden von %3</numerusform>
         </translation>
     </message>
 </context>

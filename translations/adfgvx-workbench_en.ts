@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Das Funkprotokoll von J. Rives Childs, September bis Dezember 1918: deutsche ADFGVX-Funksprüche, wie sie mitgeschrieben wurden, mit den Schlüsseln ihrer Perioden, die 1918, 2017 und später wiedergefunden wurden, und die 22 Funksprüche der Liste von 2017 in deren eigener Abschrift. Ein Funkspruch mit Schlüssel öffnet sich im Decodierer; einer ohne Schlüssel in der Kryptoanalyse.</source>
-        <translation>J. Rives Childs's intercept log, September to December 1918: German ADFGVX radio messages as they were taken down, with the keys of their periods recovered in 1918, 2017 and later, and the 22 messages of the list of 2017 in that list's own transcription. A message with a key opens in the decoder; one without a key in the cryptanalysis.</translation>
+        <translation>J. Rives Childs&apos;s intercept log, September to December 1918: German ADFGVX radio messages as they were taken down, with the keys of their periods recovered in 1918, 2017 and later, and the 22 messages of the list of 2017 in that list&apos;s own transcription. A message with a key opens in the decoder; one without a key in the cryptanalysis.</translation>
     </message>
     <message>
         <source>&amp;Schlüssel:</source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Ein Rufzeichen im Kopf des Funkspruchs, zum Beispiel NKJ</source>
-        <translation>A call sign in the message's heading, such as NKJ</translation>
+        <translation>A call sign in the message&apos;s heading, such as NKJ</translation>
     </message>
     <message>
         <source>zum Beispiel NKJ</source>
@@ -1049,6 +1049,107 @@
         </translation>
     </message>
     <message>
+        <source>Das Protokoll hat für diesen Eintrag keine Symbole.</source>
+        <translation>The log has no symbols for this entry.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTexts</name>
+    <message>
+        <source>gelesen wie abgeschrieben</source>
+        <translation>read as transcribed</translation>
+    </message>
+    <message>
+        <source>gelesen nach Reparatur</source>
+        <translation>read after repair</translation>
+    </message>
+    <message>
+        <source>teilweise gelesen</source>
+        <translation>partly read</translation>
+    </message>
+    <message>
+        <source>nicht gelesen</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>kein Schlüssel bekannt</source>
+        <translation>no key known</translation>
+    </message>
+    <message>
+        <source>Mit dem Schlüssel seiner Periode gelesen, wie abgeschrieben.</source>
+        <translation>Read under its period&apos;s key, as transcribed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Schlüssel seiner Periode gelesen, nachdem Symbole eingefügt oder entfernt wurden.</source>
+        <translation>Read under its period&apos;s key after symbols were put in or taken out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mit dem bekannten Schlüssel gelesen, nach einer Reparatur mit %n Änderungen.</source>
+        <translation>
+            <numerusform>Read under the known key after a repair of %n edit.</numerusform>
+            <numerusform>Read under the known key after a repair of %n edits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mit dem bekannten Schlüssel gelesen, die unlesbaren Symbole ergänzt.</source>
+        <translation>Read under the known key, the unread symbols filled.</translation>
+    </message>
+    <message>
+        <source>Mit dem bekannten Schlüssel gelesen, nachdem Symbole im Bild der Seite neu gelesen wurden.</source>
+        <translation>Read under the known key after symbols were read again from the page&apos;s image.</translation>
+    </message>
+    <message>
+        <source>Eine Reparatur mit dem bekannten Schlüssel wurde versucht; der Datensatz gibt keinen Text.</source>
+        <translation>A repair under the known key was tried; the data set gives no text.</translation>
+    </message>
+    <message>
+        <source>Im Oktober 2026 neu gelesen.</source>
+        <translation>Newly read in October 2026.</translation>
+    </message>
+    <message>
+        <source>Von den Lesern der Liste von 2017 gelesen, nach einer Reparatur.</source>
+        <translation>Read by the readers of the list of 2017, after a repair.</translation>
+    </message>
+    <message>
+        <source>Von den Lesern der Liste von 2017 teilweise gelesen.</source>
+        <translation>Partly read by the readers of the list of 2017.</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen; kein Schlüssel bekannt.</source>
+        <translation>Not read; no key known.</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen.</source>
+        <translation>Not read.</translation>
+    </message>
+    <message>
+        <source>keiner bekannt</source>
+        <translation>none known</translation>
+    </message>
+    <message>
+        <source>%1 (nur die Transposition)</source>
+        <translation>%1 (the transposition only)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n Felder unbekannt)</source>
+        <translation>
+            <numerusform>%1 (%n cell not known)</numerusform>
+            <numerusform>%1 (%n cells not known)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (der Kopf nennt %2)</source>
+        <translation>%1 (the heading says %2)</translation>
+    </message>
+    <message>
+        <source>Liste 2017</source>
+        <translation>list of 2017</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>log</translation>
+    </message>
+    <message>
         <source>Funkspruch:</source>
         <translation>Message:</translation>
     </message>
@@ -1121,108 +1222,7 @@
     </message>
     <message>
         <source>Anmerkungen des Datensatzes (in seinen Worten, englisch):</source>
-        <translation>The data set's remarks (in its own words, English):</translation>
-    </message>
-    <message>
-        <source>Das Protokoll hat für diesen Eintrag keine Symbole.</source>
-        <translation>The log has no symbols for this entry.</translation>
-    </message>
-</context>
-<context>
-    <name>ArchiveTexts</name>
-    <message>
-        <source>gelesen wie abgeschrieben</source>
-        <translation>read as transcribed</translation>
-    </message>
-    <message>
-        <source>gelesen nach Reparatur</source>
-        <translation>read after repair</translation>
-    </message>
-    <message>
-        <source>teilweise gelesen</source>
-        <translation>partly read</translation>
-    </message>
-    <message>
-        <source>nicht gelesen</source>
-        <translation>not read</translation>
-    </message>
-    <message>
-        <source>kein Schlüssel bekannt</source>
-        <translation>no key known</translation>
-    </message>
-    <message>
-        <source>Mit dem Schlüssel seiner Periode gelesen, wie abgeschrieben.</source>
-        <translation>Read under its period's key, as transcribed.</translation>
-    </message>
-    <message>
-        <source>Mit dem Schlüssel seiner Periode gelesen, nachdem Symbole eingefügt oder entfernt wurden.</source>
-        <translation>Read under its period's key after symbols were put in or taken out.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Mit dem bekannten Schlüssel gelesen, nach einer Reparatur mit %n Änderungen.</source>
-        <translation>
-            <numerusform>Read under the known key after a repair of %n edit.</numerusform>
-            <numerusform>Read under the known key after a repair of %n edits.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Mit dem bekannten Schlüssel gelesen, die unlesbaren Symbole ergänzt.</source>
-        <translation>Read under the known key, the unread symbols filled.</translation>
-    </message>
-    <message>
-        <source>Mit dem bekannten Schlüssel gelesen, nachdem Symbole im Bild der Seite neu gelesen wurden.</source>
-        <translation>Read under the known key after symbols were read again from the page's image.</translation>
-    </message>
-    <message>
-        <source>Eine Reparatur mit dem bekannten Schlüssel wurde versucht; der Datensatz gibt keinen Text.</source>
-        <translation>A repair under the known key was tried; the data set gives no text.</translation>
-    </message>
-    <message>
-        <source>Im Oktober 2026 neu gelesen.</source>
-        <translation>Newly read in October 2026.</translation>
-    </message>
-    <message>
-        <source>Von den Lesern der Liste von 2017 gelesen, nach einer Reparatur.</source>
-        <translation>Read by the readers of the list of 2017, after a repair.</translation>
-    </message>
-    <message>
-        <source>Von den Lesern der Liste von 2017 teilweise gelesen.</source>
-        <translation>Partly read by the readers of the list of 2017.</translation>
-    </message>
-    <message>
-        <source>Nicht gelesen; kein Schlüssel bekannt.</source>
-        <translation>Not read; no key known.</translation>
-    </message>
-    <message>
-        <source>Nicht gelesen.</source>
-        <translation>Not read.</translation>
-    </message>
-    <message>
-        <source>keiner bekannt</source>
-        <translation>none known</translation>
-    </message>
-    <message>
-        <source>%1 (nur die Transposition)</source>
-        <translation>%1 (the transposition only)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 (%n Felder unbekannt)</source>
-        <translation>
-            <numerusform>%1 (%n cell not known)</numerusform>
-            <numerusform>%1 (%n cells not known)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (der Kopf nennt %2)</source>
-        <translation>%1 (the heading says %2)</translation>
-    </message>
-    <message>
-        <source>Liste 2017</source>
-        <translation>list of 2017</translation>
-    </message>
-    <message>
-        <source>Protokoll</source>
-        <translation>log</translation>
+        <translation>The data set&apos;s remarks (in its own words, English):</translation>
     </message>
 </context>
 <context>
@@ -1380,10 +1380,6 @@
     <message>
         <source>Zeit abgelaufen nach %1 s: kein Schlüssel ergab bis dahin einen Text, der sich als %2 liest.</source>
         <translation>Time up after %1 s: no key gave a text that reads as %2 by then.</translation>
-    </message>
-    <message>
-        <source>ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen und einen englischen Namen.</source>
-        <translation>ADFGX/ADFGVX Workbench. Without a window: exercise sheets with solutions as PDF for a whole class, or the cryptanalysis of ciphertexts without their keys. Every option has a German and an English name.</translation>
     </message>
     <message>
         <source>datei</source>
@@ -1593,6 +1589,126 @@
     <message>
         <source>de oder en: die Sprache der Übungsblätter; mit --analyse, --entschluesseln und --reparieren die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche; die Analyse erkennt sie selbst, das Entschlüsseln prüft beide, das Reparieren liest Deutsch).</source>
         <translation>de or en: the language of the exercise sheets; with --analyze, --decipher and --repair the language of the plaintext (default: sheets in the interface language; the analysis detects it, deciphering tries both, the repair reads German).</translation>
+    </message>
+    <message>
+        <source>Kein Funkspruch des Archivs passt zu dieser Suche.</source>
+        <translation>No message of the archive fits this search.</translation>
+    </message>
+    <message>
+        <source>Geheimtext:</source>
+        <translation>Ciphertext:</translation>
+    </message>
+    <message>
+        <source>(keine Symbole im Protokoll)</source>
+        <translation>(no symbols in the log)</translation>
+    </message>
+    <message>
+        <source>Lesart:</source>
+        <translation>Reading:</translation>
+    </message>
+    <message>
+        <source>(noch von niemandem gelesen)</source>
+        <translation>(not yet read by anyone)</translation>
+    </message>
+    <message>
+        <source>%1 hat im Protokoll keine Symbole.</source>
+        <translation>%1 has no symbols in the log.</translation>
+    </message>
+    <message>
+        <source>Für %1 ist kein Schlüssel bekannt.</source>
+        <translation>No key is known for %1.</translation>
+    </message>
+    <message>
+        <source>Vom Schlüssel %1 ist nur die Transposition bekannt.</source>
+        <translation>Of the key %1 only the transposition is known.</translation>
+    </message>
+    <message>
+        <source>Das Funkprotokoll von 1918: ohne NAME die Funksprüche, einer je Zeile (Name, Seite, Tag, Symbole, Schlüssel, Stand, Abschrift; durch Tabulatoren getrennt); mit NAME ein Funkspruch mit allem, was über ihn bekannt ist. Exit 0 gefunden, 1 nichts gefunden oder nichts liest sich, 2 fehlerhafte Eingabe.</source>
+        <translation>The intercept log of 1918: without NAME its messages, one a line (name, page, day, symbols, key, state, transcription; separated by tabs); with NAME one message with all that is known of it. Exit 0 found, 1 nothing found or nothing reads, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Ein Funkspruch, etwa p176b (Liste von 2017) oder p176B1 (Protokoll).</source>
+        <translation>A message, such as p176b (list of 2017) or p176B1 (log).</translation>
+    </message>
+    <message>
+        <source>[name]</source>
+        <translation>[name]</translation>
+    </message>
+    <message>
+        <source>Entschlüsselt den Funkspruch NAME mit seinem Schlüssel.</source>
+        <translation>Deciphers the message NAME under its key.</translation>
+    </message>
+    <message>
+        <source>Sucht, was der Funk im Funkspruch NAME verloren oder verdoppelt hat, mit seinem Schlüssel.</source>
+        <translation>Searches what the radio lost or doubled in the message NAME, under its key.</translation>
+    </message>
+    <message>
+        <source>Nur die Funksprüche dieses Schlüssels, etwa Nov10-12.</source>
+        <translation>Only the messages of this key, such as Nov10-12.</translation>
+    </message>
+    <message>
+        <source>Nur die Funksprüche dieses Stands: wie-abgeschrieben, nach-reparatur, teilweise, nicht-gelesen oder kein-schluessel.</source>
+        <translation>Only the messages in this state: as-transcribed, after-repair, partly, not-read or no-key.</translation>
+    </message>
+    <message>
+        <source>stand</source>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>Nur die Funksprüche mit diesem Rufzeichen im Kopf, etwa NKJ.</source>
+        <translation>Only the messages with this call sign in the heading, such as NKJ.</translation>
+    </message>
+    <message>
+        <source>rufzeichen</source>
+        <translation>call-sign</translation>
+    </message>
+    <message>
+        <source>Nur die Funksprüche, deren Lesart diese Buchstaben enthält (Leerzeichen und Groß- und Kleinschreibung zählen nicht).</source>
+        <translation>Only the messages whose reading holds these letters (blanks and case aside).</translation>
+    </message>
+    <message>
+        <source>Nur die 22 Funksprüche der Liste von 2017.</source>
+        <translation>Only the 22 messages of the list of 2017.</translation>
+    </message>
+    <message>
+        <source>seite, datum oder laenge (die längsten zuerst; Vorgabe: seite).</source>
+        <translation>page, date or length (the longest first; default: page).</translation>
+    </message>
+    <message>
+        <source>nach</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur für die Liste, ohne NAME.</source>
+        <translation>The option --%1 is for the list only, without NAME.</translation>
+    </message>
+    <message>
+        <source>Im Archiv gibt es keinen Funkspruch „%1“.</source>
+        <translation>The archive has no message “%1”.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eines von --%1 und --%2 angeben.</source>
+        <translation>Please give only one of --%1 and --%2.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 braucht den Namen eines Funkspruchs, etwa p176b.</source>
+        <translation>The option --%1 needs the name of a message, such as p176b.</translation>
+    </message>
+    <message>
+        <source>wie-abgeschrieben, nach-reparatur, teilweise, nicht-gelesen, kein-schluessel</source>
+        <translation>as-transcribed, after-repair, partly, not-read, no-key</translation>
+    </message>
+    <message>
+        <source>seite, datum, laenge</source>
+        <translation>page, date, length</translation>
+    </message>
+    <message>
+        <source>ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen und einen englischen Namen. Das Funkprotokoll von 1918: adfgvx-workbench archiv --help.</source>
+        <translation>ADFGX/ADFGVX Workbench. Without a window: exercise sheets with solutions as PDF for a whole class, or the cryptanalysis of ciphertexts without their keys. Every option has a German and an English name. The intercept log of 1918: adfgvx-workbench archive --help.</translation>
     </message>
 </context>
 <context>
@@ -3631,8 +3747,8 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <translation>Radio &amp;messages of 1918 …</translation>
     </message>
     <message>
-        <source>Echte Funksprüche vom November 1918 mit ihren Schlüsseln, soweit sie bekannt sind.</source>
-        <translation>Real radio messages of November 1918 with their keys, as far as they are known.</translation>
+        <source>Das Funkprotokoll von 1918: echte Funksprüche von September bis Dezember mit ihren Schlüsseln, soweit sie bekannt sind.</source>
+        <translation>The intercept log of 1918: real radio messages of September to December with their keys, as far as they are known.</translation>
     </message>
 </context>
 </TS>

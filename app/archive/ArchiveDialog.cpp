@@ -14,11 +14,6 @@ namespace {
 
 enum Column { NameColumn, PageColumn, DateColumn, SymbolsColumn, KeyColumn, StateColumn, SourceColumn, Columns };
 
-QString paragraph(const QString &label, const QString &text)
-{
-    return QStringLiteral("<p><b>%1</b> %2</p>").arg(label.toHtmlEscaped(), text.toHtmlEscaped());
-}
-
 } // namespace
 
 ArchiveDialog::ArchiveDialog(const archive::Archive &archive, Openers openers, QWidget *parent)
@@ -33,6 +28,8 @@ ArchiveDialog::ArchiveDialog(const archive::Archive &archive, Openers openers, Q
     QTableWidget *table = m_ui->MessagesTable;
     table->setColumnCount(Columns);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Rows of one line: a list of 710 to look through, not a table to read.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     connect(table, &QTableWidget::itemSelectionChanged, this, &ArchiveDialog::showEntry);
     connect(table, &QTableWidget::cellActivated, this, [this] {
         m_ui->DecoderButton->isEnabled() ? openInDecoder() : openInAnalysis();
@@ -153,29 +150,9 @@ void ArchiveDialog::fillTable()
 
 QString ArchiveDialog::detailsOf(const archive::Entry &e) const
 {
-    QString html = paragraph(tr("Funkspruch:"), e.inList2017 ? tr("%1, in der Abschrift der Liste von 2017").arg(e.name)
-                                                             : tr("%1, im Datensatz %2").arg(e.name, e.id));
-    if (!e.sameAs.isEmpty())
-        html += paragraph(tr("Dieselbe Aufnahme:"), e.inList2017 ? tr("%1 im Protokoll").arg(e.sameAs)
-                                                                 : tr("%1 in der Liste von 2017").arg(e.sameAs));
-    html += paragraph(tr("Seite und Tag:"), tr("Seite %1 des Protokolls, %2").arg(e.page).arg(archive::dateText(e.date)));
-    if (!e.heading.isEmpty())
-        html += paragraph(tr("Kopf:"), e.part > 0 ? tr("%1 (Teil %2)").arg(e.heading).arg(e.part) : e.heading);
-    const int received = archive::receivedSymbols(e);
-    html += paragraph(tr("Symbole:"), e.announced > 0 ? tr("%1 empfangen, %2 im Kopf angekündigt").arg(received).arg(e.announced)
-                                                      : tr("%1 empfangen, keine Zahl im Kopf").arg(received));
-    if (const archive::Key *key = m_archive.keyOf(e))
-        html += paragraph(tr("Schlüssel:"), tr("%1, %2; %n Spalten; gefunden von %3", nullptr, int(key->ranks.size()))
-                                               .arg(archive::keyText(key), key->period.shown(), key->source.shown()));
-    html += paragraph(tr("Stand:"), archive::howRead(e));
-    if (!e.note2017.shown().isEmpty())
-        html += paragraph(tr("Anmerkung:"), e.note2017.shown());
-    QStringList remarks;
-    for (const QString &remark : {e.confidence, e.credit, e.note})
-        if (!remark.isEmpty())
-            remarks << remark;
-    if (!remarks.isEmpty())
-        html += paragraph(tr("Anmerkungen des Datensatzes (in seinen Worten, englisch):"), remarks.join(QStringLiteral("; ")));
+    QString html;
+    for (const auto &[label, text] : archive::detailsOf(m_archive, e))
+        html += QStringLiteral("<p><b>%1</b> %2</p>").arg(label.toHtmlEscaped(), text.toHtmlEscaped());
     return html;
 }
 

@@ -4,6 +4,7 @@
 #include "app/paper/ExerciseSheets.h"
 #include "app/program/AnalysisRun.h"
 #include "app/program/AnswerRun.h"
+#include "app/program/ArchiveRun.h"
 #include "app/program/CommandLine.h"
 #include "app/program/KeyedRun.h"
 #include "app/support/Language.h"
@@ -31,44 +32,12 @@ const char *const windowOptions[] = {"--platform", "--platformpluginpath", "--pl
                                      "--qwindowgeometry", "--qwindowicon", "--qwindowtitle", "--reverse",
                                      "--session", "--style", "--stylesheet", "--widgetcount", "--display"};
 
-struct Choice {
-    const char *word;
-    int value;
-};
-
-// The value of an option among its allowed words, or none.
-std::optional<int> chosen(const QString &given, std::initializer_list<Choice> choices)
-{
-    for (const Choice &c : choices)
-        if (given.compare(QLatin1String(c.word), Qt::CaseInsensitive) == 0)
-            return c.value;
-    return std::nullopt;
-}
-
-std::optional<int> number(const QString &given, int least, int most)
-{
-    bool ok = false;
-    const int n = given.toInt(&ok);
-    if (!ok || n < least || n > most)
-        return std::nullopt;
-    return n;
-}
-
-// An option as a message names it: by its name in the interface language.
-QString shownName(const QCommandLineOption &option)
-{
-    return language::current() == Language::English ? option.names().constLast() : option.names().constFirst();
-}
-
-QString badValue(const QString &option, const QString &given, const QString &allowed)
-{
-    return CommandText::tr("Unzulässiger Wert „%1“ für --%2. Erlaubt: %3.").arg(given, option, allowed);
-}
-
 } // namespace
 
 bool isBatchRun(int argc, char *argv[])
 {
+    if (argc > 1 && isArchiveJob(QString::fromLocal8Bit(argv[1])))
+        return true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "-v" || arg == "-?")
@@ -84,11 +53,13 @@ bool isBatchRun(int argc, char *argv[])
 
 int runBatch(const QStringList &arguments)
 {
+    if (arguments.size() > 1 && isArchiveJob(arguments[1]))
+        return runArchive(arguments.mid(1));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         CommandText::tr("ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, "
                         "oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen "
-                        "und einen englischen Namen."));
+                        "und einen englischen Namen. Das Funkprotokoll von 1918: adfgvx-workbench archiv --help."));
     // Each option answers to its German and its English name; the values, too, in either language.
     const QCommandLineOption file({QStringLiteral("uebungsblaetter"), QStringLiteral("worksheets")},
                                   CommandText::tr("Schreibt Übungsblätter (erst alle Aufgaben, dann alle Lösungen) in die PDF-Datei <datei>."),
@@ -249,7 +220,7 @@ int runBatch(const QStringList &arguments)
         const auto d = chosen(parser.value(direction), {{"az", 0}, {"za", 1}});
         if (!d)
             return refuseOnCommandLine(badValue(shownName(direction), parser.value(direction), QStringLiteral("az, za")));
-        return runKeyed({job, parser.value(*option), parser.value(squareKey), parser.value(columnRanks),
+        return runKeyed({job, parser.value(*option), std::nullopt, parser.value(squareKey), parser.value(columnRanks),
                          parser.value(transpositionKeyword), *m == 0 ? Method::Adfgvx : Method::Adfgx,
                          *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA, textLanguage});
     }

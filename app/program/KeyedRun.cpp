@@ -210,9 +210,10 @@ int runKeyed(const KeyedRequest &request)
     const std::optional<Keys> keys = keysOf(request, why);
     if (!keys)
         return refuseOnCommandLine(why);
-    QString text;
-    if (const QString refusal = readInput(request.file, text); !refusal.isEmpty())
-        return refuseOnCommandLine(refusal);
+    QString text = request.text.value_or(QString());
+    if (!request.text)
+        if (const QString refusal = readInput(request.file, text); !refusal.isEmpty())
+            return refuseOnCommandLine(refusal);
     if (request.job == KeyedRequest::Job::Encipher)
         return encipher(text, *keys);
     const auto read = transcriptions(text, keys->method, why);

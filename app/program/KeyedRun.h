@@ -12,6 +12,7 @@ struct KeyedRequest {
     enum class Job { Decipher, Encipher, Repair };
     Job job = Job::Decipher;
     QString file;      // "-": standard input
+    std::optional<QString> text; // the text itself, where it comes from no file
     QString square;    // the cells row by row ("?" where not known), or a keyword
     QString columns;   // ranks, or empty
     QString keyword;   // the transposition keyword, or empty

@@ -1,5 +1,6 @@
 #include "app/support/ArchiveTexts.h"
 
+#include "app/support/ArchiveFinder.h"
 #include "app/support/Language.h"
 #include "cipher/PeriodKeys.h"
 
@@ -92,6 +93,36 @@ QString symbolsText(const Entry &entry, int received)
 QString sourceName(const Entry &entry)
 {
     return entry.inList2017 ? Text::tr("Liste 2017") : Text::tr("Protokoll");
+}
+
+QList<std::pair<QString, QString>> detailsOf(const Archive &archive, const Entry &e)
+{
+    QList<std::pair<QString, QString>> details;
+    details.append({Text::tr("Funkspruch:"), e.inList2017 ? Text::tr("%1, in der Abschrift der Liste von 2017").arg(e.name)
+                                                          : Text::tr("%1, im Datensatz %2").arg(e.name, e.id)});
+    if (!e.sameAs.isEmpty())
+        details.append({Text::tr("Dieselbe Aufnahme:"), e.inList2017 ? Text::tr("%1 im Protokoll").arg(e.sameAs)
+                                                                     : Text::tr("%1 in der Liste von 2017").arg(e.sameAs)});
+    details.append({Text::tr("Seite und Tag:"), Text::tr("Seite %1 des Protokolls, %2").arg(e.page).arg(dateText(e.date))});
+    if (!e.heading.isEmpty())
+        details.append({Text::tr("Kopf:"), e.part > 0 ? Text::tr("%1 (Teil %2)").arg(e.heading).arg(e.part) : e.heading});
+    const int received = receivedSymbols(e);
+    details.append({Text::tr("Symbole:"), e.announced > 0
+                                              ? Text::tr("%1 empfangen, %2 im Kopf angekündigt").arg(received).arg(e.announced)
+                                              : Text::tr("%1 empfangen, keine Zahl im Kopf").arg(received)});
+    if (const Key *key = archive.keyOf(e))
+        details.append({Text::tr("Schlüssel:"), Text::tr("%1, %2; %n Spalten; gefunden von %3", nullptr, int(key->ranks.size()))
+                                                    .arg(keyText(key), key->period.shown(), key->source.shown())});
+    details.append({Text::tr("Stand:"), howRead(e)});
+    if (!e.note2017.shown().isEmpty())
+        details.append({Text::tr("Anmerkung:"), e.note2017.shown()});
+    QStringList remarks;
+    for (const QString &remark : {e.confidence, e.credit, e.note})
+        if (!remark.isEmpty())
+            remarks << remark;
+    if (!remarks.isEmpty())
+        details.append({Text::tr("Anmerkungen des Datensatzes (in seinen Worten, englisch):"), remarks.join(QStringLiteral("; "))});
+    return details;
 }
 
 } // namespace archive

@@ -16,5 +16,7 @@ QString keyText(const Key *key);
 QString symbolsText(const Entry &entry, int received);
 // The transcription it is: of the log, or of the list of 2017.
 QString sourceName(const Entry &entry);
+// What is known of an entry, each with its label ("Kopf:"), in the order a reader wants them.
+QList<std::pair<QString, QString>> detailsOf(const Archive &archive, const Entry &entry);
 
 } // namespace archive

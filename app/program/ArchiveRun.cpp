@@ -1,0 +1,173 @@
+#include "app/program/ArchiveRun.h"
+
+#include "app/program/CommandLine.h"
+#include "app/program/KeyedRun.h"
+#include "app/support/ArchiveFinder.h"
+#include "app/support/ArchiveHandOver.h"
+#include "app/support/ArchiveTexts.h"
+#include "app/support/Messages.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+struct CommandText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+QString lineOf(const archive::Archive &a, const archive::Entry &e)
+{
+    return QStringList{e.name, QString::number(e.page), archive::dateText(e.date),
+                       archive::symbolsText(e, archive::receivedSymbols(e)), archive::keyText(a.keyOf(e)),
+                       archive::stateName(e.state()), archive::sourceName(e)}
+        .join(QLatin1Char('\t'));
+}
+
+int list(const archive::Archive &a, const archive::Filter &filter)
+{
+    const std::vector<std::size_t> found = archive::find(a, filter);
+    QTextStream out(stdout);
+    for (std::size_t i : found)
+        out << lineOf(a, a.entries[i]) << '\n';
+    if (!found.empty())
+        return 0;
+    QTextStream(stderr) << CommandText::tr("Kein Funkspruch des Archivs passt zu dieser Suche.") << Qt::endl;
+    return 1;
+}
+
+int show(const archive::Archive &a, const archive::Entry &e)
+{
+    QTextStream out(stdout);
+    for (const auto &[label, text] : archive::detailsOf(a, e))
+        out << label << ' ' << text << '\n';
+    out << CommandText::tr("Geheimtext:") << '\n'
+        << (e.ciphertext.isEmpty() ? CommandText::tr("(keine Symbole im Protokoll)") : e.ciphertext) << '\n'
+        << CommandText::tr("Lesart:") << '\n'
+        << (e.reading.isEmpty() ? CommandText::tr("(noch von niemandem gelesen)") : e.reading) << '\n';
+    return 0;
+}
+
+// Under its key, as the decoder takes it; a message without a usable key is nothing to read.
+int underItsKey(const archive::Archive &a, const archive::Entry &e, KeyedRequest::Job job)
+{
+    const auto handed = archive::handOverOf(a, e);
+    if (!handed) {
+        const archive::Key *key = a.keyOf(e);
+        QTextStream(stderr) << (e.ciphertext.isEmpty() ? CommandText::tr("%1 hat im Protokoll keine Symbole.").arg(e.name)
+                                : !key             ? CommandText::tr("Für %1 ist kein Schlüssel bekannt.").arg(e.name)
+                                                   : CommandText::tr("Vom Schlüssel %1 ist nur die Transposition bekannt.").arg(key->name))
+                            << Qt::endl;
+        return 1;
+    }
+    KeyedRequest request;
+    request.job = job;
+    request.text = handed->ciphertext;
+    request.square = handed->substitutionKeyword;
+    request.columns = handed->transpositionKeyword;
+    // Deciphering judges a reading in either language; the repair reads German, as the traffic was.
+    return runKeyed(request);
+}
+
+} // namespace
+
+bool isArchiveJob(const QString &argument)
+{
+    return argument == QLatin1String("archiv") || argument == QLatin1String("archive");
+}
+
+int runArchive(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        CommandText::tr("Das Funkprotokoll von 1918: ohne NAME die Funksprüche, einer je Zeile (Name, Seite, Tag, Symbole, "
+                        "Schlüssel, Stand, Abschrift; durch Tabulatoren getrennt); mit NAME ein Funkspruch mit allem, was "
+                        "über ihn bekannt ist. Exit 0 gefunden, 1 nichts gefunden oder nichts liest sich, 2 fehlerhafte Eingabe."));
+    parser.addPositionalArgument(CommandText::tr("name"), CommandText::tr("Ein Funkspruch, etwa p176b (Liste von 2017) oder p176B1 (Protokoll)."),
+                                 CommandText::tr("[name]"));
+    const QCommandLineOption decipher({QStringLiteral("entschluesseln"), QStringLiteral("decipher")},
+                                      CommandText::tr("Entschlüsselt den Funkspruch NAME mit seinem Schlüssel."));
+    const QCommandLineOption repair({QStringLiteral("reparieren"), QStringLiteral("repair")},
+                                    CommandText::tr("Sucht, was der Funk im Funkspruch NAME verloren oder verdoppelt hat, mit seinem Schlüssel."));
+    const QCommandLineOption key({QStringLiteral("schluessel"), QStringLiteral("key")},
+                                 CommandText::tr("Nur die Funksprüche dieses Schlüssels, etwa Nov10-12."), CommandText::tr("name"));
+    const QCommandLineOption state({QStringLiteral("stand"), QStringLiteral("state")},
+                                   CommandText::tr("Nur die Funksprüche dieses Stands: wie-abgeschrieben, nach-reparatur, teilweise, "
+                                                   "nicht-gelesen oder kein-schluessel."),
+                                   CommandText::tr("stand"));
+    const QCommandLineOption callSign({QStringLiteral("rufzeichen"), QStringLiteral("call-sign")},
+                                      CommandText::tr("Nur die Funksprüche mit diesem Rufzeichen im Kopf, etwa NKJ."), CommandText::tr("rufzeichen"));
+    const QCommandLineOption search({QStringLiteral("suche"), QStringLiteral("search")},
+                                    CommandText::tr("Nur die Funksprüche, deren Lesart diese Buchstaben enthält (Leerzeichen und "
+                                                    "Groß- und Kleinschreibung zählen nicht)."),
+                                    CommandText::tr("text"));
+    const QCommandLineOption list2017({QStringLiteral("liste-2017"), QStringLiteral("list-2017")},
+                                      CommandText::tr("Nur die 22 Funksprüche der Liste von 2017."));
+    const QCommandLineOption order({QStringLiteral("sortieren"), QStringLiteral("sort")},
+                                   CommandText::tr("seite, datum oder laenge (die längsten zuerst; Vorgabe: seite)."),
+                                   CommandText::tr("nach"), QStringLiteral("seite"));
+    parser.addOptions({decipher, repair, key, state, callSign, search, list2017, order});
+    parser.addHelpOption();
+    if (!parser.parse(arguments))
+        return refuseOnCommandLine(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+
+    const archive::Loaded loaded = archive::load();
+    if (!loaded.archive)
+        return refuseOnCommandLine(messages::fileNotOpened(archive::builtInPath(), loaded.fault));
+    const archive::Archive &a = *loaded.archive;
+    const QStringList names = parser.positionalArguments();
+    if (names.size() > 1)
+        return refuseOnCommandLine(CommandText::tr("Unerwartetes Argument „%1“.").arg(names[1]));
+    if (!names.isEmpty()) {
+        for (const QCommandLineOption *filter : {&key, &state, &callSign, &search, &list2017, &order})
+            if (parser.isSet(*filter))
+                return refuseOnCommandLine(CommandText::tr("Die Option --%1 gilt nur für die Liste, ohne NAME.").arg(shownName(*filter)));
+        const archive::Entry *e = a.entryNamed(names.front());
+        if (!e)
+            return refuseOnCommandLine(CommandText::tr("Im Archiv gibt es keinen Funkspruch „%1“.").arg(names.front()));
+        if (parser.isSet(decipher) && parser.isSet(repair))
+            return refuseOnCommandLine(CommandText::tr("Bitte nur eines von --%1 und --%2 angeben.").arg(shownName(decipher), shownName(repair)));
+        if (parser.isSet(decipher) || parser.isSet(repair))
+            return underItsKey(a, *e, parser.isSet(repair) ? KeyedRequest::Job::Repair : KeyedRequest::Job::Decipher);
+        return show(a, *e);
+    }
+    for (const QCommandLineOption *job : {&decipher, &repair})
+        if (parser.isSet(*job))
+            return refuseOnCommandLine(CommandText::tr("Die Option --%1 braucht den Namen eines Funkspruchs, etwa p176b.").arg(shownName(*job)));
+
+    archive::Filter filter;
+    if (parser.isSet(key)) {
+        if (!a.keyNamed(parser.value(key))) {
+            QStringList keys;
+            for (const archive::Key &k : a.keys)
+                keys << k.name;
+            return refuseOnCommandLine(badValue(shownName(key), parser.value(key), keys.join(QStringLiteral(", "))));
+        }
+        filter.keyName = parser.value(key);
+    }
+    if (parser.isSet(state)) {
+        using S = archive::State;
+        const auto s = chosen(parser.value(state), {{"wie-abgeschrieben", int(S::AsTranscribed)}, {"nach-reparatur", int(S::AfterRepair)},
+                                                    {"teilweise", int(S::Partly)}, {"nicht-gelesen", int(S::NotRead)},
+                                                    {"kein-schluessel", int(S::NoKey)}, {"as-transcribed", int(S::AsTranscribed)},
+                                                    {"after-repair", int(S::AfterRepair)}, {"partly", int(S::Partly)},
+                                                    {"not-read", int(S::NotRead)}, {"no-key", int(S::NoKey)}});
+        if (!s)
+            return refuseOnCommandLine(badValue(shownName(state), parser.value(state),
+                                                CommandText::tr("wie-abgeschrieben, nach-reparatur, teilweise, nicht-gelesen, kein-schluessel")));
+        filter.state = S(*s);
+    }
+    const auto o = chosen(parser.value(order), {{"seite", int(archive::Order::Page)}, {"datum", int(archive::Order::Date)},
+                                                {"laenge", int(archive::Order::Length)}, {"page", int(archive::Order::Page)},
+                                                {"date", int(archive::Order::Date)}, {"length", int(archive::Order::Length)}});
+    if (!o)
+        return refuseOnCommandLine(badValue(shownName(order), parser.value(order), CommandText::tr("seite, datum, laenge")));
+    filter.order = archive::Order(*o);
+    filter.callSign = parser.value(callSign);
+    filter.inReading = parser.value(search);
+    filter.list2017Only = parser.isSet(list2017);
+    return list(a, filter);
+}
