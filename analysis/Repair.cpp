@@ -69,6 +69,37 @@ std::vector<RepairEdit> singleEdits(const transcription::Reading &message)
     return edits;
 }
 
+// Whole groups lost without a mark: as many symbols as the heading's count lacks where it is a
+// number of groups, else every number of groups up to a few; in one block between two groups, or
+// in two blocks.
+std::vector<std::vector<RepairEdit>> lostGroups(const transcription::Reading &message, std::optional<std::size_t> announced)
+{
+    const std::size_t received = message.symbols.size();
+    std::vector<std::size_t> counts;
+    if (announced && *announced > received && (*announced - received) % tuning::repairGroup == 0)
+        counts.push_back(*announced - received);
+    else
+        for (std::size_t groups = 1; groups <= tuning::repairMostLostGroups; ++groups)
+            counts.push_back(groups * tuning::repairGroup);
+    std::vector<std::size_t> gaps = message.groupStarts;
+    gaps.push_back(received);
+    std::vector<std::vector<RepairEdit>> found;
+    for (std::size_t count : counts)
+        for (std::size_t a = 0; a < gaps.size(); ++a) {
+            found.push_back({{RepairEdit::Kind::Lost, gaps[a], count}});
+            for (std::size_t first = tuning::repairGroup; first < count; first += tuning::repairGroup)
+                for (std::size_t b = a + 1; b < gaps.size(); ++b)
+                    found.push_back({{RepairEdit::Kind::Lost, gaps[a], first}, {RepairEdit::Kind::Lost, gaps[b], count - first}});
+        }
+    return found;
+}
+
+bool isWholeGroups(const RepairEdit &e, const std::vector<std::size_t> &groupStarts, std::size_t length)
+{
+    return e.kind == RepairEdit::Kind::Lost && e.count % tuning::repairGroup == 0
+        && (e.position == length || std::binary_search(groupStarts.begin(), groupStarts.end(), e.position));
+}
+
 // Symbols taken out that repeat those just before them were sent twice, the commonest fault,
 // wherever the search put the cut: a group's length at least, or a group found sent twice.
 std::vector<RepairEdit> repeatsSentTwice(std::vector<RepairEdit> edits, const std::string &symbols)
@@ -364,9 +395,11 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
             c.rank -= cost(e, message.groupStarts, original.size());
         if (symbols.size() % 2 != 0)
             c.rank -= tuning::repairOddCost;
-        // The radio lost or added a few symbols at one place, or sent a group or two twice.
+        // The radio lost or added a few symbols at one place, sent a group or two twice, or lost
+        // whole groups between groups.
         for (const RepairEdit &e : edits)
-            if (e.count > (e.kind == RepairEdit::Kind::Doubled ? 2 * tuning::repairGroup : tuning::repairMostSymbols))
+            if (e.count > (e.kind == RepairEdit::Kind::Doubled ? 2 * tuning::repairGroup : tuning::repairMostSymbols)
+                && !isWholeGroups(e, message.groupStarts, original.size()))
                 c.rank = -1e18;
         c.edits = std::move(edits);
         c.plaintext = e.read.plaintext;
@@ -433,6 +466,18 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
         merge(list);
     }, partOf(progress, 0.5, 0.8));
 
+    // Whole groups lost, at every placement between groups.
+    const std::vector<std::vector<RepairEdit>> losses = beam > 0 ? lostGroups(message, settings.announced)
+                                                                 : std::vector<std::vector<RepairEdit>>{};
+    const std::size_t perLossChunk = (losses.size() + chunks - 1) / chunks;
+    going = going && (losses.empty() || runJobs(chunks, [&](int job, const std::function<bool()> &stop) {
+        Shortlist list(keptPerJob);
+        const std::size_t from = std::size_t(job) * perLossChunk, to = std::min(losses.size(), from + perLossChunk);
+        for (std::size_t i = from; i < to && !stop(); ++i)
+            list.offer(tryEdits(losses[i]));
+        merge(list);
+    }, partOf(progress, 0.8, 0.85)));
+
     // The likeliest so far, each edit moved to where it reads best: a first edit found where a
     // group begins, or a shift where a column does, seldom stands where the fault was.
     std::vector<Candidate> tops = distinctBest(all, beam > 0 ? tuning::repairPolished : 0);
@@ -442,7 +487,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
         Shortlist list(1);
         list.offer(tryEdits(placeEdits(tops[std::size_t(job)].edits, original.size(), longest, rank, stop)));
         merge(list);
-    }, partOf(progress, 0.8, 1));
+    }, partOf(progress, 0.85, 1));
 
     std::vector<Repaired> best;
     if (!going)

@@ -30,6 +30,9 @@ struct RepairSettings {
     std::size_t mostEdits = 2; // added one after another; from 2 on, the columns' shifts are searched too
     std::size_t kept = 8; // readings listed
     std::uint32_t seed = 1; // of the shuffles that show what chance reaches
+    // The symbols the message's heading announces, where it gives a count: more than were
+    // received, and the difference is what whole lost groups are looked for.
+    std::optional<std::size_t> announced;
 };
 
 struct RepairResult {
@@ -47,8 +50,9 @@ Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, 
 bool readsWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
                   std::optional<Language> language);
 
-// The edits tried in the order of their likelihood: none, then one, then two at most. A reading
-// reads when it is clearly better than what the same search makes of the symbols shuffled.
+// The edits tried in the order of their likelihood: none, then one, then two at most; then whole
+// groups lost between groups, in one block or two. A reading reads when it is clearly better than
+// what the same search makes of the symbols shuffled.
 RepairResult findRepairs(const transcription::Reading &message, const std::vector<int> &order,
                          const std::string &square, Method method, const RepairSettings &settings,
                          const Progress &progress = {});

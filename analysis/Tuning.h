@@ -153,6 +153,8 @@ inline constexpr std::size_t repairMostShiftEdits = 3;
 inline constexpr std::size_t repairPolished = 8;
 // Symbols taken out that repeat the ones before them, at least a group's length, were sent twice.
 inline constexpr std::size_t repairGroup = 5;
+// Whole groups the radio may lose without a mark where the heading gives no count: up to four.
+inline constexpr std::size_t repairMostLostGroups = 4;
 // What an edit costs in likelihood, in units of the quadgram sum (log10): a group sent twice is
 // the commonest fault and shows itself; symbols lost or added where a group begins or ends come
 // next; within a group less often; each symbol more a little less likely. A right edit reads a

@@ -38,6 +38,9 @@ private slots:
     void telegramsOf1918ReadAsGerman();
     void damagedMessagesRepaired_data();
     void damagedMessagesRepaired();
+    void wholeGroupsLostAreFoundWhereTheyWere_data();
+    void wholeGroupsLostAreFoundWhereTheyWere();
+    void theBlockP176bLost();
     void theSameRepairEveryTime();
     void aGroupSentTwiceIsNamedSo();
     void unsolvedMessagesReadAsNothing();
@@ -171,6 +174,57 @@ void tst_Archive::damagedMessagesRepaired()
         return int(e.kind) == kind && int(e.position) >= from && int(e.position) <= to;
     }));
     QVERIFY2(agreement(best.plaintext, reading) >= agreesAtLeast, best.plaintext.c_str());
+}
+
+void tst_Archive::wholeGroupsLostAreFoundWhereTheyWere_data()
+{
+    // Entries of the log read as transcribed, four groups taken out between two groups: with no
+    // count in a heading to say how many, the block is put back where it was, and it reads.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("group"); // the first of the four lost, from 0
+    QTest::newRow("p124B2, after 17 groups") << "p124B2" << 17;
+    QTest::newRow("p201B, after 25 groups") << "p201B" << 25;
+    QTest::newRow("p79A2, after 32 groups") << "p79A2" << 32;
+    QTest::newRow("p212A.2, after 31 groups") << "p212A.2" << 31;
+}
+
+void tst_Archive::wholeGroupsLostAreFoundWhereTheyWere()
+{
+    QFETCH(QString, name);
+    QFETCH(int, group);
+    const archive::Entry &m = messageNamed(name);
+    const archive::Key &key = *theArchive().keyOf(m);
+    transcription::Reading r = transcribed(m);
+    const std::size_t at = r.groupStarts[std::size_t(group)], lost = 4 * 5;
+    QCOMPARE(r.groupStarts[std::size_t(group) + 4], at + lost); // whole groups of five
+    r.symbols.erase(at, lost);
+    r.groupStarts.erase(r.groupStarts.begin() + group, r.groupStarts.begin() + group + 4);
+    for (std::size_t g = std::size_t(group); g < r.groupStarts.size(); ++g)
+        r.groupStarts[g] -= lost;
+    const std::vector<int> order = periodkeys::readingOrder(key.ranks);
+    QVERIFY(!analysis::readWithKey(r.symbols, order, key.square, Method::Adfgvx, Language::German).reads);
+    const analysis::RepairResult found = analysis::findRepairs(r, order, key.square, Method::Adfgvx, {});
+    const analysis::Repaired &best = found.best.front();
+    QCOMPARE(best.edits, (std::vector<analysis::RepairEdit>{{analysis::RepairEdit::Kind::Lost, at, lost}}));
+    QVERIFY2(best.reads, best.plaintext.c_str());
+}
+
+void tst_Archive::theBlockP176bLost()
+{
+    // "2305": the heading says 240 symbols, 220 came; the reading of 2026 puts four groups lost
+    // in one block after symbol 160. That block is among the readings offered, and reads.
+    const archive::Entry &m = messageNamed(QStringLiteral("p176b"));
+    const archive::Key &key = *theArchive().keyOf(m);
+    analysis::RepairSettings settings;
+    settings.announced = std::size_t(m.announced);
+    QCOMPARE(m.announced, 240);
+    const analysis::RepairResult found =
+        analysis::findRepairs(transcribed(m), periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, settings);
+    const std::vector<analysis::RepairEdit> block{{analysis::RepairEdit::Kind::Lost, 160, 20}};
+    const auto it = std::find_if(found.best.begin(), found.best.end(), [&](const analysis::Repaired &r) { return r.edits == block; });
+    QVERIFY(it != found.best.end());
+    QVERIFY(it->reads);
+    QVERIFY2(agreement(it->plaintext, lettersOf(m.reading)) >= 0.7, it->plaintext.c_str());
 }
 
 void tst_Archive::theSameRepairEveryTime()

@@ -66,6 +66,8 @@ int underItsKey(const archive::Archive &a, const archive::Entry &e, KeyedRequest
     request.text = handed->ciphertext;
     request.square = handed->substitutionKeyword;
     request.columns = handed->transpositionKeyword;
+    if (e.announced > 0)
+        request.announced = std::size_t(e.announced);
     // Deciphering judges a reading in either language; the repair reads German, as the traffic was.
     return runKeyed(request);
 }

@@ -177,7 +177,8 @@ int encipher(const QString &text, const Keys &keys)
     return 0;
 }
 
-int repair(const std::vector<transcription::Reading> &read, const Keys &keys, Language language)
+int repair(const std::vector<transcription::Reading> &read, const Keys &keys, Language language,
+           std::optional<std::size_t> announced)
 {
     QTextStream out(stdout);
     bool anyReads = false;
@@ -185,6 +186,7 @@ int repair(const std::vector<transcription::Reading> &read, const Keys &keys, La
         noteOn(read[i], i + 1, read.size());
         analysis::RepairSettings settings;
         settings.language = language;
+        settings.announced = announced;
         const analysis::RepairResult result = analysis::findRepairs(read[i], keys.order, keys.cells, keys.method, settings);
         if (read.size() > 1)
             out << CommandText::tr("Nachricht %1").arg(i + 1) << '\n';
@@ -220,6 +222,6 @@ int runKeyed(const KeyedRequest &request)
     if (!read)
         return refuseOnCommandLine(why);
     if (request.job == KeyedRequest::Job::Repair)
-        return repair(*read, *keys, request.language.value_or(Language::German));
+        return repair(*read, *keys, request.language.value_or(Language::German), request.announced);
     return decipher(*read, *keys, request.language);
 }

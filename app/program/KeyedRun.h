@@ -19,6 +19,7 @@ struct KeyedRequest {
     Method method = Method::Adfgvx;
     FillDirection direction = FillDirection::AtoZ; // of a keyword square
     std::optional<Language> language; // of the plaintext; none: either when deciphering, German when repairing
+    std::optional<std::size_t> announced; // the symbols a message's heading announces, where known
 };
 
 // Writes the result to standard output. Returns 0 done (and the plaintext reads), 1 nothing
