@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <mutex>
 #include <random>
 #include <tuple>
@@ -129,6 +130,8 @@ double cost(const RepairEdit &e, const std::vector<std::size_t> &groupStarts, st
 // like best, twice over, so that the second pass sees the letters the first put after each; and
 // sums its quadgrams.
 class Reader {
+    static constexpr std::size_t MostStates = 4096;
+
 public:
     explicit Reader(Language language)
         : m_table(quadgramTable(language).data())
@@ -136,43 +139,68 @@ public:
     {
     }
 
-    float quadgram(const std::string &t, std::size_t i) const
-    {
-        std::size_t index = 0;
-        for (std::size_t k = i; k < i + 4; ++k) {
-            const int symbol = quadgramSymbol(t[k]);
-            if (symbol < 0 || symbol == digitSymbol) // a number stands between words, as sum() reads it
-                return m_unseen;
-            index = index * quadgramSymbols + std::size_t(symbol);
-        }
-        return m_table[index];
-    }
-
-    float around(const std::string &t, std::size_t at) const
-    {
-        float sum = 0;
-        const std::size_t from = at >= 3 ? at - 3 : 0;
-        for (std::size_t i = from; i <= at && i + 4 <= t.size(); ++i)
-            sum += quadgram(t, i);
-        return sum;
-    }
-
+    // Every unknown letter at once: the sequence of candidates whose quadgrams, read as sum()
+    // reads them, add up highest; a dynamic program over the message whose state is the last
+    // three letters, so that two half-lost letters side by side are chosen together.
     void fill(std::string &text, const std::vector<const std::string *> &choices) const
     {
-        for (int pass = 0; pass < 2; ++pass)
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                if (!choices[i])
-                    continue;
-                const std::string &options = *choices[i];
-                char best = options.front();
-                float bestSum = -1e9f;
-                for (char c : options) {
-                    text[i] = c;
-                    if (const float s = around(text, i); s > bestSum)
-                        bestSum = s, best = c;
+        struct Node {
+            std::uint32_t key; // last three letters in base 27, times 4, plus how many letters so far (up to 3)
+            double score;
+            std::int32_t from; // node of the step before
+            char letter;
+        };
+        constexpr std::uint32_t Three = quadgramSymbols * quadgramSymbols * quadgramSymbols;
+        thread_local std::vector<std::int32_t> slot(std::size_t(Three) * 4, -1);
+        std::vector<std::vector<Node>> steps(text.size());
+        std::vector<Node> layer{{0, 0.0, -1, 0}};
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            std::vector<Node> &next = steps[i];
+            const std::string known(1, text[i]);
+            const std::string &options = choices[i] ? *choices[i] : known;
+            for (std::size_t n = 0; n < layer.size(); ++n)
+                for (const char c : options) {
+                    const std::uint32_t three = layer[n].key / 4, seen = layer[n].key % 4;
+                    std::uint32_t key = layer[n].key;
+                    double gain = 0;
+                    if (c == 'X' || (c >= '0' && c <= '9')) {
+                        gain = tuning::repairBetweenWords;
+                    } else if (c >= 'A' && c <= 'Z') {
+                        const std::uint32_t four = three * quadgramSymbols + std::uint32_t(c - 'A');
+                        gain = seen == 3 ? double(m_table[four]) : 0.0;
+                        key = (four % Three) * 4 + std::min<std::uint32_t>(seen + 1, 3);
+                    } else {
+                        gain = m_unseen;
+                        key = ((three * quadgramSymbols) % Three) * 4;
+                    }
+                    const double score = layer[n].score + gain;
+                    std::int32_t &at = slot[key];
+                    if (at < 0) {
+                        at = std::int32_t(next.size());
+                        next.push_back({key, score, std::int32_t(n), c});
+                    } else if (score > next[std::size_t(at)].score) {
+                        next[std::size_t(at)] = {key, score, std::int32_t(n), c};
+                    }
                 }
-                text[i] = best;
+            for (const Node &node : next)
+                slot[node.key] = -1;
+            // Long runs of letters known by nothing would grow the states past use: the best stay.
+            if (next.size() > MostStates) {
+                std::nth_element(next.begin(), next.begin() + MostStates, next.end(),
+                                 [](const Node &x, const Node &y) { return x.score > y.score; });
+                next.resize(MostStates);
             }
+            layer = next;
+        }
+        std::size_t best = 0;
+        for (std::size_t n = 1; n < layer.size(); ++n)
+            if (layer[n].score > layer[best].score)
+                best = n;
+        for (std::size_t i = text.size(); i-- > 0;) {
+            const Node &node = steps[i][best];
+            text[i] = node.letter;
+            best = std::size_t(node.from);
+        }
     }
 
     struct Sum {

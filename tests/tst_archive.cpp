@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace {
@@ -212,7 +213,8 @@ void tst_Archive::wholeGroupsLostAreFoundWhereTheyWere()
 void tst_Archive::theBlockP176bLost()
 {
     // "2305": the heading says 240 symbols, 220 came; the reading of 2026 puts four groups lost
-    // in one block after symbol 160. That block is among the readings offered, and reads.
+    // in one block after symbol 160, the half-lost letters filled together. The repair finds that
+    // block first, and its reading is the published one where the letters were not lost.
     const archive::Entry &m = messageNamed(QStringLiteral("p176b"));
     const archive::Key &key = *theArchive().keyOf(m);
     analysis::RepairSettings settings;
@@ -220,11 +222,19 @@ void tst_Archive::theBlockP176bLost()
     QCOMPARE(m.announced, 240);
     const analysis::RepairResult found =
         analysis::findRepairs(transcribed(m), periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, settings);
-    const std::vector<analysis::RepairEdit> block{{analysis::RepairEdit::Kind::Lost, 160, 20}};
-    const auto it = std::find_if(found.best.begin(), found.best.end(), [&](const analysis::Repaired &r) { return r.edits == block; });
-    QVERIFY(it != found.best.end());
-    QVERIFY(it->reads);
-    QVERIFY2(agreement(it->plaintext, lettersOf(m.reading)) >= 0.7, it->plaintext.c_str());
+    const analysis::Repaired &best = found.best.front();
+    QCOMPARE(best.edits, (std::vector<analysis::RepairEdit>{{analysis::RepairEdit::Kind::Lost, 160, 20}}));
+    QVERIFY(best.reads);
+    const std::string reading = lettersOf(m.reading);
+    QCOMPARE(best.plaintext.size(), reading.size());
+    // Letters deciphered, not filled, are capitals (a filled digit cannot be told from a read one).
+    std::size_t known = 0, same = 0;
+    for (std::size_t i = 0; i < reading.size(); ++i)
+        if (std::isupper(static_cast<unsigned char>(best.plaintext[i])))
+            ++known, same += best.plaintext[i] == reading[i];
+    QCOMPARE(same, known);
+    QVERIFY(known >= 90);
+    QVERIFY2(agreement(best.plaintext, reading) >= 0.8, best.plaintext.c_str());
 }
 
 void tst_Archive::theSameRepairEveryTime()
