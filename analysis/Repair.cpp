@@ -70,18 +70,11 @@ std::vector<RepairEdit> singleEdits(const transcription::Reading &message)
     return edits;
 }
 
-// Whole groups lost without a mark: as many symbols as the heading's count lacks where it is a
-// number of groups, else every number of groups up to a few; in one block between two groups, or
-// in two blocks.
+// Whole groups lost without a mark, in one block between two groups or in two blocks.
 std::vector<std::vector<RepairEdit>> lostGroups(const transcription::Reading &message, std::optional<std::size_t> announced)
 {
     const std::size_t received = message.symbols.size();
-    std::vector<std::size_t> counts;
-    if (announced && *announced > received && (*announced - received) % tuning::repairGroup == 0)
-        counts.push_back(*announced - received);
-    else
-        for (std::size_t groups = 1; groups <= tuning::repairMostLostGroups; ++groups)
-            counts.push_back(groups * tuning::repairGroup);
+    const std::vector<std::size_t> counts = lostGroupCounts(received, announced);
     std::vector<std::size_t> gaps = message.groupStarts;
     gaps.push_back(received);
     std::vector<std::vector<RepairEdit>> found;
@@ -213,7 +206,7 @@ public:
     // language's text, and each counts as a rare quadgram of its own. A letter filled in is the
     // likeliest, not a reading: a quadgram with one counts no better than ordinary text, so that
     // an edit gains nothing by making good letters unknown.
-    Sum sum(const std::string &t, const std::vector<const std::string *> &choices) const
+    Sum sum(const std::string &t, const std::vector<const std::string *> &choices, bool capFilled = true) const
     {
         Sum s;
         std::size_t index = 0, seen = 0, filledSince = 4;
@@ -231,7 +224,7 @@ public:
             if (seen < 4 && letter)
                 continue;
             const float q = letter ? m_table[index] : m_unseen;
-            s.sum += filledSince < 4 ? std::min(q, float(tuning::repairFilledQuadgram)) : q;
+            s.sum += capFilled && filledSince < 4 ? std::min(q, float(tuning::repairFilledQuadgram)) : q;
             ++s.quadgrams;
         }
         return s;
@@ -284,8 +277,34 @@ struct Evaluated {
     std::size_t quadgrams = 0;
 };
 
+// The filled letters whose best other candidate, the rest kept, leaves the text nearly as likely.
+std::vector<std::pair<std::size_t, char>> closeSeconds(const std::string &text, const std::vector<const std::string *> &options,
+                                                       const Reader &reader)
+{
+    std::vector<std::pair<std::size_t, char>> close;
+    const double chosen = reader.sum(text, options, false).sum;
+    std::string other = text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!options[i])
+            continue;
+        double best = -1e18;
+        char second = 0;
+        for (char c : *options[i]) {
+            if (c == text[i])
+                continue;
+            other[i] = c;
+            if (const double s = reader.sum(other, options, false).sum; s > best)
+                best = s, second = c;
+        }
+        other[i] = text[i];
+        if (second && chosen - best <= tuning::repairCloseSecond)
+            close.emplace_back(i, second);
+    }
+    return close;
+}
+
 Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
-                  const Reader &reader, const Choices &choices)
+                  const Reader &reader, const Choices &choices, bool withSeconds = false)
 {
     const std::size_t side = square::symbolLetters(method).size();
     const std::string rows = rowsOf(symbols, order);
@@ -321,6 +340,8 @@ Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, co
     read.symbols = symbols;
     const Reader::Sum sum = reader.sum(text, options);
     read.score = sum.quadgrams == 0 ? reader.unseen() : sum.sum / double(sum.quadgrams);
+    if (withSeconds)
+        read.closeSeconds = closeSeconds(text, options, reader);
     for (std::size_t i = 0; i < text.size(); ++i)
         if (options[i])
             text[i] = char(std::tolower(static_cast<unsigned char>(text[i])));
@@ -383,11 +404,21 @@ std::vector<Candidate> distinctBest(std::vector<Candidate> all, std::size_t coun
 
 } // namespace
 
+std::vector<std::size_t> lostGroupCounts(std::size_t received, std::optional<std::size_t> announced)
+{
+    if (announced && *announced > received && (*announced - received) % tuning::repairGroup == 0)
+        return {*announced - received};
+    std::vector<std::size_t> counts;
+    for (std::size_t groups = 1; groups <= tuning::repairMostLostGroups; ++groups)
+        counts.push_back(groups * tuning::repairGroup);
+    return counts;
+}
+
 Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square,
                      Method method, Language language)
 {
     const Reader reader(language);
-    Repaired read = evaluate(symbols, order, square, method, reader, Choices(square, method)).read;
+    Repaired read = evaluate(symbols, order, square, method, reader, Choices(square, method), true).read;
     read.reads = read.score >= tuning::repairReadsScore;
     return read;
 }
@@ -521,7 +552,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     if (!going)
         return best;
     for (Candidate &c : distinctBest(std::move(all), settings.kept)) {
-        Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices).read;
+        Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices, true).read;
         r.edits = std::move(c.edits);
         best.push_back(std::move(r));
     }

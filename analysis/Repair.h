@@ -23,6 +23,9 @@ struct Repaired {
     std::string plaintext;         // letters from unknown symbols or cells as the language likes them best, in small letters
     double score = -99;            // mean log10 quadgram share of the plaintext
     bool reads = false;            // reads as the language: better than any repair of a text that is none
+    // Letters filled in whose second candidate is close behind the one chosen: the letter's place
+    // in the plaintext and that candidate, in capitals.
+    std::vector<std::pair<std::size_t, char>> closeSeconds;
 };
 
 struct RepairSettings {
@@ -49,6 +52,10 @@ Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, 
 // Whether a message reads under its keys in the language asked for or, with none asked, in either.
 bool readsWithKey(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
                   std::optional<Language> language);
+
+// How many symbols whole lost groups are looked for with: as many as the heading's count lacks
+// where that is a number of groups, else every number of groups up to a few.
+std::vector<std::size_t> lostGroupCounts(std::size_t received, std::optional<std::size_t> announced);
 
 // The edits tried in the order of their likelihood: none, then one, then two at most; then whole
 // groups lost between groups, in one block or two. A reading reads when it is clearly better than

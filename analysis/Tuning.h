@@ -153,6 +153,9 @@ inline constexpr std::size_t repairMostShiftEdits = 3;
 inline constexpr std::size_t repairPolished = 8;
 // Symbols taken out that repeat the ones before them, at least a group's length, were sent twice.
 inline constexpr std::size_t repairGroup = 5;
+// A filled letter's second candidate is close behind when the plaintext with it is less likely by
+// no more than this (log10 of the quadgram sum): a tenth as likely.
+inline constexpr double repairCloseSecond = 1.0;
 // Whole groups the radio may lose without a mark where the heading gives no count: up to four.
 inline constexpr std::size_t repairMostLostGroups = 4;
 // What an edit costs in likelihood, in units of the quadgram sum (log10): a group sent twice is

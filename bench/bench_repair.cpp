@@ -2,12 +2,14 @@
 // with a key repaired on two cores, timed, with its score, what chance reaches, the verdict and
 // how much of the published reading it gives; then the calibration of the verdict, recounted:
 // every message under every other day's key and random symbols under every key, none of which
-// may read. Run by scripts/bench-repair.sh; BENCH_THREADS sets how many threads (2 unless set: the
+// may read; every entry of the intercept log that did not read as transcribed, repaired with its
+// heading's count; four groups planted lost in read entries. Run by scripts/bench-repair.sh; BENCH_THREADS sets how many threads (2 unless set: the
 // times are of two cores, the verdicts the same on any number).
 #include "analysis/Parallel.h"
 #include "analysis/Repair.h"
 #include "analysis/Tuning.h"
 #include "app/support/Archive.h"
+#include "app/support/ArchiveTexts.h"
 #include "app/support/TextCodec.h"
 #include "cipher/PeriodKeys.h"
 
@@ -34,6 +36,95 @@ double secondsOf(const std::function<void()> &work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+analysis::RepairResult repairedWithCount(const archive::Entry &m, const archive::Key &key, const transcription::Reading &r)
+{
+    analysis::RepairSettings settings;
+    if (m.announced > 0)
+        settings.announced = std::size_t(m.announced);
+    return analysis::findRepairs(r, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, settings);
+}
+
+// Every entry of the log under a key with its square that did not read as transcribed, repaired
+// with its heading's count: the time and verdict of each, and how much of a published reading.
+void theLog(const archive::Archive &a)
+{
+    std::printf("\n| entry | read in the data set | received | announced | seconds | best edits | score | chance | reads | of the reading |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    int entries = 0, reads = 0, agreeing = 0, withReading = 0;
+    double total = 0, longest = 0;
+    for (const archive::Entry &m : a.entries) {
+        const archive::Key *key = a.keyOf(m);
+        if (m.inList2017 || !key || key->square.empty() || m.ciphertext.isEmpty() || m.state() == archive::State::AsTranscribed)
+            continue;
+        const transcription::Reading r = transcribed(m);
+        analysis::RepairResult found;
+        const double seconds = secondsOf([&] { found = repairedWithCount(m, *key, r); });
+        const analysis::Repaired &best = found.best.front();
+        const double agrees = m.reading.isEmpty() ? -1 : agreement(best.plaintext, lettersOf(m.reading));
+        std::printf("| %s | %s | %zu | %d | %.1f | %zu | %.2f | %.2f | %s | %s |\n", qPrintable(m.name),
+                    qPrintable(archive::stateName(m.state())), r.symbols.size(), m.announced, seconds, best.edits.size(),
+                    best.score, found.chance, best.reads ? "yes" : "no",
+                    agrees < 0 ? "–" : qPrintable(QString::number(100 * agrees, 'f', 0) + QStringLiteral(" %")));
+        ++entries, reads += best.reads ? 1 : 0, total += seconds, longest = std::max(longest, seconds);
+        if (agrees >= 0)
+            ++withReading, agreeing += best.reads && agrees >= 0.8 ? 1 : 0;
+    }
+    std::printf("\n%d entries, %d called a reading; of the %d with a published reading, %d read with at least 80 %% of "
+                "its letters; %.1f s in all, the longest %.1f s.\n", entries, reads, withReading, agreeing, total, longest);
+}
+
+// Four groups taken out of entries read as transcribed at a random place between groups, with no
+// heading's count to say so: how often the block goes back where it was, and whether anything is
+// called a reading that is not the message's.
+void plantedGaps(const archive::Archive &a)
+{
+    std::vector<const archive::Entry *> read;
+    for (const archive::Entry &m : a.entries) {
+        const transcription::Reading r = m.ciphertext.isEmpty() ? transcription::Reading{} : transcribed(m);
+        const bool ofFive = r.groupStarts.size() > 12 && r.unknown == 0
+            && std::all_of(r.groupStarts.begin() + 1, r.groupStarts.end(), [&](std::size_t s) { return s % 5 == 0; });
+        if (!m.inList2017 && m.state() == archive::State::AsTranscribed && ofFive && a.keyOf(m)->square.find('?') == std::string::npos)
+            read.push_back(&m);
+    }
+    std::mt19937 random(1918);
+    std::shuffle(read.begin(), read.end(), random);
+    int placed = 0, falseReadings = 0, cases = 0;
+    double seconds = 0;
+    for (const archive::Entry *m : read) {
+        if (cases == 60)
+            break;
+        transcription::Reading r = transcribed(*m);
+        std::uniform_int_distribution<std::size_t> where(1, r.groupStarts.size() - 6);
+        const std::size_t group = where(random), at = r.groupStarts[group];
+        r.symbols.erase(at, 20);
+        r.groupStarts.erase(r.groupStarts.begin() + std::ptrdiff_t(group), r.groupStarts.begin() + std::ptrdiff_t(group) + 4);
+        for (std::size_t g = group; g < r.groupStarts.size(); ++g)
+            r.groupStarts[g] -= 20;
+        const archive::Key &key = *a.keyOf(*m);
+        analysis::RepairResult found;
+        seconds += secondsOf([&] {
+            found = analysis::findRepairs(r, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {});
+        });
+        const analysis::Repaired &best = found.best.front();
+        const bool right = best.edits == std::vector<analysis::RepairEdit>{{analysis::RepairEdit::Kind::Lost, at, 20}};
+        placed += right ? 1 : 0;
+        const bool wrongReading = best.reads && agreement(best.plaintext, lettersOf(m->reading)) < 0.8;
+        falseReadings += wrongReading ? 1 : 0;
+        ++cases;
+        if (!right || wrongReading) {
+            std::string edits;
+            for (const analysis::RepairEdit &e : best.edits)
+                edits += " " + std::to_string(e.count) + (e.kind == analysis::RepairEdit::Kind::Lost ? " lost at " : " out at ")
+                    + std::to_string(e.position);
+            std::printf("  %s, four groups lost at %zu: best%s, %s\n", qPrintable(m->name), at, edits.c_str(),
+                        best.reads ? (wrongReading ? "called a reading, wrongly" : "reads") : "does not read");
+        }
+    }
+    std::printf("\nPlanted: four groups lost at a random place between groups in %d entries read as transcribed, no "
+                "count given: the block put back where it was in %d; %d called a reading that is not the message's; "
+                "%.1f s each on average.\n", cases, placed, falseReadings, seconds / std::max(cases, 1));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,6 +138,15 @@ int main(int argc, char *argv[])
         return 1;
     }
     const archive::Archive &a = *loaded.archive;
+    // Which parts: "list" (the list of 2017 and the calibration), "log", "planted"; all unless named.
+    const QStringList parts = app.arguments().mid(1);
+    const auto wanted = [&](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
+    if (wanted("log"))
+        theLog(a);
+    if (wanted("planted"))
+        plantedGaps(a);
+    if (!wanted("list"))
+        return 0;
 
     std::printf("| message | symbols | key | seconds | best edits | score | chance | reads | of the reading |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");

@@ -234,6 +234,12 @@ void tst_Archive::theBlockP176bLost()
             ++known, same += best.plaintext[i] == reading[i];
     QCOMPARE(same, known);
     QVERIFY(known >= 90);
+    // Where a filled letter is not the published one, the published one is often close behind and
+    // named: "VERBtSZ" has A close behind for its t, the two digits "6" have the clerks' X.
+    for (const std::pair<std::size_t, char> second : {std::pair<std::size_t, char>{48, 'A'}, {56, 'X'}, {64, 'X'}}) {
+        QCOMPARE(reading[second.first], second.second);
+        QVERIFY(std::find(best.closeSeconds.begin(), best.closeSeconds.end(), second) != best.closeSeconds.end());
+    }
     QVERIFY2(agreement(best.plaintext, reading) >= 0.8, best.plaintext.c_str());
 }
 

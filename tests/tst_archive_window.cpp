@@ -75,6 +75,7 @@ private slots:
     void aMessageOpensInTheDecoderWithItsKey();
     void anUnsolvedMessageOpensInTheAnalysis();
     void theSearchFindsWhatTheRadioLost();
+    void theHeadingsCountFindsTheLostGroups();
     void closingTheSearchStopsIt();
     void anOddCountIsSaidNotRefused();
     void aMessageThatDoesNotReadPointsToTheRepair_data();
@@ -208,6 +209,19 @@ void tst_ArchiveWindow::theSearchFindsWhatTheRadioLost()
     QVERIFY2(plaintext.startsWith(QStringLiteral("KEINESTOER")), qPrintable(plaintext));
     QVERIFY(plaintext.contains(QStringLiteral("IMMARSCHAUFBELGRAD")));
     QVERIFY(valueOf(decoder, "Geheimtext").contains(QLatin1Char('?')));
+}
+
+void tst_ArchiveWindow::theHeadingsCountFindsTheLostGroups()
+{
+    // p176b came with a heading of 240 symbols and has 220: the search in the decoder knows it,
+    // says it, and puts the four groups back as one block where the reading of 2026 has them.
+    ShownForm shown;
+    DecipherWindow *decoder = messageInDecoder(shown.form, QStringLiteral("p176b"));
+    RepairDialog *repair = startRepair(decoder);
+    QVERIFY(repair->findChild<QLabel *>(QStringLiteral("Introduction"))->text().contains(QStringLiteral("Der Kopf nennt 240 Symbole, angekommen sind 220")));
+    QTRY_VERIFY_WITH_TIMEOUT(!repair->running(), 30000 * TEST_TIME_FACTOR);
+    const QString best = named<QTableWidget>(repair, "Lesarten")->item(0, 0)->text();
+    QVERIFY2(best.contains(QStringLiteral("20 Symbole fehlen vor Symbol 161")), qPrintable(best));
 }
 
 void tst_ArchiveWindow::closingTheSearchStopsIt()

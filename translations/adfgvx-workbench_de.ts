@@ -421,6 +421,16 @@
     </message>
 </context>
 <context>
+    <name>RepairDialog</name>
+    <message numerus="yes">
+        <source>Der Kopf nennt %n Symbole, angekommen sind %1: die ganzen Gruppen werden mit den %2 fehlenden gesucht.</source>
+        <translation>
+            <numerusform>Der Kopf nennt %n Symbol, angekommen sind %1: die ganzen Gruppen werden mit den %2 fehlenden gesucht.</numerusform>
+            <numerusform>Der Kopf nennt %n Symbole, angekommen sind %1: die ganzen Gruppen werden mit den %2 fehlenden gesucht.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StepTexts</name>
     <message numerus="yes">
         <source>%n Symbole</source>

@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Stand</source>
-        <translation>Status</translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Noch von niemandem gelesen.</source>
@@ -3004,16 +3004,24 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <source>Keine Reparatur ergibt einen Text, der sich als %1 liest.</source>
         <translation>No repair gives a text that reads as %1.</translation>
     </message>
+    <message>
+        <source>Buchstabe %1 auch %2</source>
+        <translation>letter %1 also %2</translation>
+    </message>
+    <message>
+        <source>Knapp dahinter: %1.</source>
+        <translation>Close behind: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>RepairDialog</name>
     <message>
         <source>Fehlstellen suchen</source>
         <translation>Find what the radio lost</translation>
-    </message>
-    <message>
-        <source>Der Funk hat Symbole verloren, doppelt oder zu viel gesendet. Mit den Schlüsseln der Eingaben werden die wahrscheinlichsten Schäden probiert: bis zu fünf Symbole an einer Stelle, doppelte Gruppen, bis zu drei Änderungen, auch an Stellen, die einzeln nichts verbessern; unlesbare Symbole werden ergänzt. Kleine Buchstaben im Klartext sind ergänzt, nicht gelesen.</source>
-        <translation>The radio lost symbols, or sent them twice or in excess. With the keys of the inputs the likeliest faults are tried: up to five symbols at one place, doubled groups, up to three edits, also in places that improve nothing alone; symbols that cannot be read are filled in. Small letters in the plaintext are filled in, not read.</translation>
     </message>
     <message>
         <source>Fortschritt der Suche</source>
@@ -3094,6 +3102,21 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Die erste Lesart liest sich als Text; ergänzte Buchstaben sind geraten.</source>
         <translation>The first reading reads as text; letters filled in are guesses.</translation>
+    </message>
+    <message>
+        <source>Der Funk hat Symbole verloren, doppelt oder zu viel gesendet. Mit den Schlüsseln der Eingaben werden die wahrscheinlichsten Schäden probiert: bis zu fünf Symbole an einer Stelle, ganze Gruppen zwischen zwei Gruppen (an einer Stelle oder an zweien), doppelte Gruppen, bis zu drei Änderungen, auch an Stellen, die einzeln nichts verbessern; unlesbare Symbole werden ergänzt. Kleine Buchstaben im Klartext sind ergänzt, nicht gelesen.</source>
+        <translation>The radio lost symbols, or sent them twice or in excess. With the keys of the inputs the likeliest faults are tried: up to five symbols at one place, whole groups between two groups (at one place or at two), doubled groups, up to three edits, also in places that improve nothing alone; symbols that cannot be read are filled in. Small letters in the plaintext are filled in, not read.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Kopf nennt %n Symbole, angekommen sind %1: die ganzen Gruppen werden mit den %2 fehlenden gesucht.</source>
+        <translation>
+            <numerusform>The heading announces %n symbol, %1 arrived: whole groups are looked for with the %2 missing.</numerusform>
+            <numerusform>The heading announces %n symbols, %1 arrived: whole groups are looked for with the %2 missing.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Knapp dahinter</source>
+        <translation>Close behind</translation>
     </message>
 </context>
 <context>

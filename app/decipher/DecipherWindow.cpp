@@ -396,6 +396,9 @@ void DecipherWindow::findDamage()
                                       toWindows1252(m_ui->TranspositionKeywordEdit->text()))))
         return;
     RepairDialog::Inputs inputs{keys.transcription(), keys.state().Plan.order, keys.squareCells(), method(), Language::German};
+    // A message of the archive as it came: its heading says how many symbols were sent.
+    if (m_handed && shows(*m_handed, true))
+        inputs.announced = m_handed->announced;
     auto *dialog = new RepairDialog(std::move(inputs), this);
     connect(dialog, &RepairDialog::taken, this, [this](const QString &ciphertext) {
         replaceUndoably(m_ui->CiphertextMemo, ciphertext);

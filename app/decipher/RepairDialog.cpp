@@ -15,6 +15,7 @@ RepairDialog::RepairDialog(Inputs inputs, QWidget *parent)
     , m_ui(std::make_unique<Ui::RepairDialog>())
 {
     m_ui->setupUi(this);
+    sayWhatIsLookedFor();
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->ReadingsTable->setColumnCount(3);
     headTable();
@@ -49,6 +50,7 @@ void RepairDialog::start()
     m_watcher.setFuture(QtConcurrent::run([inputs, shared] {
         analysis::RepairSettings settings;
         settings.language = inputs.language;
+        settings.announced = inputs.announced;
         return analysis::findRepairs(inputs.message, inputs.order, inputs.cells, inputs.method, settings, [shared](double s) {
             shared->share = s;
             return !shared->stop.load();
@@ -110,11 +112,15 @@ void RepairDialog::showReading()
     if (!chosen) {
         m_ui->MarkedMemo->clear();
         m_ui->PlaintextMemo->clear();
+        m_ui->SecondsLabel->clear();
         return;
     }
     const analysis::Repaired &r = m_result.best[std::size_t(row)];
     m_ui->MarkedMemo->setPlainText(fromWindows1252(analysis::markedSymbols(m_inputs.message.symbols, r.edits)));
     m_ui->PlaintextMemo->setPlainText(fromWindows1252(r.plaintext));
+    const QString seconds = repairtexts::closeSeconds(r);
+    m_ui->SecondsLabel->setText(seconds);
+    m_ui->SecondsLabel->setAccessibleDescription(seconds);
 }
 
 void RepairDialog::take()
@@ -126,10 +132,25 @@ void RepairDialog::take()
     accept();
 }
 
+// The heading's count, where the message came with one, says what the search looks for.
+void RepairDialog::sayWhatIsLookedFor()
+{
+    const std::size_t received = m_inputs.message.symbols.size();
+    const std::vector<std::size_t> lost = analysis::lostGroupCounts(received, m_inputs.announced);
+    if (!m_inputs.announced || lost.size() != 1)
+        return;
+    m_ui->Introduction->setText(m_ui->Introduction->text() + QLatin1Char(' ')
+                                + tr("Der Kopf nennt %n Symbole, angekommen sind %1: die ganzen Gruppen werden mit den "
+                                     "%2 fehlenden gesucht.", nullptr, int(*m_inputs.announced))
+                                      .arg(received)
+                                      .arg(lost.front()));
+}
+
 void RepairDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        sayWhatIsLookedFor();
         headTable();
         if (m_done)
             showResult();

@@ -26,6 +26,7 @@ public:
         std::string cells;
         Method method = Method::Adfgvx;
         Language language = Language::German;
+        std::optional<std::size_t> announced; // by the message's heading, where known
     };
 
     explicit RepairDialog(Inputs inputs, QWidget *parent = nullptr);
@@ -47,6 +48,7 @@ private:
     void start();
     void finished();
     void headTable();
+    void sayWhatIsLookedFor();
     void showResult();
     void showReading();
     void take();

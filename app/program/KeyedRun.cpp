@@ -195,6 +195,8 @@ int repair(const std::vector<transcription::Reading> &read, const Keys &keys, La
             out << CommandText::tr("%1. %2 (%3)").arg(++place).arg(repairtexts::editsText(r.edits), repairtexts::verdict(r, language)) << '\n'
                 << "   " << fromWindows1252(analysis::markedSymbols(read[i].symbols, r.edits)) << '\n'
                 << "   " << fromWindows1252(r.plaintext) << '\n';
+            if (const QString seconds = repairtexts::closeSeconds(r); !seconds.isEmpty())
+                out << "   " << seconds << '\n';
         }
         const bool reads = !result.best.empty() && result.best.front().reads;
         if (!reads)

@@ -19,6 +19,8 @@ std::optional<DecipherHandOver> handOverOf(const Archive &archive, const Entry &
     handed.ciphertext = entry.ciphertext;
     handed.substitutionKeyword = rows.join(QLatin1Char(' '));
     handed.transpositionKeyword = QString::fromStdString(periodkeys::ranksText(key->ranks));
+    if (entry.announced > 0)
+        handed.announced = std::size_t(entry.announced);
     return handed;
 }
 

@@ -16,4 +16,6 @@ struct DecipherHandOver {
     FillDirection direction = FillDirection::AtoZ;
     // The text the finished pass substituted (Windows-1252), when there was a finished pass.
     std::optional<std::string> substitutedText;
+    // The symbols a message's heading announces, for one of the archive that gives a count.
+    std::optional<std::size_t> announced;
 };

@@ -55,4 +55,14 @@ QString nothingReads(Language language)
     return RepairText::tr("Keine Reparatur ergibt einen Text, der sich als %1 liest.").arg(messages::languageName(language));
 }
 
+QString closeSeconds(const analysis::Repaired &repaired)
+{
+    if (repaired.closeSeconds.empty())
+        return {};
+    QStringList each;
+    for (const auto &[place, letter] : repaired.closeSeconds)
+        each << RepairText::tr("Buchstabe %1 auch %2").arg(place + 1).arg(QChar::fromLatin1(letter));
+    return RepairText::tr("Knapp dahinter: %1.").arg(each.join(RepairText::tr(", ")));
+}
+
 } // namespace repairtexts

@@ -13,5 +13,8 @@ QString editsText(const std::vector<analysis::RepairEdit> &edits);
 QString verdict(const analysis::Repaired &repaired, Language language);
 // When no repair reads.
 QString nothingReads(Language language);
+// The filled letters whose second candidate is close behind ("Knapp dahinter: Buchstabe 17
+// auch E, Buchstabe 49 auch A."), or nothing.
+QString closeSeconds(const analysis::Repaired &repaired);
 
 } // namespace repairtexts
