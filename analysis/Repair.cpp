@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <mutex>
 #include <random>
+#include <string_view>
 #include <tuple>
 
 namespace analysis {
@@ -123,7 +124,7 @@ double cost(const RepairEdit &e, const std::vector<std::size_t> &groupStarts, st
 // like best, twice over, so that the second pass sees the letters the first put after each; and
 // sums its quadgrams.
 class Reader {
-    static constexpr std::size_t MostStates = 4096;
+    static constexpr std::size_t MostStates = 256;
 
 public:
     explicit Reader(Language language)
@@ -132,29 +133,73 @@ public:
     {
     }
 
-    // Every unknown letter at once: the sequence of candidates whose quadgrams, read as sum()
+    // Every unknown letter at once, for the readings a search ends with: the sequence of candidates whose quadgrams, read as sum()
     // reads them, add up highest; a dynamic program over the message whose state is the last
     // three letters, so that two half-lost letters side by side are chosen together.
-    void fill(std::string &text, const std::vector<const std::string *> &choices) const
+    float quadgram(const std::string &t, std::size_t i) const
+    {
+        std::size_t index = 0;
+        for (std::size_t k = i; k < i + 4; ++k) {
+            const int symbol = quadgramSymbol(t[k]);
+            if (symbol < 0 || symbol == digitSymbol) // a number stands between words, as sum() reads it
+                return m_unseen;
+            index = index * quadgramSymbols + std::size_t(symbol);
+        }
+        return m_table[index];
+    }
+
+    float around(const std::string &t, std::size_t at) const
+    {
+        float sum = 0;
+        const std::size_t from = at >= 3 ? at - 3 : 0;
+        for (std::size_t i = from; i <= at && i + 4 <= t.size(); ++i)
+            sum += quadgram(t, i);
+        return sum;
+    }
+
+    // Each unknown letter in turn, twice over, as the quadgrams around it like it best: quick
+    // enough for the thousands of candidates a search ranks.
+    void fillEach(std::string &text, const std::vector<const std::string *> &choices) const
+    {
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (!choices[i])
+                    continue;
+                const std::string &options = *choices[i];
+                char best = options.front();
+                float bestSum = -1e9f;
+                for (char c : options) {
+                    text[i] = c;
+                    if (const float s = around(text, i); s > bestSum)
+                        bestSum = s, best = c;
+                }
+                text[i] = best;
+            }
+    }
+
+    void fillTogether(std::string &text, const std::vector<const std::string *> &choices) const
     {
         struct Node {
             std::uint32_t key; // last three letters in base 27, times 4, plus how many letters so far (up to 3)
             double score;
-            std::int32_t from; // node of the step before
+            std::int32_t from; // node of the step before, in nodes
             char letter;
         };
         constexpr std::uint32_t Three = quadgramSymbols * quadgramSymbols * quadgramSymbols;
+        // One array of every step's states, kept between calls: the search runs it thousands of times.
         thread_local std::vector<std::int32_t> slot(std::size_t(Three) * 4, -1);
-        std::vector<std::vector<Node>> steps(text.size());
-        std::vector<Node> layer{{0, 0.0, -1, 0}};
+        thread_local std::vector<Node> nodes;
+        nodes.clear();
+        nodes.push_back({0, 0.0, -1, 0});
+        std::size_t before = 0, after = 1; // the states of the step before
         for (std::size_t i = 0; i < text.size(); ++i) {
-            std::vector<Node> &next = steps[i];
-            const std::string known(1, text[i]);
-            const std::string &options = choices[i] ? *choices[i] : known;
-            for (std::size_t n = 0; n < layer.size(); ++n)
+            const std::string_view options = choices[i] ? std::string_view(*choices[i]) : std::string_view(&text[i], 1);
+            const std::size_t begin = nodes.size();
+            for (std::size_t n = before; n < after; ++n) {
+                const Node prev = nodes[n];
+                const std::uint32_t three = prev.key / 4, seen = prev.key % 4;
                 for (const char c : options) {
-                    const std::uint32_t three = layer[n].key / 4, seen = layer[n].key % 4;
-                    std::uint32_t key = layer[n].key;
+                    std::uint32_t key = prev.key;
                     double gain = 0;
                     if (c == 'X' || (c >= '0' && c <= '9')) {
                         gain = tuning::repairBetweenWords;
@@ -166,33 +211,33 @@ public:
                         gain = m_unseen;
                         key = ((three * quadgramSymbols) % Three) * 4;
                     }
-                    const double score = layer[n].score + gain;
+                    const Node next{key, prev.score + gain, std::int32_t(n), c};
                     std::int32_t &at = slot[key];
                     if (at < 0) {
-                        at = std::int32_t(next.size());
-                        next.push_back({key, score, std::int32_t(n), c});
-                    } else if (score > next[std::size_t(at)].score) {
-                        next[std::size_t(at)] = {key, score, std::int32_t(n), c};
+                        at = std::int32_t(nodes.size());
+                        nodes.push_back(next);
+                    } else if (next.score > nodes[std::size_t(at)].score) {
+                        nodes[std::size_t(at)] = next;
                     }
                 }
-            for (const Node &node : next)
-                slot[node.key] = -1;
-            // Long runs of letters known by nothing would grow the states past use: the best stay.
-            if (next.size() > MostStates) {
-                std::nth_element(next.begin(), next.begin() + MostStates, next.end(),
-                                 [](const Node &x, const Node &y) { return x.score > y.score; });
-                next.resize(MostStates);
             }
-            layer = next;
+            for (std::size_t n = begin; n < nodes.size(); ++n)
+                slot[nodes[n].key] = -1;
+            // Long runs of letters known by nothing would grow the states past use: the best stay.
+            if (nodes.size() - begin > MostStates) {
+                std::nth_element(nodes.begin() + std::ptrdiff_t(begin), nodes.begin() + std::ptrdiff_t(begin + MostStates),
+                                 nodes.end(), [](const Node &x, const Node &y) { return x.score > y.score; });
+                nodes.resize(begin + MostStates);
+            }
+            before = begin, after = nodes.size();
         }
-        std::size_t best = 0;
-        for (std::size_t n = 1; n < layer.size(); ++n)
-            if (layer[n].score > layer[best].score)
+        std::size_t best = before;
+        for (std::size_t n = before + 1; n < after; ++n)
+            if (nodes[n].score > nodes[best].score)
                 best = n;
         for (std::size_t i = text.size(); i-- > 0;) {
-            const Node &node = steps[i][best];
-            text[i] = node.letter;
-            best = std::size_t(node.from);
+            text[i] = nodes[best].letter;
+            best = std::size_t(nodes[best].from);
         }
     }
 
@@ -303,8 +348,12 @@ std::vector<std::pair<std::size_t, char>> closeSeconds(const std::string &text, 
     return close;
 }
 
+// How a candidate is read: quickly, for ranking the many; exactly, with the close second
+// candidates of its filled letters, for the few it ends with.
+enum class Reading { Quick, Exact };
+
 Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
-                  const Reader &reader, const Choices &choices, bool withSeconds = false)
+                  const Reader &reader, const Choices &choices, Reading how = Reading::Quick)
 {
     const std::size_t side = square::symbolLetters(method).size();
     const std::string rows = rowsOf(symbols, order);
@@ -334,13 +383,15 @@ Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, co
         text += known == 0 ? periodkeys::UnknownCell : known;
         options.push_back(choice);
     }
-    if (anyUnknown)
-        reader.fill(text, options);
+    if (anyUnknown && how == Reading::Exact)
+        reader.fillTogether(text, options);
+    else if (anyUnknown)
+        reader.fillEach(text, options);
     Repaired read;
     read.symbols = symbols;
     const Reader::Sum sum = reader.sum(text, options);
     read.score = sum.quadgrams == 0 ? reader.unseen() : sum.sum / double(sum.quadgrams);
-    if (withSeconds)
+    if (how == Reading::Exact)
         read.closeSeconds = closeSeconds(text, options, reader);
     for (std::size_t i = 0; i < text.size(); ++i)
         if (options[i])
@@ -418,7 +469,7 @@ Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, 
                      Method method, Language language)
 {
     const Reader reader(language);
-    Repaired read = evaluate(symbols, order, square, method, reader, Choices(square, method), true).read;
+    Repaired read = evaluate(symbols, order, square, method, reader, Choices(square, method), Reading::Exact).read;
     read.reads = read.score >= tuning::repairReadsScore;
     return read;
 }
@@ -444,11 +495,11 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     const std::string &original = message.symbols;
     const std::vector<RepairEdit> singles = singleEdits(message);
     const std::size_t baseQuadgrams = evaluate(original, order, square, method, reader, choices).quadgrams;
-    const auto tryEdits = [&](std::vector<RepairEdit> edits) {
+    const auto tryEdits = [&](std::vector<RepairEdit> edits, Reading how = Reading::Quick) {
         edits = repeatsSentTwice(std::move(edits), original);
         Candidate c;
         const std::string symbols = withEdits(original, edits);
-        const Evaluated e = evaluate(symbols, order, square, method, reader, choices);
+        const Evaluated e = evaluate(symbols, order, square, method, reader, choices, how);
         c.rank = rankSum(e, baseQuadgrams);
         for (const RepairEdit &e : edits)
             c.rank -= cost(e, message.groupStarts, original.size());
@@ -551,8 +602,13 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     std::vector<Repaired> best;
     if (!going)
         return best;
-    for (Candidate &c : distinctBest(std::move(all), settings.kept)) {
-        Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices, true).read;
+    // The likeliest ranked again with their letters filled exactly, which a quick fill can
+    // misjudge where many letters lost a symbol.
+    std::vector<Candidate> finalists = distinctBest(std::move(all), std::max(settings.kept, tuning::repairExactlyRead));
+    for (Candidate &c : finalists)
+        c = tryEdits(std::move(c.edits), Reading::Exact);
+    for (Candidate &c : distinctBest(std::move(finalists), settings.kept)) {
+        Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices, Reading::Exact).read;
         r.edits = std::move(c.edits);
         best.push_back(std::move(r));
     }

@@ -153,6 +153,8 @@ inline constexpr std::size_t repairMostShiftEdits = 3;
 inline constexpr std::size_t repairPolished = 8;
 // Symbols taken out that repeat the ones before them, at least a group's length, were sent twice.
 inline constexpr std::size_t repairGroup = 5;
+// The likeliest repairs of a search, ranked again with their filled letters chosen together.
+inline constexpr std::size_t repairExactlyRead = 40;
 // A filled letter's second candidate is close behind when the plaintext with it is less likely by
 // no more than this (log10 of the quadgram sum): a tenth as likely.
 inline constexpr double repairCloseSecond = 1.0;

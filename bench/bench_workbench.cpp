@@ -1,6 +1,7 @@
 // On-demand measurements, printed as a table: start-up to the first painted frame and peak
 // memory against a bare main window, every step on a full board including its repaint, and
 // the cleaning of large pasted texts. Run it under a real X server (scripts/bench.sh).
+#include "app/archive/ArchiveDialog.h"
 #include "app/decipher/DecipherWindow.h"
 #include "app/encipher/Unit1.h"
 #include "app/paper/ExerciseSheets.h"
@@ -274,8 +275,9 @@ void startupRows(int runs)
     row("peak memory ratio workbench / bare", ratios(formKb, bareKb), "×", "≤ 1.5");
 }
 
-// Opens the decoder for the first time, after a whole pass, and reports until its first frame.
-int decipherOpenChild(int argc, char **argv)
+// Opens a window of the workbench's for the first time, after a whole pass, and reports until
+// its first frame: the decoder, or the archive (read from its file when first opened).
+int openChild(int argc, char **argv, const char *action, bool (*ofWindow)(QWidget *))
 {
     QApplication app(argc, argv);
     prepareApplication();
@@ -288,20 +290,22 @@ int decipherOpenChild(int argc, char **argv)
     for (const char *name : passSteps)
         form.findChild<QAbstractButton *>(name)->click();
     const auto t0 = Clock::now();
-    form.findChild<QAction *>("ActionDecipher")->trigger();
+    form.findChild<QAction *>(action)->trigger();
     bool painted = false;
-    // The first paint of anything in the decoder: its frame is drawn by its children.
+    // The first paint of anything in the window: its frame is drawn by its children.
     struct Watch : QObject {
         bool *painted;
+        bool (*ofWindow)(QWidget *);
         bool eventFilter(QObject *o, QEvent *e) override
         {
             auto *w = qobject_cast<QWidget *>(o);
-            if (e->type() == QEvent::Paint && w && qobject_cast<DecipherWindow *>(w->window()))
+            if (e->type() == QEvent::Paint && w && ofWindow(w->window()))
                 *painted = true;
             return false;
         }
     } watch;
     watch.painted = &painted;
+    watch.ofWindow = ofWindow;
     qApp->installEventFilter(&watch);
     while (!painted)
         QCoreApplication::processEvents();
@@ -329,10 +333,13 @@ double timedClick(QAbstractButton *button)
 
 void decipherRows(int runs)
 {
-    std::vector<double> openMs;
-    for (int i = 0; i < runs; ++i)
+    std::vector<double> openMs, archiveMs;
+    for (int i = 0; i < runs; ++i) {
         openMs.push_back(runChild("--decipher-open").ms);
+        archiveMs.push_back(runChild("--archive-open").ms);
+    }
     row("Entschlüsseln …: decoder opened, first frame", openMs, "ms", "< 100");
+    row("Funksprüche 1918 …: 710 entries, first frame", archiveMs, "ms", "< 100");
 }
 
 void stepRows(int runs)
@@ -462,7 +469,9 @@ int main(int argc, char **argv)
     if (mode.rfind("--startup-", 0) == 0)
         return startupChild(argc, argv, mode.substr(10));
     if (mode == "--decipher-open")
-        return decipherOpenChild(argc, argv);
+        return openChild(argc, argv, "ActionDecipher", [](QWidget *w) { return qobject_cast<DecipherWindow *>(w) != nullptr; });
+    if (mode == "--archive-open")
+        return openChild(argc, argv, "ActionArchive", [](QWidget *w) { return qobject_cast<ArchiveDialog *>(w) != nullptr; });
 
     QStandardPaths::setTestModeEnabled(true); // the files it saves stay out of the user's recent files
     QApplication app(argc, argv);
