@@ -306,12 +306,35 @@ void tst_Batch::badOptionsWriteNothing()
 
 void tst_Batch::helpListsEveryOption()
 {
+    // The program's help names every job and, for the form without one, the option of each job
+    // with the options that belong to it; each job's help lists its own, the other language's
+    // name beside each; every line fits a terminal of 80 columns, in both languages.
     const Run run = runProgram({"--help"});
     QCOMPARE(run.exitCode, 0);
-    for (const char *option : {"--uebungsblaetter", "--anzahl", "--art", "--verfahren", "--richtung", "--laenge",
-                               "--schluessellaenge", "--keylaenge", "--key-length", "--seed", "--ohne-loesungen", "--analyse",
-                               "--klartext", "--zeit", "--help", "--version"})
-        QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    for (const char *named : {"verschluesseln (encipher)", "entschluesseln (decipher)", "reparieren (repair)",
+                              "analysieren (analyze)", "uebungsblaetter (worksheets)", "pruefen (check)", "archiv (archive)",
+                              "--uebungsblaetter DATEI.pdf", "--analyse DATEI", "--pruefen CODE", "--ohne-loesungen", "--klartext",
+                              "--help", "--version"})
+        QVERIFY2(run.out.contains(QLatin1String(named)), named);
+    const QList<std::pair<QStringList, QStringList>> jobHelps{
+        {{"uebungsblaetter", "--help"}, {"--anzahl <n>", "--schluessellaenge <n>", "Auch --key-length.", "Exit-Status:"}},
+        {{"analysieren", "--help"}, {"--klartext <datei>", "--zeit <sekunden>", "--leise", "Beispiel:"}},
+        {{"pruefen", "--help"}, {"Aufruf: adfgvx-workbench pruefen [Optionen] CODE", "--aufgabe <n>", "--antwort <text>"}},
+        {{"archiv", "--help"}, {"--liste-2017", "--sortieren <nach>", "--call-sign."}},
+        {{"verschluesseln", "-h"}, {"--quadrat <felder>", "Auch --square.", "\\\n      --quadrat NACHTIGALL"}}};
+    for (const auto &[arguments, shown] : jobHelps) {
+        const Run help = runProgram(arguments);
+        QCOMPARE(help.exitCode, 0);
+        for (const QString &s : shown)
+            QVERIFY2(help.out.contains(s), qPrintable(arguments.front() + QStringLiteral(": ") + s));
+    }
+    for (const QString &desktop : {QStringLiteral("de_DE.UTF-8"), QStringLiteral("en_GB.UTF-8")})
+        for (const QStringList &arguments : {QStringList{"--help"}, QStringList{"entschluesseln", "--help"},
+                                             QStringList{"uebungsblaetter", "--help"}, QStringList{"archiv", "--help"}}) {
+            const Run help = runProgram(arguments, desktop);
+            for (const QString &line : help.out.split(QLatin1Char('\n')))
+                QVERIFY2(line.size() <= 80, qPrintable(line));
+        }
     const Run missing = runProgram({"--anzahl", "3"});
     QCOMPARE(missing.exitCode, 2);
     QVERIFY(message(missing).contains(QStringLiteral("--uebungsblaetter")));
@@ -469,8 +492,8 @@ void tst_Batch::inEnglish_data()
                                     << QStringList{"Unzulässiger Wert „fr“ für --sprache. Erlaubt: de, en."} << QStringList{}
                                     << QStringList{};
     QTest::newRow("help in English") << QStringList{"--help"} << "en_US.UTF-8" << 0
-                                     << QStringList{"--worksheets", "--without-solutions", "--analyze", "--crib", "--time",
-                                                    "--language", "Writes exercise sheets"}
+                                     << QStringList{"worksheets (uebungsblaetter)", "--worksheets", "--without-solutions",
+                                                    "--analyze", "--crib", "--time", "--language", "Writes exercise sheets"}
                                      << QStringList{} << QStringList{};
     QTest::newRow("an English ciphertext, its language found")
         << QStringList{"--analyze", english, "--key-length", "13"} << "de_DE.UTF-8" << 0
@@ -613,9 +636,22 @@ void tst_Batch::worksWithKeys_data()
     QTest::newRow("a square a cell short") << QStringList{"--entschluesseln", "@", "--quadrat", "ABC?EFGHIJKLMNOPQRSTUVWXYZ01234567",
                                                           "--spaltenfolge", nov1Ranks}
                                            << QByteArray(p100) << 2 << "" << "Das Quadrat hat 34 Felder, es braucht 36";
-    QTest::newRow("columns given twice") << QStringList{"--entschluesseln", "@", "--quadrat", nov1Square, "--spaltenfolge", "2 1",
-                                                        "--keyword", "AB"}
-                                         << QByteArray(p100) << 2 << "" << "entweder mit --spaltenfolge";
+    QTest::newRow("the transposition given twice")
+        << QStringList{"--entschluesseln", "@", "--quadrat", nov1Square, "--spaltenfolge", "2 1", "--keyword", "AB"}
+        << QByteArray(p100) << 2 << "" << "Bitte genau eines von --spaltenfolge und --keyword angeben, nicht beide.";
+    QTest::newRow("no transposition") << QStringList{"--entschluesseln", "@", "--quadrat", nov1Square} << QByteArray(p100) << 2
+                                      << "" << "Die Transposition fehlt: --spaltenfolge";
+    QTest::newRow("an empty file") << QStringList{"--entschluesseln", "@"} + nov1Keys << QByteArray("\n \n") << 2 << ""
+                                   << "enthält keinen Geheimtext.";
+    QTest::newRow("as a subcommand, the same") << QStringList{"entschluesseln", "@"} + nov1Keys << QByteArray(p100) << 1 << ""
+                                               << "liest sich nicht als Deutsch";
+    QTest::newRow("as a subcommand in English, quiet")
+        << QStringList{"decipher", "-", "--square", p217Square, "--columns", p217Ranks, "--quiet"} << QByteArray(p217) << 0
+        << "EINENGLISCHERKREUZER" << "";
+    QTest::newRow("a subcommand's option of another job") << QStringList{"entschluesseln", "@", "--anzahl", "3"} + nov1Keys
+                                                          << QByteArray(p100) << 2 << "" << "Unbekannte Option „--anzahl“.";
+    QTest::newRow("a subcommand without its file") << QStringList{"reparieren"} + nov1Keys << QByteArray() << 2 << ""
+                                                   << "DATEI fehlt: adfgvx-workbench reparieren DATEI.";
     QTest::newRow("a character no symbol") << QStringList{"--entschluesseln", "@"} + nov1Keys << QByteArray("ADFGQ") << 2 << ""
                                            << "An Stelle 5 steht „Q“";
     QTest::newRow("an option of another job") << QStringList{"--entschluesseln", "@", "--anzahl", "3"} + nov1Keys

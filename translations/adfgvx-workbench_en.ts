@@ -1535,20 +1535,12 @@
         <source>Das Keyword für das Quadrat enthält kein brauchbares Zeichen.</source>
         <translation>The keyword for the square has no usable character.</translation>
     </message>
-    <message>
-        <source>Bitte die Transposition angeben, entweder mit --spaltenfolge (Rangzahlen der Spalten) oder mit --keyword.</source>
-        <translation>Please give the transposition, either with --columns (the ranks of the columns) or with --keyword.</translation>
-    </message>
     <message numerus="yes">
         <source>Das Transpositions-Keyword hat %n Zeichen; höchstens %1 sind möglich.</source>
         <translation>
             <numerusform>The transposition keyword has %n character; at most %1 are possible.</numerusform>
             <numerusform>The transposition keyword has %n characters; at most %1 are possible.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Die Eingabe enthält keinen Geheimtext.</source>
-        <translation>The input holds no ciphertext.</translation>
     </message>
     <message>
         <source>Nachricht %1: %2</source>
@@ -1623,28 +1615,12 @@
         <translation>Of the key %1 only the transposition is known.</translation>
     </message>
     <message>
-        <source>Das Funkprotokoll von 1918: ohne NAME die Funksprüche, einer je Zeile (Name, Seite, Tag, Symbole, Schlüssel, Stand, Abschrift; durch Tabulatoren getrennt); mit NAME ein Funkspruch mit allem, was über ihn bekannt ist. Exit 0 gefunden, 1 nichts gefunden oder nichts liest sich, 2 fehlerhafte Eingabe.</source>
-        <translation>The intercept log of 1918: without NAME its messages, one a line (name, page, day, symbols, key, state, transcription; separated by tabs); with NAME one message with all that is known of it. Exit 0 found, 1 nothing found or nothing reads, 2 bad input.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>name</translation>
     </message>
     <message>
-        <source>Ein Funkspruch, etwa p176b (Liste von 2017) oder p176B1 (Protokoll).</source>
-        <translation>A message, such as p176b (list of 2017) or p176B1 (log).</translation>
-    </message>
-    <message>
-        <source>[name]</source>
-        <translation>[name]</translation>
-    </message>
-    <message>
         <source>Entschlüsselt den Funkspruch NAME mit seinem Schlüssel.</source>
         <translation>Deciphers the message NAME under its key.</translation>
-    </message>
-    <message>
-        <source>Sucht, was der Funk im Funkspruch NAME verloren oder verdoppelt hat, mit seinem Schlüssel.</source>
-        <translation>Searches what the radio lost or doubled in the message NAME, under its key.</translation>
     </message>
     <message>
         <source>Nur die Funksprüche dieses Schlüssels, etwa Nov10-12.</source>
@@ -1709,6 +1685,262 @@
     <message>
         <source>ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen und einen englischen Namen. Das Funkprotokoll von 1918: adfgvx-workbench archiv --help.</source>
         <translation>ADFGX/ADFGVX Workbench. Without a window: exercise sheets with solutions as PDF for a whole class, or the cryptanalysis of ciphertexts without their keys. Every option has a German and an English name. The intercept log of 1918: adfgvx-workbench archive --help.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>, beste Bewertung bisher %1</source>
+        <translation>, best score so far %1</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält keinen Geheimtext.</source>
+        <translation>The file “%1” holds no ciphertext.</translation>
+    </message>
+    <message>
+        <source>Mit --analyse, --entschluesseln und --reparieren: nichts als das Ergebnis.</source>
+        <translation>With --analyze, --decipher and --repair: nothing but the result.</translation>
+    </message>
+    <message>
+        <source>%1 fehlt: adfgvx-workbench %2 %1.</source>
+        <translation>%1 is missing: adfgvx-workbench %2 %1.</translation>
+    </message>
+    <message>
+        <source>Füllrichtung eines Quadrats aus einem Keyword: az oder za (Vorgabe: az).</source>
+        <translation>Fill direction of a square made from a keyword: az or za (default: az).</translation>
+    </message>
+    <message>
+        <source>Die Transposition als Rangzahlen der Spalten, zum Beispiel &quot;3 1 4 2&quot;: die Spalte mit Rang 1 wird zuerst ausgelesen. Entweder dies oder --keyword.</source>
+        <translation>The transposition as the ranks of the columns, for example "3 1 4 2": the column ranked 1 is read out first. Either this or --keyword.</translation>
+    </message>
+    <message>
+        <source>Die Transposition als Transpositions-Keyword. Entweder dies oder --spaltenfolge.</source>
+        <translation>The transposition as a transposition keyword. Either this or --columns.</translation>
+    </message>
+    <message>
+        <source>Schreibt nichts als das Ergebnis: keinen Fortschritt und keine Hinweise auf der Standardfehlerausgabe, nur eine Ablehnung.</source>
+        <translation>Writes nothing but the result: no progress and no notes on standard error, only a refusal.</translation>
+    </message>
+    <message>
+        <source>0 der Klartext liest sich, 1 er liest sich nicht, 2 fehlerhafte Eingabe (nichts auf der Standardausgabe).</source>
+        <translation>0 the plaintext reads, 1 it does not read, 2 bad input (nothing on standard output).</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Verschlüsselt den Klartext der Datei (- für die Standardeingabe) mit bekannten Schlüsseln und gibt den Geheimtext in Fünfergruppen aus.</source>
+        <translation>Enciphers the plaintext of the file (- for standard input) with known keys and prints the ciphertext in groups of five.</translation>
+    </message>
+    <message>
+        <source>0 verschlüsselt, 2 fehlerhafte Eingabe (nichts auf der Standardausgabe).</source>
+        <translation>0 enciphered, 2 bad input (nothing on standard output).</translation>
+    </message>
+    <message>
+        <source>Entschlüsselt den Geheimtext der Datei (- für die Standardeingabe; mehrere Nachrichten durch Leerzeilen getrennt) mit bekannten Schlüsseln.</source>
+        <translation>Deciphers the ciphertext of the file (- for standard input; several messages separated by blank lines) with known keys.</translation>
+    </message>
+    <message>
+        <source>de oder en: die Sprache, in der sich der Klartext lesen soll (Vorgabe: beide).</source>
+        <translation>de or en: the language the plaintext should read in (default: either).</translation>
+    </message>
+    <message>
+        <source>Sucht im Geheimtext der Datei (- für die Standardeingabe), was der Funk verloren, verdoppelt oder zu viel gesendet hat, und listet die besten Lesarten mit bekannten Schlüsseln.</source>
+        <translation>Searches the ciphertext of the file (- for standard input) for what the radio lost, doubled or sent in excess, and lists the best readings with known keys.</translation>
+    </message>
+    <message>
+        <source>de oder en: die Sprache des Klartextes (Vorgabe: de).</source>
+        <translation>de or en: the language of the plaintext (default: de).</translation>
+    </message>
+    <message>
+        <source>0 eine Lesart liest sich, 1 keine, 2 fehlerhafte Eingabe.</source>
+        <translation>0 a reading reads, 1 none does, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>Bricht die Geheimtexte der Datei (durch Leerzeilen getrennt) ohne ihre Schlüssel: gibt Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus.</source>
+        <translation>Breaks the ciphertexts of the file (separated by blank lines) without their keys: prints key length, column order, transposition keyword, square and plaintext.</translation>
+    </message>
+    <message>
+        <source>Die Schlüssellänge (die Zahl der Spalten), wenn sie bekannt ist.</source>
+        <translation>The key length (the number of columns), where it is known.</translation>
+    </message>
+    <message>
+        <source>Der bekannte Klartext (oder sein Anfang) der ersten Nachricht, aus dieser Datei.</source>
+        <translation>The known plaintext (or its start) of the first message, from this file.</translation>
+    </message>
+    <message>
+        <source>Startwert der Suche; derselbe Startwert sucht gleich (Vorgabe: 1).</source>
+        <translation>Seed of the search; the same seed searches alike (default: 1).</translation>
+    </message>
+    <message>
+        <source>Höchstens so viele Sekunden suchen (Vorgabe: 120).</source>
+        <translation>Search for at most this many seconds (default: 120).</translation>
+    </message>
+    <message>
+        <source>de oder en: die Sprache des Klartextes (Vorgabe: die Analyse erkennt sie selbst).</source>
+        <translation>de or en: the language of the plaintext (default: the analysis finds it).</translation>
+    </message>
+    <message>
+        <source>0 gefunden, 1 nicht gefunden (der beste Versuch auf der Standardausgabe), 2 fehlerhafte Eingabe.</source>
+        <translation>0 found, 1 not found (the best attempt on standard output), 2 bad input.</translation>
+    </message>
+    <message>
+        <source>DATEI.pdf</source>
+        <translation>FILE.pdf</translation>
+    </message>
+    <message>
+        <source>Schreibt Übungsblätter für eine Klasse als PDF: erst alle Aufgaben, dann alle Lösungen.</source>
+        <translation>Writes exercise sheets for a class as PDF: first all tasks, then all solutions.</translation>
+    </message>
+    <message>
+        <source>Länge des Klartextes: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz).</source>
+        <translation>Length of the plaintext: kurz/short (20–40 characters), mittel/medium (60–100) or lang/long (150–300) (default: short).</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Spalten, 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14).</source>
+        <translation>The number of columns, 3 to 25 (default: 6 or the least allowed; for medium at least 7, for long at least 14).</translation>
+    </message>
+    <message>
+        <source>de oder en: die Sprache der Blätter (Vorgabe: die der Oberfläche).</source>
+        <translation>de or en: the language of the sheets (default: the interface's).</translation>
+    </message>
+    <message>
+        <source>0 geschrieben, 2 fehlerhafte Eingabe (keine Datei geschrieben).</source>
+        <translation>0 written, 2 bad input (no file written).</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Prüft eine Antwort zu einer Aufgabe der Übungsblätter mit diesem Code, ohne die Lösung zu zeigen.</source>
+        <translation>Checks an answer to a task of the exercise sheets with this code, without showing the solution.</translation>
+    </message>
+    <message>
+        <source>Die Nummer der Aufgabe.</source>
+        <translation>The number of the task.</translation>
+    </message>
+    <message>
+        <source>Die Antwort, der Geheimtext oder der Klartext; - liest sie von der Standardeingabe.</source>
+        <translation>The answer, the ciphertext or the plaintext; - reads it from standard input.</translation>
+    </message>
+    <message>
+        <source>0 richtig oder fast richtig (höchstens zwei kleine Fehler), 1 noch nicht richtig, 2 fehlerhafte Eingabe.</source>
+        <translation>0 right or nearly right (at most two small slips), 1 not right yet, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Das Funkprotokoll von 1918: ohne NAME die Funksprüche, einer je Zeile (Name, Seite, Tag, Symbole, Schlüssel, Stand, Abschrift; durch Tabulatoren getrennt); mit NAME einer mit allem, was über ihn bekannt ist.</source>
+        <translation>The intercept log of 1918: without NAME its messages, one a line (name, page, day, symbols, key, state, transcription; separated by tabs); with NAME one with all that is known of it.</translation>
+    </message>
+    <message>
+        <source>Sucht, was der Funk im Funkspruch NAME verloren oder verdoppelt hat, mit seinem Schlüssel und der Symbolzahl seines Kopfes.</source>
+        <translation>Searches what the radio lost or doubled in the message NAME, under its key and with its heading's count of symbols.</translation>
+    </message>
+    <message>
+        <source>0 gefunden, 1 nichts gefunden oder nichts liest sich, 2 fehlerhafte Eingabe.</source>
+        <translation>0 found, 1 nothing found or nothing reads, 2 bad input.</translation>
+    </message>
+    <message>
+        <source>Auch --%1.</source>
+        <translation>Also --%1.</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Auch: adfgvx-workbench %1.</source>
+        <translation>Also: adfgvx-workbench %1.</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Exit-Status:</source>
+        <translation>Exit status:</translation>
+    </message>
+    <message>
+        <source>Beispiel:</source>
+        <translation>Example:</translation>
+    </message>
+    <message>
+        <source>Aufruf: adfgvx-workbench [DATEI] | adfgvx-workbench AUFTRAG [Optionen] …</source>
+        <translation>Usage: adfgvx-workbench [FILE] | adfgvx-workbench JOB [options] …</translation>
+    </message>
+    <message>
+        <source>ADFGX/ADFGVX-Werkbank. Ohne Auftrag öffnet sich das Fenster, mit einer Datei diese darin. Die Aufträge ohne Fenster, jeder mit seinen Optionen und seiner Hilfe (adfgvx-workbench AUFTRAG --help):</source>
+        <translation>ADFGX/ADFGVX Workbench. Without a job the window opens, with a file that file in it. The jobs without a window, each with its options and its help (adfgvx-workbench JOB --help); it writes exercise sheets in PDF, breaks ciphertexts, deciphers, enciphers, repairs and opens the archive:</translation>
+    </message>
+    <message>
+        <source>Die Form ohne Auftrag gilt weiter: jede dieser Optionen steht für ihren Auftrag, die übrigen gehören zu ihm.</source>
+        <translation>The form without a job still works: each of these options stands for its job, the others belong to it.</translation>
+    </message>
+    <message>
+        <source>Wie %1, mit %2.</source>
+        <translation>As %1, with %2.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>die Feldchiffre ADFGVX von 1918, Schritt für Schritt</source>
+        <translation>the ADFGVX field cipher of 1918, step by step</translation>
+    </message>
+    <message>
+        <source>ÜBERSICHT</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>auftrag</source>
+        <translation>job</translation>
+    </message>
+    <message>
+        <source>optionen</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>BESCHREIBUNG</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>Ohne Auftrag öffnet sich das Fenster der Werkbank, mit einer Datei diese darin. Jeder Auftrag arbeitet ohne Fenster und hat seine eigenen Optionen; jede Option und jeder Auftrag hat einen deutschen und einen englischen Namen.</source>
+        <translation>Without a job the workbench's window opens, with a file that file in it. Each job works without a window and has its own options; every option and every job has a German and an English name.</translation>
+    </message>
+    <message>
+        <source>DATEIEN</source>
+        <translation>FILES</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen liegen in ~/.config/ADFGVX-Werkbank/ (nach XDG_CONFIG_HOME).</source>
+        <translation>The settings are kept in ~/.config/ADFGVX-Werkbank/ (after XDG_CONFIG_HOME).</translation>
+    </message>
+    <message>
+        <source>Bitte genau eines von --spaltenfolge und --keyword angeben, nicht beide.</source>
+        <translation>Please give exactly one of --columns and --keyword, not both.</translation>
+    </message>
+    <message>
+        <source>Die Transposition fehlt: --spaltenfolge (Rangzahlen der Spalten) oder --keyword.</source>
+        <translation>The transposition is missing: --columns (the ranks of the columns) or --keyword.</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe enthält keinen Geheimtext.</source>
+        <translation>Standard input holds no ciphertext.</translation>
     </message>
 </context>
 <context>

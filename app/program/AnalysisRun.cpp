@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <unistd.h>
+
 namespace {
 
 struct CommandText {
@@ -35,32 +37,73 @@ QString readText(const QString &path, QString &text)
     return why.isEmpty() ? QString() : messages::fileNotOpened(path, why);
 }
 
-// Progress on standard error: a line for every step, and every 5 % of the whole run.
+// Progress on standard error. On a terminal one line, written over as the run goes on: the step,
+// its percent and the best score so far; elsewhere (a log, a pipe) a line for every step and every
+// 5 % of the whole run. Quiet, nothing.
 class ProgressLines {
 public:
-    explicit ProgressLines(analysis::Stopping &stopping)
+    ProgressLines(analysis::Stopping &stopping, bool quiet)
         : m_stopping(stopping)
+        , m_quiet(quiet)
+        , m_inPlace(isatty(STDERR_FILENO) != 0)
     {
     }
+    ~ProgressLines() { clear(); }
 
-    void step(const QString &what) { m_err << CommandText::tr("Schritt: %1").arg(what) << Qt::endl; }
+    void step(const QString &what, std::optional<double> best)
+    {
+        m_step = what;
+        m_best = best;
+        if (m_quiet)
+            return;
+        if (m_inPlace)
+            show();
+        else
+            m_err << CommandText::tr("Schritt: %1").arg(what) << Qt::endl;
+    }
 
     analysis::Progress progress()
     {
         return [this](double share) {
             const int percent = std::min(99, int(std::max(share, m_stopping.timeShare()) * 100));
-            if (percent / 5 > m_shown / 5) {
-                m_shown = percent;
-                m_err << CommandText::tr("Fortschritt: %1 %").arg(percent) << Qt::endl;
+            if (!m_quiet && percent != m_percent && (m_inPlace || percent / 5 > m_percent / 5)) {
+                m_percent = percent;
+                if (m_inPlace)
+                    show();
+                else
+                    m_err << CommandText::tr("Fortschritt: %1 %").arg(percent) << Qt::endl;
             }
             return !m_stopping.due();
         };
     }
 
+    // The line written over is taken away before the result is said.
+    void clear()
+    {
+        if (m_shownWidth > 0)
+            m_err << '\r' << QString(m_shownWidth, QLatin1Char(' ')) << '\r' << Qt::flush;
+        m_shownWidth = 0;
+    }
+
 private:
+    void show()
+    {
+        QString line = CommandText::tr("%1: %2 %").arg(m_step).arg(std::max(m_percent, 0));
+        if (m_best)
+            line += CommandText::tr(", beste Bewertung bisher %1").arg(language::locale().toString(*m_best, 'f', 2));
+        const int width = int(line.size());
+        m_err << '\r' << line << QString(std::max(0, m_shownWidth - width), QLatin1Char(' ')) << Qt::flush;
+        m_shownWidth = std::max(m_shownWidth, width);
+    }
+
     analysis::Stopping &m_stopping;
+    bool m_quiet;
+    bool m_inPlace;
     QTextStream m_err{stderr};
-    int m_shown = -1;
+    QString m_step;
+    std::optional<double> m_best;
+    int m_percent = -1;
+    int m_shownWidth = 0;
 };
 
 QString stepName(const analysis::Attack &attack)
@@ -104,9 +147,12 @@ int runAnalysis(const AnalysisRequest &request)
         return refuseOnCommandLine(refusal);
     const QString typed = blankedInvisibles(input);
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
+    // The window asks for a text to be pasted; a script is told which file held none.
+    if (read.refusal == analysis::InputRefusal::NoMessage)
+        return refuseOnCommandLine(CommandText::tr("Die Datei „%1“ enthält keinen Geheimtext.").arg(request.file));
     if (read.refusal != analysis::InputRefusal::None)
         return refuseOnCommandLine(messages::ciphertextsRefusal(read, typed));
-    if (const QString leftOut = messages::leftOutMessages(read); !leftOut.isEmpty())
+    if (const QString leftOut = messages::leftOutMessages(read); !leftOut.isEmpty() && !request.quiet)
         QTextStream(stderr) << leftOut << Qt::endl;
     // The run's settings, checked by the model as the window's are.
     analysis::AnalysisModel model;
@@ -147,15 +193,19 @@ int runAnalysis(const AnalysisRequest &request)
 
     analysis::Stopping stopping;
     stopping.setTimeLimit(seconds);
-    ProgressLines lines(stopping);
+    ProgressLines lines(stopping, request.quiet);
     QTextStream err(stderr);
     // The same attack as the window's "Alles automatisch", run to its end or its stop.
     analysis::Attack attack(model);
+    std::optional<double> best;
     while (attack.phase() != analysis::Attack::Phase::Finished) {
-        lines.step(stepName(attack));
+        lines.step(stepName(attack), best);
         if (!attack.step(lines.progress()))
             break;
+        if (const analysis::Solution so = attack.best(); !so.order.empty())
+            best = so.score;
     }
+    lines.clear();
     const bool finished = attack.phase() == analysis::Attack::Phase::Finished;
     const analysis::Solution solution = finished ? attack.best() : attack.stopped(stoppedOutcome(stopping));
     if (attack.fromCrib() && solution.order.empty()) {

@@ -1,6 +1,7 @@
 #include "app/program/ArchiveRun.h"
 
 #include "app/program/CommandLine.h"
+#include "app/program/CommandSpec.h"
 #include "app/program/KeyedRun.h"
 #include "app/support/ArchiveFinder.h"
 #include "app/support/ArchiveHandOver.h"
@@ -74,47 +75,33 @@ int underItsKey(const archive::Archive &a, const archive::Entry &e, KeyedRequest
 
 } // namespace
 
-bool isArchiveJob(const QString &argument)
-{
-    return argument == QLatin1String("archiv") || argument == QLatin1String("archive");
-}
-
 int runArchive(const QStringList &arguments)
 {
+    const QList<command::JobSpec> all = command::jobs();
+    const command::JobSpec &job = *command::jobNamed(all, QStringLiteral("archiv"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        CommandText::tr("Das Funkprotokoll von 1918: ohne NAME die Funksprüche, einer je Zeile (Name, Seite, Tag, Symbole, "
-                        "Schlüssel, Stand, Abschrift; durch Tabulatoren getrennt); mit NAME ein Funkspruch mit allem, was "
-                        "über ihn bekannt ist. Exit 0 gefunden, 1 nichts gefunden oder nichts liest sich, 2 fehlerhafte Eingabe."));
-    parser.addPositionalArgument(CommandText::tr("name"), CommandText::tr("Ein Funkspruch, etwa p176b (Liste von 2017) oder p176B1 (Protokoll)."),
-                                 CommandText::tr("[name]"));
-    const QCommandLineOption decipher({QStringLiteral("entschluesseln"), QStringLiteral("decipher")},
-                                      CommandText::tr("Entschlüsselt den Funkspruch NAME mit seinem Schlüssel."));
-    const QCommandLineOption repair({QStringLiteral("reparieren"), QStringLiteral("repair")},
-                                    CommandText::tr("Sucht, was der Funk im Funkspruch NAME verloren oder verdoppelt hat, mit seinem Schlüssel."));
-    const QCommandLineOption key({QStringLiteral("schluessel"), QStringLiteral("key")},
-                                 CommandText::tr("Nur die Funksprüche dieses Schlüssels, etwa Nov10-12."), CommandText::tr("name"));
-    const QCommandLineOption state({QStringLiteral("stand"), QStringLiteral("state")},
-                                   CommandText::tr("Nur die Funksprüche dieses Stands: wie-abgeschrieben, nach-reparatur, teilweise, "
-                                                   "nicht-gelesen oder kein-schluessel."),
-                                   CommandText::tr("stand"));
-    const QCommandLineOption callSign({QStringLiteral("rufzeichen"), QStringLiteral("call-sign")},
-                                      CommandText::tr("Nur die Funksprüche mit diesem Rufzeichen im Kopf, etwa NKJ."), CommandText::tr("rufzeichen"));
-    const QCommandLineOption search({QStringLiteral("suche"), QStringLiteral("search")},
-                                    CommandText::tr("Nur die Funksprüche, deren Lesart diese Buchstaben enthält (Leerzeichen und "
-                                                    "Groß- und Kleinschreibung zählen nicht)."),
-                                    CommandText::tr("text"));
-    const QCommandLineOption list2017({QStringLiteral("liste-2017"), QStringLiteral("list-2017")},
-                                      CommandText::tr("Nur die 22 Funksprüche der Liste von 2017."));
-    const QCommandLineOption order({QStringLiteral("sortieren"), QStringLiteral("sort")},
-                                   CommandText::tr("seite, datum oder laenge (die längsten zuerst; Vorgabe: seite)."),
-                                   CommandText::tr("nach"), QStringLiteral("seite"));
-    parser.addOptions({decipher, repair, key, state, callSign, search, list2017, order});
-    parser.addHelpOption();
+    QList<QCommandLineOption> options;
+    for (const command::OptionSpec &spec : job.options)
+        options << command::qtOption(spec);
+    parser.addOptions(options);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    parser.addOption(help);
     if (!parser.parse(arguments))
         return refuseOnCommandLine(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << command::helpText(job);
+        return 0;
+    }
+    // The options by their German names, in the table's order.
+    const auto option = [&](const char *german) -> const QCommandLineOption & {
+        for (const QCommandLineOption &o : options)
+            if (o.names().constFirst() == QLatin1String(german))
+                return o;
+        qFatal("no option %s", german);
+    };
+    const QCommandLineOption &decipher = option("entschluesseln"), &repair = option("reparieren"), &key = option("schluessel"),
+                             &state = option("stand"), &callSign = option("rufzeichen"), &search = option("suche"),
+                             &list2017 = option("liste-2017"), &order = option("sortieren");
 
     const archive::Loaded loaded = archive::load();
     if (!loaded.archive)
@@ -136,9 +123,9 @@ int runArchive(const QStringList &arguments)
             return underItsKey(a, *e, parser.isSet(repair) ? KeyedRequest::Job::Repair : KeyedRequest::Job::Decipher);
         return show(a, *e);
     }
-    for (const QCommandLineOption *job : {&decipher, &repair})
-        if (parser.isSet(*job))
-            return refuseOnCommandLine(CommandText::tr("Die Option --%1 braucht den Namen eines Funkspruchs, etwa p176b.").arg(shownName(*job)));
+    for (const QCommandLineOption *named : {&decipher, &repair})
+        if (parser.isSet(*named))
+            return refuseOnCommandLine(CommandText::tr("Die Option --%1 braucht den Namen eines Funkspruchs, etwa p176b.").arg(shownName(*named)));
 
     archive::Filter filter;
     if (parser.isSet(key)) {

@@ -6,6 +6,3 @@
 // options ask for), `archiv NAME` shows one, and with --entschluesseln or --reparieren deciphers
 // or repairs it under its key. Returns 0 done, 1 nothing found or nothing reads, 2 bad input.
 int runArchive(const QStringList &arguments);
-
-// Whether the first argument names the archive's job.
-bool isArchiveJob(const QString &argument);

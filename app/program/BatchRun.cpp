@@ -6,6 +6,7 @@
 #include "app/program/AnswerRun.h"
 #include "app/program/ArchiveRun.h"
 #include "app/program/CommandLine.h"
+#include "app/program/CommandSpec.h"
 #include "app/program/KeyedRun.h"
 #include "app/support/Language.h"
 #include "app/support/Messages.h"
@@ -32,11 +33,25 @@ const char *const windowOptions[] = {"--platform", "--platformpluginpath", "--pl
                                      "--qwindowgeometry", "--qwindowicon", "--qwindowtitle", "--reverse",
                                      "--session", "--style", "--stylesheet", "--widgetcount", "--display"};
 
+// Why the parser refused the arguments, in the program's words.
+QString parseRefusal(const QCommandLineParser &parser)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().constFirst();
+        return CommandText::tr("Unbekannte Option „%1“.").arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    }
+    // Qt's own reasons quote with straight marks; the messages quote as their language does.
+    static const QRegularExpression straight(QStringLiteral("'([^']*)'"));
+    return QString(parser.errorText()).replace(straight, CommandText::tr("„%1“").arg(QStringLiteral("\\1")));
+}
+
+int runSubcommand(const command::JobSpec &job, const QStringList &arguments);
+
 } // namespace
 
 bool isBatchRun(int argc, char *argv[])
 {
-    if (argc > 1 && isArchiveJob(QString::fromLocal8Bit(argv[1])))
+    if (argc > 1 && command::jobNamed(command::jobs(), QString::fromLocal8Bit(argv[1])))
         return true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -53,8 +68,10 @@ bool isBatchRun(int argc, char *argv[])
 
 int runBatch(const QStringList &arguments)
 {
-    if (arguments.size() > 1 && isArchiveJob(arguments[1]))
-        return runArchive(arguments.mid(1));
+    const QList<command::JobSpec> jobSpecs = command::jobs();
+    if (arguments.size() > 1)
+        if (const command::JobSpec *job = command::jobNamed(jobSpecs, arguments[1]))
+            return runSubcommand(*job, arguments);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         CommandText::tr("ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, "
@@ -146,24 +163,20 @@ int runBatch(const QStringList &arguments)
     const QCommandLineOption transpositionKeyword(QStringLiteral("keyword"),
                                                   CommandText::tr("Die Transposition als Transpositions-Keyword."),
                                                   QStringLiteral("keyword"));
+    const QCommandLineOption quiet({QStringLiteral("leise"), QStringLiteral("quiet")},
+                                   CommandText::tr("Mit --analyse, --entschluesseln und --reparieren: nichts als das Ergebnis."));
     parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, language, analyse, crib,
                        seconds, check, task, answer, decipherFile, encipherFile, repairFile, squareKey, columnRanks,
-                       transpositionKeyword});
+                       transpositionKeyword, quiet});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
-    if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().constFirst();
-            return refuseOnCommandLine(CommandText::tr("Unbekannte Option „%1“.")
-                                           .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
-        }
-        // Qt's own reasons quote with straight marks; the messages quote as their language does.
-        static const QRegularExpression straight(QStringLiteral("'([^']*)'"));
-        return refuseOnCommandLine(QString(parser.errorText()).replace(straight, CommandText::tr("„%1“").arg(QStringLiteral("\\1"))));
+    if (!parser.parse(arguments))
+        return refuseOnCommandLine(parseRefusal(parser));
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << command::programHelp(jobSpecs);
+        return 0;
     }
-    if (parser.isSet(help))
-        parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
@@ -182,11 +195,11 @@ int runBatch(const QStringList &arguments)
         QList<const QCommandLineOption *> options;
     };
     const QList<Job> jobs{{&file, {&file, &count, &kind, &method, &direction, &length, &keyLength, &seed, &noSolutions, &language}},
-                          {&analyse, {&analyse, &length, &keyLength, &crib, &seed, &seconds, &language}},
+                          {&analyse, {&analyse, &length, &keyLength, &crib, &seed, &seconds, &language, &quiet}},
                           {&check, {&check, &task, &answer}},
-                          {&decipherFile, {&decipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language}},
+                          {&decipherFile, {&decipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language, &quiet}},
                           {&encipherFile, {&encipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction}},
-                          {&repairFile, {&repairFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language}}};
+                          {&repairFile, {&repairFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language, &quiet}}};
     QList<const Job *> chosenJobs;
     for (const Job &j : jobs)
         if (parser.isSet(*j.named))
@@ -220,9 +233,11 @@ int runBatch(const QStringList &arguments)
         const auto d = chosen(parser.value(direction), {{"az", 0}, {"za", 1}});
         if (!d)
             return refuseOnCommandLine(badValue(shownName(direction), parser.value(direction), QStringLiteral("az, za")));
-        return runKeyed({job, parser.value(*option), std::nullopt, parser.value(squareKey), parser.value(columnRanks),
-                         parser.value(transpositionKeyword), *m == 0 ? Method::Adfgvx : Method::Adfgx,
-                         *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA, textLanguage});
+        KeyedRequest request{job, parser.value(*option), std::nullopt, parser.value(squareKey), parser.value(columnRanks),
+                             parser.value(transpositionKeyword), *m == 0 ? Method::Adfgvx : Method::Adfgx,
+                             *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA, textLanguage};
+        request.quiet = parser.isSet(quiet);
+        return runKeyed(request);
     }
     if (analysing) {
         if (parser.isSet(length) && parser.isSet(keyLength))
@@ -231,7 +246,7 @@ int runBatch(const QStringList &arguments)
             : parser.isSet(length)                    ? parser.value(length)
                                                       : QString();
         return runAnalysis({parser.value(analyse), width, parser.value(crib), parser.value(seed), parser.value(seconds),
-                            textLanguage});
+                            textLanguage, parser.isSet(quiet)});
     }
     if (!parser.isSet(file) || parser.value(file).isEmpty())
         return refuseOnCommandLine(CommandText::tr("Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden."));
@@ -290,3 +305,41 @@ int runBatch(const QStringList &arguments)
                         << '\n';
     return 0;
 }
+
+namespace {
+
+// A job given as its subcommand: its own options checked and its own help; then the work as the
+// same job given by its option would do it, so that both forms behave alike.
+int runSubcommand(const command::JobSpec &job, const QStringList &arguments)
+{
+    if (job.flatOption.isEmpty())
+        return runArchive(arguments.mid(1));
+    QCommandLineParser parser;
+    for (const command::OptionSpec &option : job.options)
+        parser.addOption(command::qtOption(option));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    parser.addOption(help);
+    if (!parser.parse(arguments.mid(1)))
+        return refuseOnCommandLine(parseRefusal(parser));
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << command::helpText(job);
+        return 0;
+    }
+    const QStringList given = parser.positionalArguments();
+    if (given.isEmpty())
+        return refuseOnCommandLine(CommandText::tr("%1 fehlt: adfgvx-workbench %2 %1.").arg(job.argument, command::shownName(job)));
+    if (given.size() > 1)
+        return refuseOnCommandLine(CommandText::tr("Unerwartetes Argument „%1“.").arg(given[1]));
+    QStringList flat{arguments.front(), QStringLiteral("--%1=%2").arg(job.flatOption, given.front())};
+    for (const command::OptionSpec &option : job.options) {
+        if (!parser.isSet(option.german))
+            continue;
+        if (option.value.isEmpty())
+            flat << QStringLiteral("--") + option.german;
+        for (const QString &value : parser.values(option.german))
+            flat << QStringLiteral("--%1=%2").arg(option.german, value);
+    }
+    return runBatch(flat);
+}
+
+} // namespace

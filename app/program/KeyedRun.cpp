@@ -79,8 +79,12 @@ std::optional<Keys> keysOf(const KeyedRequest &request, QString &why)
     }
     if (!why.isEmpty())
         return std::nullopt;
-    if (request.columns.isEmpty() == request.keyword.isEmpty()) {
-        why = CommandText::tr("Bitte die Transposition angeben, entweder mit --spaltenfolge (Rangzahlen der Spalten) oder mit --keyword.");
+    if (!request.columns.isEmpty() && !request.keyword.isEmpty()) {
+        why = CommandText::tr("Bitte genau eines von --spaltenfolge und --keyword angeben, nicht beide.");
+        return std::nullopt;
+    }
+    if (request.columns.isEmpty() && request.keyword.isEmpty()) {
+        why = CommandText::tr("Die Transposition fehlt: --spaltenfolge (Rangzahlen der Spalten) oder --keyword.");
         return std::nullopt;
     }
     if (!request.columns.isEmpty()) {
@@ -109,7 +113,8 @@ QStringList messagesOf(const QString &text)
     return found;
 }
 
-std::optional<std::vector<transcription::Reading>> transcriptions(const QString &text, Method method, QString &why)
+std::optional<std::vector<transcription::Reading>> transcriptions(const QString &text, Method method, const QString &file,
+                                                                  QString &why)
 {
     const QStringList parts = messagesOf(blankedInvisibles(text));
     std::vector<transcription::Reading> read;
@@ -121,15 +126,18 @@ std::optional<std::vector<transcription::Reading>> transcriptions(const QString 
         }
     }
     if (read.empty()) {
-        why = CommandText::tr("Die Eingabe enthält keinen Geheimtext.");
+        why = file == QLatin1String("-") || file.isEmpty() ? CommandText::tr("Die Standardeingabe enthält keinen Geheimtext.")
+                                                          : CommandText::tr("Die Datei „%1“ enthält keinen Geheimtext.").arg(file);
         return std::nullopt;
     }
     return read;
 }
 
 // Notes on a message, on standard error: what was not read, an odd count.
-void noteOn(const transcription::Reading &message, std::size_t number, std::size_t of)
+void noteOn(const transcription::Reading &message, std::size_t number, std::size_t of, bool quiet)
 {
+    if (quiet)
+        return;
     QStringList notes;
     if (const QString n = messages::transcriptionNotes(message); !n.isEmpty())
         notes << n;
@@ -141,11 +149,11 @@ void noteOn(const transcription::Reading &message, std::size_t number, std::size
     QTextStream(stderr) << (of > 1 ? CommandText::tr("Nachricht %1: %2").arg(number).arg(text) : text) << Qt::endl;
 }
 
-int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, std::optional<Language> language)
+int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, std::optional<Language> language, bool quiet)
 {
     QStringList plaintexts, unread;
     for (std::size_t i = 0; i < read.size(); ++i) {
-        noteOn(read[i], i + 1, read.size());
+        noteOn(read[i], i + 1, read.size(), quiet);
         const std::string &symbols = read[i].symbols;
         plaintexts << fromWindows1252(periodkeys::lookUp(periodkeys::readBack(symbols, keys.order), keys.cells, keys.method));
         // A letter in English is no less a reading for being deciphered on a German desk.
@@ -155,6 +163,8 @@ int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, 
     QTextStream(stdout) << plaintexts.join(QLatin1Char('\n')) << '\n';
     if (unread.isEmpty())
         return 0;
+    if (quiet)
+        return 1;
     QTextStream(stderr) << (read.size() == 1
                                 ? CommandText::tr("Der Klartext liest sich nicht als %1: vielleicht hat der Funk Symbole verloren oder verdoppelt; --reparieren sucht die Fehlstellen.")
                                       .arg(analysisTexts::languagesName(language))
@@ -178,12 +188,12 @@ int encipher(const QString &text, const Keys &keys)
 }
 
 int repair(const std::vector<transcription::Reading> &read, const Keys &keys, Language language,
-           std::optional<std::size_t> announced)
+           std::optional<std::size_t> announced, bool quiet)
 {
     QTextStream out(stdout);
     bool anyReads = false;
     for (std::size_t i = 0; i < read.size(); ++i) {
-        noteOn(read[i], i + 1, read.size());
+        noteOn(read[i], i + 1, read.size(), quiet);
         analysis::RepairSettings settings;
         settings.language = language;
         settings.announced = announced;
@@ -199,7 +209,7 @@ int repair(const std::vector<transcription::Reading> &read, const Keys &keys, La
                 out << "   " << seconds << '\n';
         }
         const bool reads = !result.best.empty() && result.best.front().reads;
-        if (!reads)
+        if (!reads && !quiet)
             QTextStream(stderr) << repairtexts::nothingReads(language) << Qt::endl;
         anyReads = anyReads || reads;
     }
@@ -220,10 +230,10 @@ int runKeyed(const KeyedRequest &request)
             return refuseOnCommandLine(refusal);
     if (request.job == KeyedRequest::Job::Encipher)
         return encipher(text, *keys);
-    const auto read = transcriptions(text, keys->method, why);
+    const auto read = transcriptions(text, keys->method, request.text ? QString() : request.file, why);
     if (!read)
         return refuseOnCommandLine(why);
     if (request.job == KeyedRequest::Job::Repair)
-        return repair(*read, *keys, request.language.value_or(Language::German), request.announced);
-    return decipher(*read, *keys, request.language);
+        return repair(*read, *keys, request.language.value_or(Language::German), request.announced, request.quiet);
+    return decipher(*read, *keys, request.language, request.quiet);
 }

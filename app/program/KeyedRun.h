@@ -20,6 +20,7 @@ struct KeyedRequest {
     FillDirection direction = FillDirection::AtoZ; // of a keyword square
     std::optional<Language> language; // of the plaintext; none: either when deciphering, German when repairing
     std::optional<std::size_t> announced; // the symbols a message's heading announces, where known
+    bool quiet = false; // nothing on standard error but a refusal
 };
 
 // Writes the result to standard output. Returns 0 done (and the plaintext reads), 1 nothing
