@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Die Transposition als Rangzahlen der Spalten, zum Beispiel &quot;3 1 4 2&quot;: die Spalte mit Rang 1 wird zuerst ausgelesen. Entweder dies oder --keyword.</source>
-        <translation>The transposition as the ranks of the columns, for example "3 1 4 2": the column ranked 1 is read out first. Either this or --keyword.</translation>
+        <translation>The transposition as the ranks of the columns, for example &quot;3 1 4 2&quot;: the column ranked 1 is read out first. Either this or --keyword.</translation>
     </message>
     <message>
         <source>Die Transposition als Transpositions-Keyword. Entweder dies oder --spaltenfolge.</source>
@@ -1804,7 +1804,7 @@
     </message>
     <message>
         <source>de oder en: die Sprache der Blätter (Vorgabe: die der Oberfläche).</source>
-        <translation>de or en: the language of the sheets (default: the interface's).</translation>
+        <translation>de or en: the language of the sheets (default: the interface&apos;s).</translation>
     </message>
     <message>
         <source>0 geschrieben, 2 fehlerhafte Eingabe (keine Datei geschrieben).</source>
@@ -1840,7 +1840,7 @@
     </message>
     <message>
         <source>Sucht, was der Funk im Funkspruch NAME verloren oder verdoppelt hat, mit seinem Schlüssel und der Symbolzahl seines Kopfes.</source>
-        <translation>Searches what the radio lost or doubled in the message NAME, under its key and with its heading's count of symbols.</translation>
+        <translation>Searches what the radio lost or doubled in the message NAME, under its key and with its heading&apos;s count of symbols.</translation>
     </message>
     <message>
         <source>0 gefunden, 1 nichts gefunden oder nichts liest sich, 2 fehlerhafte Eingabe.</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>Ohne Auftrag öffnet sich das Fenster der Werkbank, mit einer Datei diese darin. Jeder Auftrag arbeitet ohne Fenster und hat seine eigenen Optionen; jede Option und jeder Auftrag hat einen deutschen und einen englischen Namen.</source>
-        <translation>Without a job the workbench's window opens, with a file that file in it. Each job works without a window and has its own options; every option and every job has a German and an English name.</translation>
+        <translation>Without a job the workbench&apos;s window opens, with a file that file in it. Each job works without a window and has its own options; every option and every job has a German and an English name.</translation>
     </message>
     <message>
         <source>DATEIEN</source>

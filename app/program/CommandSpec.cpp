@@ -168,16 +168,17 @@ QString manualPage(const QList<JobSpec> &all, const QString &version, const QStr
         "und hat seine eigenen Optionen; jede Option und jeder Auftrag hat einen deutschen und einen englischen Namen.")));
     for (const JobSpec &job : all) {
         page += QStringLiteral(".SH %1\n").arg(roff(QStringLiteral("%1, %2").arg(job.german, job.english).toUpper()));
-        page += QStringLiteral(".B adfgvx\\-workbench %1\n.RI [ %2 ]").arg(roff(job.german), Text::tr("optionen"));
+        page += QStringLiteral("\\fBadfgvx\\-workbench %1\\fR [\\fI%2\\fR]").arg(roff(job.german), Text::tr("optionen"));
         if (!job.argument.isEmpty())
-            page += job.argumentOptional ? QStringLiteral(" [ %1 ]").arg(roff(job.argument)) : QLatin1Char(' ') + roff(job.argument);
+            page += job.argumentOptional ? QStringLiteral(" [\\fI%1\\fR]").arg(roff(job.argument))
+                                         : QStringLiteral(" \\fI%1\\fR").arg(roff(job.argument));
         page += QStringLiteral("\n.PP\n%1\n").arg(roff(job.summary));
         for (const OptionSpec &option : job.options) {
-            page += QStringLiteral(".TP\n.B \\-\\-%1").arg(roff(option.german));
+            page += QStringLiteral(".TP\n\\fB\\-\\-%1\\fR").arg(roff(shownName(option)));
             if (option.english != option.german)
-                page += QStringLiteral(" \", \" \\-\\-%1").arg(roff(option.english));
+                page += QStringLiteral(", \\fB\\-\\-%1\\fR").arg(roff(otherName(option)));
             if (!option.value.isEmpty())
-                page += QStringLiteral(" \" \" \\fI%1\\fR").arg(roff(option.value));
+                page += QStringLiteral(" \\fI%1\\fR").arg(roff(option.value));
             page += QLatin1Char('\n') + roff(option.description) + QLatin1Char('\n');
         }
         page += QStringLiteral(".PP\n%1 %2\n.PP\n%3\n.nf\n%4\n.fi\n")
