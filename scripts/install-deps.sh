@@ -8,6 +8,7 @@ packages=(
   fonts-liberation fonts-dejavu-core desktop-file-utils qt6-translations-l10n
   poppler-utils appstream qt6-charts-dev libqt6opengl6-dev fortunes-de
   xvfb xauth imagemagick python3 qt6-tools-dev qt6-l10n-tools fortunes groff-base
+  lintian dpkg-dev
 )
 
 missing=()
