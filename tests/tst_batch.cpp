@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -41,6 +44,8 @@ private slots:
     void judgesAReadingInEitherLanguage();
     void theArchivesJob_data();
     void theArchivesJob();
+    void resultsAsJson_data();
+    void resultsAsJson();
 };
 
 namespace {
@@ -798,4 +803,71 @@ void tst_Batch::theArchivesJob()
         QCOMPARE(run.err, QString());
     else
         QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+namespace {
+
+// A field of a JSON result by its path, "messages/0/readings/0/edits/0/kind", as compact JSON.
+QString fieldAt(const QJsonValue &root, const QString &path)
+{
+    QJsonValue value = root;
+    for (const QString &step : path.split(QLatin1Char('/'))) {
+        bool index = false;
+        const int n = step.toInt(&index);
+        value = index ? value.toArray().at(n) : value.toObject().value(step);
+    }
+    if (value.isObject() || value.isArray())
+        return QString::fromUtf8(QJsonDocument::fromVariant(value.toVariant()).toJson(QJsonDocument::Compact));
+    return value.isString() ? value.toString() : value.isBool() ? (value.toBool() ? "true" : "false") : QString::number(value.toDouble());
+}
+
+} // namespace
+
+void tst_Batch::resultsAsJson_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("fields"); // path=value
+    const QStringList p217Keys{"--quadrat", p217Square, "--spaltenfolge", p217Ranks};
+    QTest::newRow("deciphered, and it reads") << QStringList{"entschluesseln", "-", "--json"} + p217Keys << QByteArray(p217) << 0
+        << QStringList{"job=decipher", "keyLength=19", "columnRanks/0=16", "columnRanks/18=6", "square/unknown/0=8",
+                       "messages/0/language=de", "messages/0/reads=true", "messages/0/line=-6", "reads=true"};
+    QTest::newRow("deciphered, and it does not read: exit 1 as without JSON")
+        << QStringList{"--entschluesseln", "-", "--json", "--quadrat", nov1Square, "--spaltenfolge", nov1Ranks} << QByteArray(p100)
+        << 1 << QStringList{"messages/0/reads=false", "reads=false"};
+    QTest::newRow("repaired: the edit, where and how many")
+        << QStringList{"reparieren", "-", "--json", "--quadrat", nov1Square, "--spaltenfolge", nov1Ranks} << QByteArray(p100) << 0
+        << QStringList{"job=repair", "messages/0/readings/0/edits/0/kind=lost", "messages/0/readings/0/edits/0/count=2",
+                       "messages/0/readings/0/reads=true", "reads=true"};
+    QTest::newRow("broken without keys, quietly")
+        << QStringList{"analysieren", QStringLiteral(FIXTURES "/english-three-messages-13-columns.txt"), "--schluessellaenge", "13",
+                       "--json", "--leise"}
+        << QByteArray() << 0
+        << QStringList{"job=analyze", "outcome=found", "found=true", "keyLength=13", "language=en", "square/unknown/0=15"};
+    exercise::Settings settings;
+    settings.count = 2;
+    settings.seed = 1918;
+    const std::vector<exercise::Task> tasks = exercise::makeTasks(settings);
+    QTest::newRow("an answer checked") << QStringList{"pruefen", QString::fromStdString(exercise::sheetCode(settings)), "--aufgabe", "1",
+                                                      "--antwort", QString::fromLatin1(tasks[0].ciphertext.c_str()), "--json"}
+                                       << QByteArray() << 0 << QStringList{"job=check", "task=1", "verdict=right", "slips=0"};
+}
+
+void tst_Batch::resultsAsJson()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, fields);
+    const Run run = runProgram(arguments, QStringLiteral("de_DE.UTF-8"), input);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.endsWith(QLatin1Char('\n')) && run.out.count(QLatin1Char('\n')) == 1, qPrintable(run.out)); // one line
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError && document.isObject(), qPrintable(run.out));
+    for (const QString &field : fields) {
+        const QString path = field.section(QLatin1Char('='), 0, 0), expected = field.section(QLatin1Char('='), 1);
+        QCOMPARE(fieldAt(document.object(), path), expected);
+    }
 }

@@ -1942,6 +1942,14 @@
         <source>Die Standardeingabe enthält keinen Geheimtext.</source>
         <translation>Standard input holds no ciphertext.</translation>
     </message>
+    <message>
+        <source>Mit --analyse, --entschluesseln, --reparieren und --pruefen: das Ergebnis als JSON.</source>
+        <translation>With --analyze, --decipher, --repair and --check: the result as JSON.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis als ein JSON-Objekt auf der Standardausgabe (die Felder beschreibt das Handbuch); die Exit-Codes bleiben.</source>
+        <translation>The result as one JSON object on standard output (the manual describes its fields); the exit codes stay.</translation>
+    </message>
 </context>
 <context>
     <name>DecipherMessages</name>

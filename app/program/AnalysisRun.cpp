@@ -9,6 +9,7 @@
 #include "app/analysis/words/AnalysisMessages.h"
 #include "app/analysis/words/AnalysisTexts.h"
 #include "app/program/CommandLine.h"
+#include "app/program/JsonResult.h"
 #include "app/support/FileReading.h"
 #include "app/support/Messages.h"
 #include "app/support/TextCodec.h"
@@ -133,9 +134,12 @@ analysis::Outcome stoppedOutcome(const analysis::Stopping &stopping)
     return stopping.reason() == analysis::Stopping::Reason::Time ? analysis::Outcome::TimeUp : analysis::Outcome::Stopped;
 }
 
-void printSolution(const analysis::Solution &solution, const analysis::Ciphertexts &read)
+void printSolution(const analysis::Solution &solution, const analysis::Ciphertexts &read, bool json)
 {
-    QTextStream(stdout) << analysisTexts::solutionText(solution, read);
+    if (json)
+        jsonresult::print(jsonresult::analysed(solution, read));
+    else
+        QTextStream(stdout) << analysisTexts::solutionText(solution, read);
 }
 
 } // namespace
@@ -217,7 +221,7 @@ int runAnalysis(const AnalysisRequest &request)
     }
     switch (solution.outcome) {
     case analysis::Outcome::Found:
-        printSolution(solution, read);
+        printSolution(solution, read, request.json);
         return 0;
     case analysis::Outcome::NotFound:
         err << (solution.plaintext.size() < analysis::tuning::leastLettersToJudge
@@ -240,7 +244,7 @@ int runAnalysis(const AnalysisRequest &request)
     }
     if (!solution.order.empty()) {
         err << ' ' << CommandText::tr("Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
-        printSolution(solution, read);
+        printSolution(solution, read, request.json);
     } else {
         err << Qt::endl;
     }

@@ -15,6 +15,7 @@ struct AnalysisRequest {
     QString seconds; // the time allowed
     std::optional<Language> language; // of the plaintext; none: whichever reads better
     bool quiet = false;               // nothing on standard error but a refusal: no progress, no notes
+    bool json = false;                // the result as one JSON object
 };
 
 // Prints the keys and the plaintext found, with progress on standard error. Returns 0 found,

@@ -2,6 +2,7 @@
 
 #include "app/exercises/words/ExerciseMessages.h"
 #include "app/program/CommandLine.h"
+#include "app/program/JsonResult.h"
 #include "app/support/FileReading.h"
 #include "app/support/TextCodec.h"
 #include "exercise/AnswerCheck.h"
@@ -21,7 +22,7 @@ constexpr qint64 MostAnswerBytes = 64 * 1024;
 
 } // namespace
 
-int runAnswerCheck(const QString &code, const QString &task, const QString &answer)
+int runAnswerCheck(const QString &code, const QString &task, const QString &answer, bool json)
 {
     bool ok = false;
     const int number = task.toInt(&ok);
@@ -50,6 +51,9 @@ int runAnswerCheck(const QString &code, const QString &task, const QString &answ
     using Verdict = exercise::AnswerCheck::Verdict;
     if (checked.check.verdict == Verdict::Empty)
         return refuseOnCommandLine(messages::answerVerdict(checked.check, checked.task));
-    QTextStream(stdout) << messages::answerVerdict(checked.check, checked.task) << '\n';
+    if (json)
+        jsonresult::print(jsonresult::checked(checked, number));
+    else
+        QTextStream(stdout) << messages::answerVerdict(checked.check, checked.task) << '\n';
     return checked.check.verdict == Verdict::Wrong ? 1 : 0;
 }

@@ -165,9 +165,11 @@ int runBatch(const QStringList &arguments)
                                                   QStringLiteral("keyword"));
     const QCommandLineOption quiet({QStringLiteral("leise"), QStringLiteral("quiet")},
                                    CommandText::tr("Mit --analyse, --entschluesseln und --reparieren: nichts als das Ergebnis."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  CommandText::tr("Mit --analyse, --entschluesseln, --reparieren und --pruefen: das Ergebnis als JSON."));
     parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, language, analyse, crib,
                        seconds, check, task, answer, decipherFile, encipherFile, repairFile, squareKey, columnRanks,
-                       transpositionKeyword, quiet});
+                       transpositionKeyword, quiet, json});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -195,11 +197,11 @@ int runBatch(const QStringList &arguments)
         QList<const QCommandLineOption *> options;
     };
     const QList<Job> jobs{{&file, {&file, &count, &kind, &method, &direction, &length, &keyLength, &seed, &noSolutions, &language}},
-                          {&analyse, {&analyse, &length, &keyLength, &crib, &seed, &seconds, &language, &quiet}},
-                          {&check, {&check, &task, &answer}},
-                          {&decipherFile, {&decipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language, &quiet}},
+                          {&analyse, {&analyse, &length, &keyLength, &crib, &seed, &seconds, &language, &quiet, &json}},
+                          {&check, {&check, &task, &answer, &json}},
+                          {&decipherFile, {&decipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language, &quiet, &json}},
                           {&encipherFile, {&encipherFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction}},
-                          {&repairFile, {&repairFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language, &quiet}}};
+                          {&repairFile, {&repairFile, &squareKey, &columnRanks, &transpositionKeyword, &method, &direction, &language, &quiet, &json}}};
     QList<const Job *> chosenJobs;
     for (const Job &j : jobs)
         if (parser.isSet(*j.named))
@@ -221,7 +223,7 @@ int runBatch(const QStringList &arguments)
         }
     const bool analysing = parser.isSet(analyse);
     if (parser.isSet(check))
-        return runAnswerCheck(parser.value(check), parser.value(task), parser.value(answer));
+        return runAnswerCheck(parser.value(check), parser.value(task), parser.value(answer), parser.isSet(json));
     for (const auto &[option, job] : {std::pair{&decipherFile, KeyedRequest::Job::Decipher},
                                       std::pair{&encipherFile, KeyedRequest::Job::Encipher},
                                       std::pair{&repairFile, KeyedRequest::Job::Repair}}) {
@@ -237,6 +239,7 @@ int runBatch(const QStringList &arguments)
                              parser.value(transpositionKeyword), *m == 0 ? Method::Adfgvx : Method::Adfgx,
                              *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA, textLanguage};
         request.quiet = parser.isSet(quiet);
+        request.json = parser.isSet(json);
         return runKeyed(request);
     }
     if (analysing) {
@@ -246,7 +249,7 @@ int runBatch(const QStringList &arguments)
             : parser.isSet(length)                    ? parser.value(length)
                                                       : QString();
         return runAnalysis({parser.value(analyse), width, parser.value(crib), parser.value(seed), parser.value(seconds),
-                            textLanguage, parser.isSet(quiet)});
+                            textLanguage, parser.isSet(quiet), parser.isSet(json)});
     }
     if (!parser.isSet(file) || parser.value(file).isEmpty())
         return refuseOnCommandLine(CommandText::tr("Bitte mit --uebungsblaetter DATEI.pdf angeben, wohin die Blätter geschrieben werden."));

@@ -56,6 +56,14 @@ OptionSpec quiet()
             {}};
 }
 
+OptionSpec json()
+{
+    return {QStringLiteral("json"), QStringLiteral("json"), {},
+            Text::tr("Das Ergebnis als ein JSON-Objekt auf der Standardausgabe (die Felder beschreibt das Handbuch); die "
+                     "Exit-Codes bleiben."),
+            {}};
+}
+
 QString keyedExits()
 {
     return Text::tr("0 der Klartext liest sich, 1 er liest sich nicht, 2 fehlerhafte Eingabe (nichts auf der Standardausgabe).");
@@ -78,14 +86,14 @@ QList<JobSpec> jobs()
                               "Leerzeilen getrennt) mit bekannten Schlüsseln."),
                      {square(), columns(), keyword(), method(), direction(),
                       plaintextLanguage(Text::tr("de oder en: die Sprache, in der sich der Klartext lesen soll (Vorgabe: beide).")),
-                      quiet()},
+                      quiet(), json()},
                      keyedExits(),
                      QStringLiteral("adfgvx-workbench entschluesseln funkspruch.txt --quadrat NACHTIGALL --spaltenfolge \"3 1 4 2 5\"")};
     JobSpec repair{QStringLiteral("reparieren"), QStringLiteral("repair"), Text::tr("DATEI"), false, QStringLiteral("reparieren"),
                    Text::tr("Sucht im Geheimtext der Datei (- für die Standardeingabe), was der Funk verloren, verdoppelt oder zu "
                             "viel gesendet hat, und listet die besten Lesarten mit bekannten Schlüsseln."),
                    {square(), columns(), keyword(), method(), direction(),
-                    plaintextLanguage(Text::tr("de oder en: die Sprache des Klartextes (Vorgabe: de).")), quiet()},
+                    plaintextLanguage(Text::tr("de oder en: die Sprache des Klartextes (Vorgabe: de).")), quiet(), json()},
                    Text::tr("0 eine Lesart liest sich, 1 keine, 2 fehlerhafte Eingabe."),
                    QStringLiteral("adfgvx-workbench reparieren p100.txt --quadrat NACHTIGALL --spaltenfolge \"3 1 4 2 5\"")};
     JobSpec analyse{QStringLiteral("analysieren"), QStringLiteral("analyze"), Text::tr("DATEI"), false, QStringLiteral("analyse"),
@@ -100,7 +108,7 @@ QList<JobSpec> jobs()
                      {QStringLiteral("zeit"), QStringLiteral("time"), Text::tr("sekunden"),
                       Text::tr("Höchstens so viele Sekunden suchen (Vorgabe: 120)."), QStringLiteral("120")},
                      plaintextLanguage(Text::tr("de oder en: die Sprache des Klartextes (Vorgabe: die Analyse erkennt sie selbst).")),
-                     quiet()},
+                     quiet(), json()},
                     Text::tr("0 gefunden, 1 nicht gefunden (der beste Versuch auf der Standardausgabe), 2 fehlerhafte Eingabe."),
                     QStringLiteral("adfgvx-workbench analysieren funksprueche.txt --zeit 60")};
     JobSpec sheets{QStringLiteral("uebungsblaetter"), QStringLiteral("worksheets"), Text::tr("DATEI.pdf"), false,
@@ -131,7 +139,8 @@ QList<JobSpec> jobs()
                   Text::tr("Prüft eine Antwort zu einer Aufgabe der Übungsblätter mit diesem Code, ohne die Lösung zu zeigen."),
                   {{QStringLiteral("aufgabe"), QStringLiteral("task"), QStringLiteral("n"), Text::tr("Die Nummer der Aufgabe."), {}},
                    {QStringLiteral("antwort"), QStringLiteral("answer"), Text::tr("text"),
-                    Text::tr("Die Antwort, der Geheimtext oder der Klartext; - liest sie von der Standardeingabe."), {}}},
+                    Text::tr("Die Antwort, der Geheimtext oder der Klartext; - liest sie von der Standardeingabe."), {}},
+                   json()},
                   Text::tr("0 richtig oder fast richtig (höchstens zwei kleine Fehler), 1 noch nicht richtig, 2 fehlerhafte Eingabe."),
                   QStringLiteral("adfgvx-workbench pruefen 3RT4-GDYW-8SZM --aufgabe 2 --antwort \"GEHEIMTEXT\"")};
     JobSpec archive{QStringLiteral("archiv"), QStringLiteral("archive"), Text::tr("NAME"), true, {},

@@ -4,6 +4,7 @@
 #include "app/analysis/words/AnalysisTexts.h"
 #include "app/decipher/words/RepairTexts.h"
 #include "app/program/CommandLine.h"
+#include "app/program/JsonResult.h"
 #include "app/support/FileReading.h"
 #include "app/support/KeyMessages.h"
 #include "app/support/Messages.h"
@@ -149,7 +150,13 @@ void noteOn(const transcription::Reading &message, std::size_t number, std::size
     QTextStream(stderr) << (of > 1 ? CommandText::tr("Nachricht %1: %2").arg(number).arg(text) : text) << Qt::endl;
 }
 
-int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, std::optional<Language> language, bool quiet)
+jsonresult::Keys jsonKeys(const Keys &keys)
+{
+    return {keys.order, keys.cells, keys.method};
+}
+
+int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, std::optional<Language> language, bool quiet,
+             bool json)
 {
     QStringList plaintexts, unread;
     for (std::size_t i = 0; i < read.size(); ++i) {
@@ -160,7 +167,10 @@ int decipher(const std::vector<transcription::Reading> &read, const Keys &keys, 
         if (!analysis::readsWithKey(symbols, keys.order, keys.cells, keys.method, language))
             unread << QString::number(i + 1);
     }
-    QTextStream(stdout) << plaintexts.join(QLatin1Char('\n')) << '\n';
+    if (json)
+        jsonresult::print(jsonresult::deciphered(jsonKeys(keys), read, language));
+    else
+        QTextStream(stdout) << plaintexts.join(QLatin1Char('\n')) << '\n';
     if (unread.isEmpty())
         return 0;
     if (quiet)
@@ -187,32 +197,44 @@ int encipher(const QString &text, const Keys &keys)
     return 0;
 }
 
-int repair(const std::vector<transcription::Reading> &read, const Keys &keys, Language language,
-           std::optional<std::size_t> announced, bool quiet)
+// The readings of one message as a person reads them: the edits and verdict, the ciphertext with
+// the edits marked, the plaintext and its close seconds.
+void printReadings(const transcription::Reading &message, const analysis::RepairResult &result, Language language)
 {
     QTextStream out(stdout);
+    int place = 0;
+    for (const analysis::Repaired &r : result.best) {
+        out << CommandText::tr("%1. %2 (%3)").arg(++place).arg(repairtexts::editsText(r.edits), repairtexts::verdict(r, language)) << '\n'
+            << "   " << fromWindows1252(analysis::markedSymbols(message.symbols, r.edits)) << '\n'
+            << "   " << fromWindows1252(r.plaintext) << '\n';
+        if (const QString seconds = repairtexts::closeSeconds(r); !seconds.isEmpty())
+            out << "   " << seconds << '\n';
+    }
+}
+
+int repair(const std::vector<transcription::Reading> &read, const Keys &keys, Language language,
+           std::optional<std::size_t> announced, bool quiet, bool json)
+{
     bool anyReads = false;
+    std::vector<analysis::RepairResult> results;
     for (std::size_t i = 0; i < read.size(); ++i) {
         noteOn(read[i], i + 1, read.size(), quiet);
         analysis::RepairSettings settings;
         settings.language = language;
         settings.announced = announced;
-        const analysis::RepairResult result = analysis::findRepairs(read[i], keys.order, keys.cells, keys.method, settings);
-        if (read.size() > 1)
-            out << CommandText::tr("Nachricht %1").arg(i + 1) << '\n';
-        int place = 0;
-        for (const analysis::Repaired &r : result.best) {
-            out << CommandText::tr("%1. %2 (%3)").arg(++place).arg(repairtexts::editsText(r.edits), repairtexts::verdict(r, language)) << '\n'
-                << "   " << fromWindows1252(analysis::markedSymbols(read[i].symbols, r.edits)) << '\n'
-                << "   " << fromWindows1252(r.plaintext) << '\n';
-            if (const QString seconds = repairtexts::closeSeconds(r); !seconds.isEmpty())
-                out << "   " << seconds << '\n';
-        }
+        results.push_back(analysis::findRepairs(read[i], keys.order, keys.cells, keys.method, settings));
+        const analysis::RepairResult &result = results.back();
+        if (!json && read.size() > 1)
+            QTextStream(stdout) << CommandText::tr("Nachricht %1").arg(i + 1) << '\n';
+        if (!json)
+            printReadings(read[i], result, language);
         const bool reads = !result.best.empty() && result.best.front().reads;
         if (!reads && !quiet)
             QTextStream(stderr) << repairtexts::nothingReads(language) << Qt::endl;
         anyReads = anyReads || reads;
     }
+    if (json)
+        jsonresult::print(jsonresult::repaired(jsonKeys(keys), results));
     return anyReads ? 0 : 1;
 }
 
@@ -234,6 +256,6 @@ int runKeyed(const KeyedRequest &request)
     if (!read)
         return refuseOnCommandLine(why);
     if (request.job == KeyedRequest::Job::Repair)
-        return repair(*read, *keys, request.language.value_or(Language::German), request.announced, request.quiet);
-    return decipher(*read, *keys, request.language, request.quiet);
+        return repair(*read, *keys, request.language.value_or(Language::German), request.announced, request.quiet, request.json);
+    return decipher(*read, *keys, request.language, request.quiet, request.json);
 }

@@ -21,6 +21,7 @@ struct KeyedRequest {
     std::optional<Language> language; // of the plaintext; none: either when deciphering, German when repairing
     std::optional<std::size_t> announced; // the symbols a message's heading announces, where known
     bool quiet = false; // nothing on standard error but a refusal
+    bool json = false;  // the result as one JSON object
 };
 
 // Writes the result to standard output. Returns 0 done (and the plaintext reads), 1 nothing
