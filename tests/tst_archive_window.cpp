@@ -108,7 +108,9 @@ void tst_ArchiveWindow::listsEveryMessageWithKeyAndStatus()
     const QString sources = named<QTextBrowser>(archive, "Quellen und Schreibweisen der Mitschrift")->toPlainText();
     QVERIFY(sources.contains(QStringLiteral("Childs")));
     QVERIFY(sources.contains(QStringLiteral("Permission is hereby granted"))); // the data set's notice
-    QVERIFY(sources.contains(QStringLiteral("Fünfergruppen"))); // its conventions in the interface's language
+    // Its conventions in the interface's language, each name with its own meaning.
+    QVERIFY(sources.contains(QStringLiteral("Geheimtext: wie abgeschrieben, in Fünfergruppen")));
+    QVERIFY(sources.contains(QStringLiteral("Kopf: der Kopf des Funkspruchs wie im Protokoll")));
 }
 
 void tst_ArchiveWindow::theListIsForFinding()

@@ -129,6 +129,8 @@ void tst_PeriodKeys::transcriptions_data()
                                         << QByteArray("ADFGV?????GVDAX") << 3 << 0;
     QTest::newRow("two runs of marks share what a group lacks")
         << QByteArray("ADFGV -FG\x96 GVDAX") << transcription::Refusal::None << QByteArray("ADFGV??FG?GVDAX") << 3 << 0;
+    QTest::newRow("a short last group, the marks before it still filled")
+        << QByteArray("ADFGV D\x96" "FX GV") << transcription::Refusal::None << QByteArray("ADFGVD??FXGV") << 3 << 0;
     QTest::newRow("the last group keeps its marks") << QByteArray("ADFGV GVDAX D-") << transcription::Refusal::None
                                                     << QByteArray("ADFGVGVDAXD?") << 3 << 0;
     QTest::newRow("a question mark typed is one symbol") << QByteArray("ADFGV D?FX GVDAX") << transcription::Refusal::None
