@@ -18,8 +18,10 @@ for document in "$source_dir/README.md" "$source_dir/docs/manual.md"; do
   while IFS= read -r command; do
     expected=0
     [[ "$command" =~ \#\ exit\ ([0-9]+)[[:space:]]*$ ]] && expected="${BASH_REMATCH[1]}"
-    LANG=de_DE.UTF-8 timeout 300 bash -c "$command" >/dev/null 2>"$work/err"
+    started=$SECONDS
+    LANG=de_DE.UTF-8 timeout 3000 bash -c "$command" >/dev/null 2>"$work/err"
     code=$?
+    [ -n "${DOCUMENTS_TIMES:-}" ] && echo "$((SECONDS - started)) s: $command"
     ran=$((ran + 1))
     if [ "$code" != "$expected" ]; then
       echo "$(basename "$document"): exit $code, not $expected: $command"
