@@ -46,6 +46,7 @@ ArchiveDialog::ArchiveDialog(const archive::Archive &archive, Openers openers, Q
     connect(m_ui->TrafficAnalysisButton, &QPushButton::clicked, this, &ArchiveDialog::openTrafficInAnalysis);
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
     fillTable();
+    showSources();
     table->resizeColumnsToContents();
 }
 
@@ -139,13 +140,15 @@ void ArchiveDialog::fillTable()
     else
         table->setCurrentCell(-1, -1);
     showEntry();
+}
 
+void ArchiveDialog::showSources()
+{
     QString sources = QStringLiteral("<p>%1</p><ul>").arg(m_archive.sources.shown().toHtmlEscaped());
     for (const auto &[field, meaning] : m_archive.conventions)
         sources += QStringLiteral("<li><b>%1</b>: %2</li>").arg(field.shown().toHtmlEscaped(), meaning.shown().toHtmlEscaped());
     sources += QStringLiteral("</ul><pre>%1</pre>").arg(m_archive.notice.toHtmlEscaped());
-    if (m_ui->SourcesBrowser->toHtml() != sources)
-        m_ui->SourcesBrowser->setHtml(sources);
+    m_ui->SourcesBrowser->setHtml(sources);
 }
 
 QString ArchiveDialog::detailsOf(const archive::Entry &e) const
@@ -220,6 +223,7 @@ void ArchiveDialog::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         fillChoices();
         fillTable();
+        showSources();
     }
     QDialog::changeEvent(event);
 }

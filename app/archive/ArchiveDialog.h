@@ -43,6 +43,7 @@ protected:
 private:
     void fillChoices();
     void fillTable();
+    void showSources();
     void showEntry();
     QString detailsOf(const archive::Entry &entry) const;
     const archive::Entry *chosen() const;
