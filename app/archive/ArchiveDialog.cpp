@@ -28,6 +28,8 @@ ArchiveDialog::ArchiveDialog(const archive::Archive &archive, Openers openers, Q
     QTableWidget *table = m_ui->MessagesTable;
     table->setColumnCount(Columns);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The columns fitted to the rows a screen shows first, not measured over all 710.
+    table->horizontalHeader()->setResizeContentsPrecision(100);
     // Rows of one line: a list of 710 to look through, not a table to read.
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     connect(table, &QTableWidget::itemSelectionChanged, this, &ArchiveDialog::showEntry);
