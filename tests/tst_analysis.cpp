@@ -294,14 +294,18 @@ void tst_Analysis::columnsOutOfPlaceMendedByTheirText_data()
 {
     // Board columns of the true order moved: from, how many, to (a negative count turns the run).
     QTest::addColumn<QList<int>>("change");
-    QTest::newRow("one column moved over long ones") << QList<int>{3, 1, 15};
-    QTest::newRow("a run of three moved") << QList<int>{12, 3, 2};
-    QTest::newRow("a run of four turned") << QList<int>{8, -4, 8};
+    QTest::addColumn<int>("swapped"); // pairs of the start square's used cells exchanged
+    QTest::newRow("one column moved over long ones") << QList<int>{3, 1, 15} << 0;
+    QTest::newRow("a run of three moved") << QList<int>{12, 3, 2} << 0;
+    QTest::newRow("a run of four turned") << QList<int>{8, -4, 8} << 0;
+    // A start square a swap off: the climb mends the square as well as the order.
+    QTest::newRow("a run of three moved, the square one swap off") << QList<int>{12, 3, 2} << 1;
 }
 
 void tst_Analysis::columnsOutOfPlaceMendedByTheirText()
 {
     QFETCH(QList<int>, change);
+    QFETCH(int, swapped);
     const std::string key = "NACHRICHTENABTEILUNGOSTEN";
     const std::vector<std::string> two = plaintexts(2, 140);
     const std::string text = (two[0] + two[1]).substr(0, 155);
@@ -319,11 +323,18 @@ void tst_Analysis::columnsOutOfPlaceMendedByTheirText()
     std::vector<int> moved(board.size());
     for (std::size_t c = 0; c < board.size(); ++c)
         moved[std::size_t(board[c])] = int(c);
+    // Cells of common letters exchanged: E with N, R with I, S with T.
+    std::string startSquare = square;
+    for (const auto &[a, b] : {std::pair{'E', 'N'}, std::pair{'R', 'I'}, std::pair{'S', 'T'}}) {
+        if (swapped-- <= 0)
+            break;
+        std::swap(startSquare[startSquare.find(a)], startSquare[startSquare.find(b)]);
+    }
     SquareFound start;
     start.order = moved;
-    start.square = square;
+    start.square = startSquare;
     start.language = Language::German;
-    start.plaintext = decipherWith(cipher, moved, square, Method::Adfgvx);
+    start.plaintext = decipherWith(cipher, moved, startSquare, Method::Adfgvx);
     start.score = textScore(start.plaintext, Language::German);
     QVERIFY(start.plaintext != text);
     SquareSearchSettings settings;
@@ -331,6 +342,8 @@ void tst_Analysis::columnsOutOfPlaceMendedByTheirText()
     const SquareFound climbed = climbOnText(cipher, Method::Adfgvx, start, settings, {});
     QCOMPARE(QString::fromStdString(climbed.plaintext), QString::fromStdString(text));
     QCOMPARE(climbed.order, truth);
+    // The square it hands on is the one that reads so.
+    QCOMPARE(QString::fromStdString(decipherWith(cipher, climbed.order, climbed.square, Method::Adfgvx)), QString::fromStdString(text));
 }
 
 void tst_Analysis::blocksFollowTheirNeighbours_data()
