@@ -120,11 +120,10 @@ double cost(const RepairEdit &e, const std::vector<std::size_t> &groupStarts, st
         + tuning::repairSymbolCost * double(e.count);
 }
 
-// Reads a plaintext in a language: fills its unknown letters with those the quadgrams around them
-// like best, twice over, so that the second pass sees the letters the first put after each; and
-// sums its quadgrams.
+// Reads a plaintext in a language: fills its unknown letters, quickly one by one or exactly all
+// together, and sums its quadgrams.
 class Reader {
-    static constexpr std::size_t MostStates = 256;
+    static constexpr std::size_t MostStates = 256; // of a step of the exact fill
 
 public:
     explicit Reader(Language language)
@@ -133,9 +132,6 @@ public:
     {
     }
 
-    // Every unknown letter at once, for the readings a search ends with: the sequence of candidates whose quadgrams, read as sum()
-    // reads them, add up highest; a dynamic program over the message whose state is the last
-    // three letters, so that two half-lost letters side by side are chosen together.
     float quadgram(const std::string &t, std::size_t i) const
     {
         std::size_t index = 0;
@@ -177,6 +173,10 @@ public:
             }
     }
 
+    // Every unknown letter at once, for the few readings a search ends with: the sequence of
+    // candidates whose quadgrams, read as sum() reads them, add up highest; a dynamic program over
+    // the message whose state is the last three letters, so that half-lost letters side by side
+    // are chosen together.
     void fillTogether(std::string &text, const std::vector<const std::string *> &choices) const
     {
         struct Node {
