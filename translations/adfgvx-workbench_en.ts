@@ -1306,10 +1306,6 @@
         <translation>Invalid value “%1” for --%2. Allowed: %3.</translation>
     </message>
     <message>
-        <source>Schreibt Übungsblätter (erst alle Aufgaben, dann alle Lösungen) in die PDF-Datei &lt;datei&gt;.</source>
-        <translation>Writes exercise sheets (first all tasks, then all solutions) to the PDF file &lt;file&gt;.</translation>
-    </message>
-    <message>
         <source>Anzahl der Blätter, 1 bis 40 (Vorgabe: 10).</source>
         <translation>Number of sheets, 1 to 40 (default: 10).</translation>
     </message>
@@ -1322,28 +1318,12 @@
         <translation>ADFGVX or ADFGX (default: ADFGVX).</translation>
     </message>
     <message>
-        <source>Füllrichtung des Quadrats: az oder za (Vorgabe: az).</source>
-        <translation>Fill direction of the square: az or za (default: az).</translation>
-    </message>
-    <message>
         <source>Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig).</source>
         <translation>Seed, 0 to 999999999 as in the dialog; the same seed gives the same sheets (default: random).</translation>
     </message>
     <message>
         <source>Nur die Aufgaben, ohne Lösungsseiten.</source>
         <translation>Only the tasks, without solution pages.</translation>
-    </message>
-    <message>
-        <source>Bricht die Geheimtexte der Datei &lt;datei&gt; (durch Leerzeilen getrennt) ohne Schlüssel: gibt Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus. Exit 0 gefunden, 1 nicht gefunden, 2 fehlerhafte Eingabe.</source>
-        <translation>Breaks the ciphertexts of the file &lt;file&gt; (separated by blank lines) without the keys: prints key length, column order, transposition keyword, square and plaintext. Exit 0 found, 1 not found, 2 bad input.</translation>
-    </message>
-    <message>
-        <source>Mit --analyse: der bekannte Klartext (oder sein Anfang) der ersten Nachricht, aus der Datei &lt;datei&gt;.</source>
-        <translation>With --analyze: the known plaintext (or its start) of the first message, from the file &lt;file&gt;.</translation>
-    </message>
-    <message>
-        <source>Mit --analyse: höchstens so viele Sekunden suchen (Vorgabe: 120).</source>
-        <translation>With --analyze: search for at most this many seconds (default: 120).</translation>
     </message>
     <message>
         <source>Unerwartetes Argument „%1“.</source>
@@ -1421,14 +1401,6 @@
         <translation>The best attempt is on standard output.</translation>
     </message>
     <message>
-        <source>Länge des Klartextes der Übungsblätter: kurz (20–40 Zeichen), mittel (60–100) oder lang (150–300) (Vorgabe: kurz). Mit --analyse früher die Schlüssellänge, dort wie --schluessellaenge.</source>
-        <translation>Length of the plaintext of the exercise sheets: short (20–40 characters), medium (60–100) or long (150–300) (default: short). With --analyze formerly the key length, there as --key-length.</translation>
-    </message>
-    <message>
-        <source>Die Schlüssellänge, die Zahl der Spalten (die Länge des Transpositions-Keywords): für Übungsblätter 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel mindestens 7, für lang mindestens 14); mit --analyse, wenn sie bekannt ist.</source>
-        <translation>The key length, the number of columns (the length of the transposition keyword): for exercise sheets 3 to 25 (default: 6 or the shortest allowed; at least 7 for medium, at least 14 for long); with --analyze, if it is known.</translation>
-    </message>
-    <message>
         <source>Unbekannte Option „%1“.</source>
         <translation>Unknown option “%1”.</translation>
     </message>
@@ -1464,22 +1436,6 @@
         <translation>The answer is longer than %1.</translation>
     </message>
     <message>
-        <source>Prüft eine Antwort zu einer Aufgabe der Übungsblätter mit dem Code &lt;code&gt;, ohne die Lösung zu zeigen. Exit 0 richtig oder fast richtig (höchstens zwei kleine Fehler), 1 noch nicht richtig, 2 fehlerhafte Eingabe.</source>
-        <translation>Checks an answer to a task of the exercise sheets with the code &lt;code&gt;, without showing the solution. Exit 0 right or nearly right (at most two small slips), 1 not yet right, 2 bad input.</translation>
-    </message>
-    <message>
-        <source>code</source>
-        <translation>code</translation>
-    </message>
-    <message>
-        <source>Mit --pruefen: die Nummer der Aufgabe.</source>
-        <translation>With --check: the number of the task.</translation>
-    </message>
-    <message>
-        <source>Mit --pruefen: die Antwort, der Geheimtext oder der Klartext; - liest sie von der Standardeingabe.</source>
-        <translation>With --check: the answer, the ciphertext or the plaintext; - reads it from standard input.</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>text</translation>
     </message>
@@ -1492,18 +1448,6 @@
         <translation>The option --%1 only applies with --%2.</translation>
     </message>
     <message>
-        <source>Entschlüsselt den Geheimtext der Datei &lt;datei&gt; (- für die Standardeingabe; mehrere Nachrichten durch Leerzeilen getrennt) mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword. Exit 0 der Klartext liest sich, 1 er liest sich nicht, 2 fehlerhafte Eingabe.</source>
-        <translation>Deciphers the ciphertext of the file &lt;file&gt; (- for standard input; several messages separated by empty lines) with the keys of --square and --columns or --keyword. Exit 0 the plaintext reads, 1 it does not, 2 bad input.</translation>
-    </message>
-    <message>
-        <source>Verschlüsselt den Klartext der Datei &lt;datei&gt; (- für die Standardeingabe) mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword.</source>
-        <translation>Enciphers the plaintext of the file &lt;file&gt; (- for standard input) with the keys of --square and --columns or --keyword.</translation>
-    </message>
-    <message>
-        <source>Sucht im Geheimtext der Datei &lt;datei&gt; (- für die Standardeingabe), was der Funk verloren, verdoppelt oder zu viel gesendet hat, und listet die besten Lesarten mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword. Exit 0 eine Lesart liest sich, 1 keine, 2 fehlerhafte Eingabe.</source>
-        <translation>Searches the ciphertext of the file &lt;file&gt; (- for standard input) for what the radio lost, doubled or sent in excess, and lists the best readings with the keys of --square and --columns or --keyword. Exit 0 a reading reads, 1 none does, 2 bad input.</translation>
-    </message>
-    <message>
         <source>Das Quadrat: seine 36 (ADFGX: 25) Felder Zeile für Zeile, „?“ für ein unbekanntes Feld, oder ein Keyword.</source>
         <translation>The square: its 36 (ADFGX: 25) cells row by row, “?” for a cell not known, or a keyword.</translation>
     </message>
@@ -1512,16 +1456,8 @@
         <translation>cells</translation>
     </message>
     <message>
-        <source>Die Transposition als Rangzahlen der Spalten, zum Beispiel &quot;3 1 4 2&quot;: die Spalte mit Rang 1 wird zuerst ausgelesen.</source>
-        <translation>The transposition as the ranks of the columns, for example &quot;3 1 4 2&quot;: the column ranked 1 is read out first.</translation>
-    </message>
-    <message>
         <source>zahlen</source>
         <translation>numbers</translation>
-    </message>
-    <message>
-        <source>Die Transposition als Transpositions-Keyword.</source>
-        <translation>The transposition as a transposition keyword.</translation>
     </message>
     <message>
         <source>Die Standardeingabe ist größer als %1.</source>
@@ -1577,10 +1513,6 @@
     <message>
         <source>Zeit abgelaufen nach %1 s: der beste Versuch liest sich als %2, ist aber noch nicht gegen die übrigen wahrscheinlichen Schlüssellängen geprüft.</source>
         <translation>Time ran out after %1 s: the best attempt reads as %2, but it has not yet been checked against the other likely key lengths.</translation>
-    </message>
-    <message>
-        <source>de oder en: die Sprache der Übungsblätter; mit --analyse, --entschluesseln und --reparieren die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche; die Analyse erkennt sie selbst, das Entschlüsseln prüft beide, das Reparieren liest Deutsch).</source>
-        <translation>de or en: the language of the exercise sheets; with --analyze, --decipher and --repair the language of the plaintext (default: sheets in the interface language; the analysis detects it, deciphering tries both, the repair reads German).</translation>
     </message>
     <message>
         <source>Kein Funkspruch des Archivs passt zu dieser Suche.</source>
@@ -1683,10 +1615,6 @@
         <translation>page, date, length</translation>
     </message>
     <message>
-        <source>ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen und einen englischen Namen. Das Funkprotokoll von 1918: adfgvx-workbench archiv --help.</source>
-        <translation>ADFGX/ADFGVX Workbench. Without a window: exercise sheets with solutions as PDF for a whole class, or the cryptanalysis of ciphertexts without their keys. Every option has a German and an English name. The intercept log of 1918: adfgvx-workbench archive --help.</translation>
-    </message>
-    <message>
         <source>%1: %2 %</source>
         <translation>%1: %2 %</translation>
     </message>
@@ -1697,10 +1625,6 @@
     <message>
         <source>Die Datei „%1“ enthält keinen Geheimtext.</source>
         <translation>The file “%1” holds no ciphertext.</translation>
-    </message>
-    <message>
-        <source>Mit --analyse, --entschluesseln und --reparieren: nichts als das Ergebnis.</source>
-        <translation>With --analyze, --decipher and --repair: nothing but the result.</translation>
     </message>
     <message>
         <source>%1 fehlt: adfgvx-workbench %2 %1.</source>
@@ -1941,10 +1865,6 @@
     <message>
         <source>Die Standardeingabe enthält keinen Geheimtext.</source>
         <translation>Standard input holds no ciphertext.</translation>
-    </message>
-    <message>
-        <source>Mit --analyse, --entschluesseln, --reparieren und --pruefen: das Ergebnis als JSON.</source>
-        <translation>With --analyze, --decipher, --repair and --check: the result as JSON.</translation>
     </message>
     <message>
         <source>Das Ergebnis als ein JSON-Objekt auf der Standardausgabe (die Felder beschreibt das Handbuch); die Exit-Codes bleiben.</source>

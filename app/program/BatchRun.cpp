@@ -73,100 +73,34 @@ int runBatch(const QStringList &arguments)
         if (const command::JobSpec *job = command::jobNamed(jobSpecs, arguments[1]))
             return runSubcommand(*job, arguments);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        CommandText::tr("ADFGX/ADFGVX-Werkbank. Ohne Fenster: Übungsblätter mit Lösungen als PDF für eine ganze Klasse, "
-                        "oder die Kryptoanalyse von Geheimtexten ohne ihre Schlüssel. Jede Option hat einen deutschen "
-                        "und einen englischen Namen. Das Funkprotokoll von 1918: adfgvx-workbench archiv --help."));
-    // Each option answers to its German and its English name; the values, too, in either language.
-    const QCommandLineOption file({QStringLiteral("uebungsblaetter"), QStringLiteral("worksheets")},
-                                  CommandText::tr("Schreibt Übungsblätter (erst alle Aufgaben, dann alle Lösungen) in die PDF-Datei <datei>."),
-                                  CommandText::tr("datei"));
-    const QCommandLineOption count({QStringLiteral("anzahl"), QStringLiteral("count")},
-                                   CommandText::tr("Anzahl der Blätter, 1 bis 40 (Vorgabe: 10)."), QStringLiteral("n"),
-                                   QStringLiteral("10"));
-    const QCommandLineOption kind({QStringLiteral("art"), QStringLiteral("kind")},
-                                  CommandText::tr("verschluesseln, entschluesseln oder gemischt (Vorgabe: verschluesseln)."),
-                                  CommandText::tr("art"), QStringLiteral("verschluesseln"));
-    const QCommandLineOption method({QStringLiteral("verfahren"), QStringLiteral("method")},
-                                    CommandText::tr("ADFGVX oder ADFGX (Vorgabe: ADFGVX)."), CommandText::tr("verfahren"),
-                                    QStringLiteral("ADFGVX"));
-    const QCommandLineOption direction({QStringLiteral("richtung"), QStringLiteral("direction")},
-                                       CommandText::tr("Füllrichtung des Quadrats: az oder za (Vorgabe: az)."),
-                                       CommandText::tr("richtung"), QStringLiteral("az"));
-    const QCommandLineOption length({QStringLiteral("laenge"), QStringLiteral("length")},
-                                    CommandText::tr("Länge des Klartextes der Übungsblätter: kurz (20–40 Zeichen), mittel (60–100) oder lang "
-                                                    "(150–300) (Vorgabe: kurz). Mit --analyse früher die Schlüssellänge, dort wie "
-                                                    "--schluessellaenge."),
-                                    CommandText::tr("laenge"), QStringLiteral("kurz"));
+    // Each option answers to its German and its English name, the values too in either language;
+    // names, values and fallbacks come from the jobs' table, as the subcommands take them.
+    const auto option = [&](const char *german) {
+        for (const command::JobSpec &job : jobSpecs)
+            for (const command::OptionSpec &spec : job.options)
+                if (spec.german == QLatin1String(german))
+                    return command::qtOption(spec);
+        qFatal("no option %s", german);
+    };
+    // The option that names a job in the form without a subcommand, taking the job's argument.
+    const auto jobOption = [&](const char *german) {
+        for (const command::JobSpec &job : jobSpecs)
+            if (job.flatOption == QLatin1String(german))
+                return QCommandLineOption({job.flatOption, job.english}, job.summary, job.argument);
+        qFatal("no job %s", german);
+    };
+    const QCommandLineOption file = jobOption("uebungsblaetter"), analyse = jobOption("analyse"), check = jobOption("pruefen"),
+                             decipherFile = jobOption("entschluesseln"), encipherFile = jobOption("verschluesseln"),
+                             repairFile = jobOption("reparieren");
+    const QCommandLineOption count = option("anzahl"), kind = option("art"), method = option("verfahren"),
+                             direction = option("richtung"), length = option("laenge"), seed = option("seed"),
+                             noSolutions = option("ohne-loesungen"), language = option("sprache"), crib = option("klartext"),
+                             seconds = option("zeit"), task = option("aufgabe"), answer = option("antwort"),
+                             squareKey = option("quadrat"), columnRanks = option("spaltenfolge"),
+                             transpositionKeyword = option("keyword"), quiet = option("leise"), json = option("json");
+    // The key length answers to its name of earlier versions too.
     const QCommandLineOption keyLength({QStringLiteral("schluessellaenge"), QStringLiteral("keylaenge"), QStringLiteral("key-length")},
-                                       CommandText::tr("Die Schlüssellänge, die Zahl der Spalten (die Länge des Transpositions-Keywords): "
-                                                       "für Übungsblätter 3 bis 25 (Vorgabe: 6 oder die kleinste erlaubte; für mittel "
-                                                       "mindestens 7, für lang mindestens 14); mit --analyse, wenn sie bekannt ist."),
-                                       QStringLiteral("n"));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  CommandText::tr("Startwert, 0 bis 999999999 wie im Dialog; derselbe Startwert ergibt dieselben Blätter (Vorgabe: zufällig)."),
-                                  QStringLiteral("s"));
-    const QCommandLineOption noSolutions({QStringLiteral("ohne-loesungen"), QStringLiteral("without-solutions")},
-                                         CommandText::tr("Nur die Aufgaben, ohne Lösungsseiten."));
-    const QCommandLineOption language({QStringLiteral("sprache"), QStringLiteral("language")},
-                                      CommandText::tr("de oder en: die Sprache der Übungsblätter; mit --analyse, --entschluesseln und --reparieren "
-                                                      "die Sprache des Klartextes (Vorgabe: Blätter in der Sprache der Oberfläche; "
-                                                      "die Analyse erkennt sie selbst, das Entschlüsseln prüft beide, das Reparieren "
-                                                      "liest Deutsch)."),
-                                      CommandText::tr("sprache"));
-    const QCommandLineOption analyse({QStringLiteral("analyse"), QStringLiteral("analyze")},
-                                     CommandText::tr("Bricht die Geheimtexte der Datei <datei> (durch Leerzeilen getrennt) ohne Schlüssel: "
-                                                     "gibt Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus. "
-                                                     "Exit 0 gefunden, 1 nicht gefunden, 2 fehlerhafte Eingabe."),
-                                     CommandText::tr("datei"));
-    const QCommandLineOption crib({QStringLiteral("klartext"), QStringLiteral("crib")},
-                                  CommandText::tr("Mit --analyse: der bekannte Klartext (oder sein Anfang) der ersten Nachricht, aus der Datei <datei>."),
-                                  CommandText::tr("datei"));
-    const QCommandLineOption seconds({QStringLiteral("zeit"), QStringLiteral("time")},
-                                     CommandText::tr("Mit --analyse: höchstens so viele Sekunden suchen (Vorgabe: 120)."),
-                                     CommandText::tr("sekunden"), QStringLiteral("120"));
-    const QCommandLineOption check({QStringLiteral("pruefen"), QStringLiteral("check")},
-                                   CommandText::tr("Prüft eine Antwort zu einer Aufgabe der Übungsblätter mit dem Code <code>, "
-                                                   "ohne die Lösung zu zeigen. Exit 0 richtig oder fast richtig (höchstens "
-                                                   "zwei kleine Fehler), 1 noch nicht richtig, 2 fehlerhafte Eingabe."),
-                                   CommandText::tr("code"));
-    const QCommandLineOption task({QStringLiteral("aufgabe"), QStringLiteral("task")},
-                                  CommandText::tr("Mit --pruefen: die Nummer der Aufgabe."), QStringLiteral("n"));
-    const QCommandLineOption answer({QStringLiteral("antwort"), QStringLiteral("answer")},
-                                    CommandText::tr("Mit --pruefen: die Antwort, der Geheimtext oder der Klartext; - liest "
-                                                    "sie von der Standardeingabe."),
-                                    CommandText::tr("text"));
-    const QCommandLineOption decipherFile({QStringLiteral("entschluesseln"), QStringLiteral("decipher")},
-                                          CommandText::tr("Entschlüsselt den Geheimtext der Datei <datei> (- für die Standardeingabe; "
-                                                          "mehrere Nachrichten durch Leerzeilen getrennt) mit den Schlüsseln aus --quadrat "
-                                                          "und --spaltenfolge oder --keyword. Exit 0 der Klartext liest sich, 1 er liest "
-                                                          "sich nicht, 2 fehlerhafte Eingabe."),
-                                          CommandText::tr("datei"));
-    const QCommandLineOption encipherFile({QStringLiteral("verschluesseln"), QStringLiteral("encipher")},
-                                          CommandText::tr("Verschlüsselt den Klartext der Datei <datei> (- für die Standardeingabe) mit "
-                                                          "den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword."),
-                                          CommandText::tr("datei"));
-    const QCommandLineOption repairFile({QStringLiteral("reparieren"), QStringLiteral("repair")},
-                                        CommandText::tr("Sucht im Geheimtext der Datei <datei> (- für die Standardeingabe), was der Funk "
-                                                        "verloren, verdoppelt oder zu viel gesendet hat, und listet die besten "
-                                                        "Lesarten mit den Schlüsseln aus --quadrat und --spaltenfolge oder --keyword. "
-                                                        "Exit 0 eine Lesart liest sich, 1 keine, 2 fehlerhafte Eingabe."),
-                                        CommandText::tr("datei"));
-    const QCommandLineOption squareKey({QStringLiteral("quadrat"), QStringLiteral("square")},
-                                       CommandText::tr("Das Quadrat: seine 36 (ADFGX: 25) Felder Zeile für Zeile, „?“ für ein "
-                                                       "unbekanntes Feld, oder ein Keyword."),
-                                       CommandText::tr("felder"));
-    const QCommandLineOption columnRanks({QStringLiteral("spaltenfolge"), QStringLiteral("columns")},
-                                         CommandText::tr("Die Transposition als Rangzahlen der Spalten, zum Beispiel \"3 1 4 2\": die "
-                                                         "Spalte mit Rang 1 wird zuerst ausgelesen."),
-                                         CommandText::tr("zahlen"));
-    const QCommandLineOption transpositionKeyword(QStringLiteral("keyword"),
-                                                  CommandText::tr("Die Transposition als Transpositions-Keyword."),
-                                                  QStringLiteral("keyword"));
-    const QCommandLineOption quiet({QStringLiteral("leise"), QStringLiteral("quiet")},
-                                   CommandText::tr("Mit --analyse, --entschluesseln und --reparieren: nichts als das Ergebnis."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  CommandText::tr("Mit --analyse, --entschluesseln, --reparieren und --pruefen: das Ergebnis als JSON."));
+                                       {}, QStringLiteral("n"));
     parser.addOptions({file, count, kind, method, direction, length, keyLength, seed, noSolutions, language, analyse, crib,
                        seconds, check, task, answer, decipherFile, encipherFile, repairFile, squareKey, columnRanks,
                        transpositionKeyword, quiet, json});
