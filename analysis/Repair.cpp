@@ -393,9 +393,12 @@ Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, co
     read.score = sum.quadgrams == 0 ? reader.unseen() : sum.sum / double(sum.quadgrams);
     if (how == Reading::Exact)
         read.closeSeconds = closeSeconds(text, options, reader);
-    for (std::size_t i = 0; i < text.size(); ++i)
+    read.filled.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        read.filled[i] = options[i] != nullptr;
         if (options[i])
             text[i] = char(std::tolower(static_cast<unsigned char>(text[i])));
+    }
     read.plaintext = std::move(text);
     return {std::move(read), sum.quadgrams};
 }

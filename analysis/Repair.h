@@ -21,6 +21,7 @@ struct Repaired {
     std::vector<RepairEdit> edits; // by position; none: the message as read
     std::string symbols;           // the message after the edits, UnknownSymbol where not known
     std::string plaintext;         // letters from unknown symbols or cells as the language likes them best, in small letters
+    std::vector<bool> filled;      // for each character of the plaintext: filled in, not read (a digit or X too)
     double score = -99;            // mean log10 quadgram share of the plaintext
     bool reads = false;            // reads as the language: better than any repair of a text that is none
     // Letters filled in whose second candidate is close behind the one chosen: the letter's place

@@ -234,6 +234,14 @@ void tst_Archive::theBlockP176bLost()
             ++known, same += best.plaintext[i] == reading[i];
     QCOMPARE(same, known);
     QVERIFY(known >= 90);
+    // Filled in is said of every character so chosen, the two digits among them, which no small
+    // letter can show.
+    QCOMPARE(best.filled.size(), best.plaintext.size());
+    for (std::size_t i = 0; i < best.plaintext.size(); ++i)
+        if (std::islower(static_cast<unsigned char>(best.plaintext[i])))
+            QVERIFY(best.filled[i]);
+    QVERIFY(best.filled[56] && std::isdigit(static_cast<unsigned char>(best.plaintext[56])));
+    QVERIFY(!best.filled[1]);
     // Where a filled letter is not the published one, the published one is often close behind and
     // named: "VERBtSZ" has A close behind for its t, the two digits "6" have the clerks' X.
     for (const std::pair<std::size_t, char> second : {std::pair<std::size_t, char>{48, 'A'}, {56, 'X'}, {64, 'X'}}) {

@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
@@ -224,6 +227,16 @@ void tst_ArchiveWindow::theHeadingsCountFindsTheLostGroups()
     QTRY_VERIFY_WITH_TIMEOUT(!repair->running(), 30000 * TEST_TIME_FACTOR);
     const QString best = named<QTableWidget>(repair, "Lesarten")->item(0, 0)->text();
     QVERIFY2(best.contains(QStringLiteral("20 Symbole fehlen vor Symbol 161")), qPrintable(best));
+    // The digit filled in where the clerk wrote X looks filled in; a letter read does not.
+    auto *plaintext = named<QPlainTextEdit>(repair, "Klartext dieser Lesart");
+    const auto underlined = [&](int at) {
+        QTextCursor cursor(plaintext->document());
+        cursor.setPosition(at + 1);
+        return cursor.charFormat().underlineStyle() == QTextCharFormat::DotLine;
+    };
+    QVERIFY(plaintext->document()->characterAt(56).isDigit());
+    QVERIFY(underlined(56));
+    QVERIFY(!underlined(1));
 }
 
 void tst_ArchiveWindow::closingTheSearchStopsIt()

@@ -3263,10 +3263,6 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <source>Die erste Lesart liest sich als Text; ergänzte Buchstaben sind geraten.</source>
         <translation>The first reading reads as text; letters filled in are guesses.</translation>
     </message>
-    <message>
-        <source>Der Funk hat Symbole verloren, doppelt oder zu viel gesendet. Mit den Schlüsseln der Eingaben werden die wahrscheinlichsten Schäden probiert: bis zu fünf Symbole an einer Stelle, ganze Gruppen zwischen zwei Gruppen (an einer Stelle oder an zweien), doppelte Gruppen, bis zu drei Änderungen, auch an Stellen, die einzeln nichts verbessern; unlesbare Symbole werden ergänzt. Kleine Buchstaben im Klartext sind ergänzt, nicht gelesen.</source>
-        <translation>The radio lost symbols, or sent them twice or in excess. With the keys of the inputs the likeliest faults are tried: up to five symbols at one place, whole groups between two groups (at one place or at two), doubled groups, up to three edits, also in places that improve nothing alone; symbols that cannot be read are filled in. Small letters in the plaintext are filled in, not read.</translation>
-    </message>
     <message numerus="yes">
         <source>Der Kopf nennt %n Symbole, angekommen sind %1: die ganzen Gruppen werden mit den %2 fehlenden gesucht.</source>
         <translation>
@@ -3277,6 +3273,10 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
     <message>
         <source>Knapp dahinter</source>
         <translation>Close behind</translation>
+    </message>
+    <message>
+        <source>Der Funk hat Symbole verloren, doppelt oder zu viel gesendet. Mit den Schlüsseln der Eingaben werden die wahrscheinlichsten Schäden probiert: bis zu fünf Symbole an einer Stelle, ganze Gruppen zwischen zwei Gruppen (an einer Stelle oder an zweien), doppelte Gruppen, bis zu drei Änderungen, auch an Stellen, die einzeln nichts verbessern; unlesbare Symbole werden ergänzt. Was im Klartext ergänzt ist, nicht gelesen, steht klein und grau unterstrichen.</source>
+        <translation>The radio lost symbols, or sent them twice or in excess. With the keys of the inputs the likeliest faults are tried: up to five symbols at one place, whole groups between two groups (at one place or at two), doubled groups, up to three edits, also in places that improve nothing alone; symbols that cannot be read are filled in. What the plaintext has filled in, not read, stands small and grey underlined.</translation>
     </message>
 </context>
 <context>

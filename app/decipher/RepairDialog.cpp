@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QtConcurrent/QtConcurrentRun>
 
 RepairDialog::RepairDialog(Inputs inputs, QWidget *parent)
@@ -118,9 +120,27 @@ void RepairDialog::showReading()
     const analysis::Repaired &r = m_result.best[std::size_t(row)];
     m_ui->MarkedMemo->setPlainText(fromWindows1252(analysis::markedSymbols(m_inputs.message.symbols, r.edits)));
     m_ui->PlaintextMemo->setPlainText(fromWindows1252(r.plaintext));
+    markFilled(r.filled);
     const QString seconds = repairtexts::closeSeconds(r);
     m_ui->SecondsLabel->setText(seconds);
     m_ui->SecondsLabel->setAccessibleDescription(seconds);
+}
+
+// What was filled in, not read, looks it: small where it is a letter, and grey underlined, a digit
+// or an X as well.
+void RepairDialog::markFilled(const std::vector<bool> &filled)
+{
+    QTextCharFormat mark;
+    mark.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+    mark.setUnderlineStyle(QTextCharFormat::DotLine);
+    QTextCursor cursor(m_ui->PlaintextMemo->document());
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        if (!filled[i])
+            continue;
+        cursor.setPosition(int(i));
+        cursor.setPosition(int(i) + 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(mark);
+    }
 }
 
 void RepairDialog::take()

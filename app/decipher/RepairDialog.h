@@ -51,6 +51,7 @@ private:
     void sayWhatIsLookedFor();
     void showResult();
     void showReading();
+    void markFilled(const std::vector<bool> &filled);
     void take();
 
     struct Shared {

@@ -120,7 +120,10 @@ QJsonObject repaired(const Keys &keys, const std::vector<analysis::RepairResult>
     for (const analysis::RepairResult &found : results) {
         QJsonArray readings;
         for (const analysis::Repaired &r : found.best) {
-            QJsonArray edits, seconds;
+            QJsonArray edits, seconds, filled;
+            for (std::size_t i = 0; i < r.filled.size(); ++i)
+                if (r.filled[i])
+                    filled.append(int(i + 1));
             for (const analysis::RepairEdit &e : r.edits)
                 edits.append(QJsonObject{{QStringLiteral("kind"), kindName(e.kind)},
                                          {QStringLiteral("position"), int(e.position + 1)},
@@ -131,6 +134,7 @@ QJsonObject repaired(const Keys &keys, const std::vector<analysis::RepairResult>
             readings.append(QJsonObject{{QStringLiteral("edits"), edits},
                                         {QStringLiteral("symbols"), latin1(r.symbols)},
                                         {QStringLiteral("plaintext"), latin1(r.plaintext)},
+                                        {QStringLiteral("filled"), filled},
                                         {QStringLiteral("score"), r.score},
                                         {QStringLiteral("reads"), r.reads},
                                         {QStringLiteral("closeSeconds"), seconds}});
