@@ -348,9 +348,9 @@ std::vector<std::pair<std::size_t, char>> closeSeconds(const std::string &text, 
     return close;
 }
 
-// How a candidate is read: quickly, for ranking the many; exactly, with the close second
-// candidates of its filled letters, for the few it ends with.
-enum class Reading { Quick, Exact };
+// How a candidate is read: quickly, for ranking the many; exactly, for ranking the few it ends
+// with; exactly and with the close second candidates of its filled letters, for those shown.
+enum class Reading { Quick, Exact, Shown };
 
 Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, const std::string &square, Method method,
                   const Reader &reader, const Choices &choices, Reading how = Reading::Quick)
@@ -383,7 +383,7 @@ Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, co
         text += known == 0 ? periodkeys::UnknownCell : known;
         options.push_back(choice);
     }
-    if (anyUnknown && how == Reading::Exact)
+    if (anyUnknown && how != Reading::Quick)
         reader.fillTogether(text, options);
     else if (anyUnknown)
         reader.fillEach(text, options);
@@ -391,7 +391,7 @@ Evaluated evaluate(const std::string &symbols, const std::vector<int> &order, co
     read.symbols = symbols;
     const Reader::Sum sum = reader.sum(text, options);
     read.score = sum.quadgrams == 0 ? reader.unseen() : sum.sum / double(sum.quadgrams);
-    if (how == Reading::Exact)
+    if (how == Reading::Shown)
         read.closeSeconds = closeSeconds(text, options, reader);
     read.filled.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -472,7 +472,7 @@ Repaired readWithKey(const std::string &symbols, const std::vector<int> &order, 
                      Method method, Language language)
 {
     const Reader reader(language);
-    Repaired read = evaluate(symbols, order, square, method, reader, Choices(square, method), Reading::Exact).read;
+    Repaired read = evaluate(symbols, order, square, method, reader, Choices(square, method), Reading::Shown).read;
     read.reads = read.score >= tuning::repairReadsScore;
     return read;
 }
@@ -611,7 +611,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     for (Candidate &c : finalists)
         c = tryEdits(std::move(c.edits), Reading::Exact);
     for (Candidate &c : distinctBest(std::move(finalists), settings.kept)) {
-        Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices, Reading::Exact).read;
+        Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices, Reading::Shown).read;
         r.edits = std::move(c.edits);
         best.push_back(std::move(r));
     }

@@ -127,12 +127,12 @@ void RepairDialog::showReading()
 }
 
 // What was filled in, not read, looks it: small where it is a letter, and grey underlined, a digit
-// or an X as well.
+// or an X as well; the letters keep the text's colour, so that they stay as easy to read.
 void RepairDialog::markFilled(const std::vector<bool> &filled)
 {
     QTextCharFormat mark;
-    mark.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
     mark.setUnderlineStyle(QTextCharFormat::DotLine);
+    mark.setUnderlineColor(palette().color(QPalette::Dark));
     QTextCursor cursor(m_ui->PlaintextMemo->document());
     for (std::size_t i = 0; i < filled.size(); ++i) {
         if (!filled[i])

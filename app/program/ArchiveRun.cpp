@@ -1,7 +1,7 @@
 #include "app/program/ArchiveRun.h"
 
 #include "app/program/CommandLine.h"
-#include "app/program/CommandSpec.h"
+#include "app/program/CommandTable.h"
 #include "app/program/KeyedRun.h"
 #include "app/support/ArchiveFinder.h"
 #include "app/support/ArchiveHandOver.h"
@@ -77,12 +77,12 @@ int underItsKey(const archive::Archive &a, const archive::Entry &e, KeyedRequest
 
 int runArchive(const QStringList &arguments)
 {
-    const QList<command::JobSpec> all = command::jobs();
-    const command::JobSpec &job = *command::jobNamed(all, QStringLiteral("archiv"));
+    const QList<command::JobEntry> all = command::jobs();
+    const command::JobEntry &job = *command::jobNamed(all, QStringLiteral("archiv"));
     QCommandLineParser parser;
     QList<QCommandLineOption> options;
-    for (const command::OptionSpec &spec : job.options)
-        options << command::qtOption(spec);
+    for (const command::OptionEntry &entry : job.options)
+        options << command::qtOption(entry);
     parser.addOptions(options);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     parser.addOption(help);
@@ -92,16 +92,10 @@ int runArchive(const QStringList &arguments)
         QTextStream(stdout) << command::helpText(job);
         return 0;
     }
-    // The options by their German names, in the table's order.
-    const auto option = [&](const char *german) -> const QCommandLineOption & {
-        for (const QCommandLineOption &o : options)
-            if (o.names().constFirst() == QLatin1String(german))
-                return o;
-        qFatal("no option %s", german);
-    };
-    const QCommandLineOption &decipher = option("entschluesseln"), &repair = option("reparieren"), &key = option("schluessel"),
-                             &state = option("stand"), &callSign = option("rufzeichen"), &search = option("suche"),
-                             &list2017 = option("liste-2017"), &order = option("sortieren");
+    const auto option = [&](const char *german) { return command::optionNamed({job}, german); };
+    const QCommandLineOption decipher = option("entschluesseln"), repair = option("reparieren"), key = option("schluessel"),
+                             state = option("stand"), callSign = option("rufzeichen"), search = option("suche"),
+                             list2017 = option("liste-2017"), order = option("sortieren");
 
     const archive::Loaded loaded = archive::load();
     if (!loaded.archive)

@@ -6,7 +6,7 @@
 #include "app/program/AnswerRun.h"
 #include "app/program/ArchiveRun.h"
 #include "app/program/CommandLine.h"
-#include "app/program/CommandSpec.h"
+#include "app/program/CommandTable.h"
 #include "app/program/KeyedRun.h"
 #include "app/support/Language.h"
 #include "app/support/Messages.h"
@@ -45,7 +45,7 @@ QString parseRefusal(const QCommandLineParser &parser)
     return QString(parser.errorText()).replace(straight, CommandText::tr("„%1“").arg(QStringLiteral("\\1")));
 }
 
-int runSubcommand(const command::JobSpec &job, const QStringList &arguments);
+int runSubcommand(const command::JobEntry &job, const QStringList &arguments);
 
 } // namespace
 
@@ -68,23 +68,17 @@ bool isBatchRun(int argc, char *argv[])
 
 int runBatch(const QStringList &arguments)
 {
-    const QList<command::JobSpec> jobSpecs = command::jobs();
+    const QList<command::JobEntry> jobTable = command::jobs();
     if (arguments.size() > 1)
-        if (const command::JobSpec *job = command::jobNamed(jobSpecs, arguments[1]))
+        if (const command::JobEntry *job = command::jobNamed(jobTable, arguments[1]))
             return runSubcommand(*job, arguments);
     QCommandLineParser parser;
     // Each option answers to its German and its English name, the values too in either language;
     // names, values and fallbacks come from the jobs' table, as the subcommands take them.
-    const auto option = [&](const char *german) {
-        for (const command::JobSpec &job : jobSpecs)
-            for (const command::OptionSpec &spec : job.options)
-                if (spec.german == QLatin1String(german))
-                    return command::qtOption(spec);
-        qFatal("no option %s", german);
-    };
+    const auto option = [&](const char *german) { return command::optionNamed(jobTable, german); };
     // The option that names a job in the form without a subcommand, taking the job's argument.
     const auto jobOption = [&](const char *german) {
-        for (const command::JobSpec &job : jobSpecs)
+        for (const command::JobEntry &job : jobTable)
             if (job.flatOption == QLatin1String(german))
                 return QCommandLineOption({job.flatOption, job.english}, job.summary, job.argument);
         qFatal("no job %s", german);
@@ -110,7 +104,7 @@ int runBatch(const QStringList &arguments)
     if (!parser.parse(arguments))
         return refuseOnCommandLine(parseRefusal(parser));
     if (parser.isSet(help)) {
-        QTextStream(stdout) << command::programHelp(jobSpecs);
+        QTextStream(stdout) << command::programHelp(jobTable);
         return 0;
     }
     if (parser.isSet(version))
@@ -169,9 +163,15 @@ int runBatch(const QStringList &arguments)
         const auto d = chosen(parser.value(direction), {{"az", 0}, {"za", 1}});
         if (!d)
             return refuseOnCommandLine(badValue(shownName(direction), parser.value(direction), QStringLiteral("az, za")));
-        KeyedRequest request{job, parser.value(*option), std::nullopt, parser.value(squareKey), parser.value(columnRanks),
-                             parser.value(transpositionKeyword), *m == 0 ? Method::Adfgvx : Method::Adfgx,
-                             *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA, textLanguage};
+        KeyedRequest request;
+        request.job = job;
+        request.file = parser.value(*option);
+        request.square = parser.value(squareKey);
+        request.columns = parser.value(columnRanks);
+        request.keyword = parser.value(transpositionKeyword);
+        request.method = *m == 0 ? Method::Adfgvx : Method::Adfgx;
+        request.direction = *d == 0 ? FillDirection::AtoZ : FillDirection::ZtoA;
+        request.language = textLanguage;
         request.quiet = parser.isSet(quiet);
         request.json = parser.isSet(json);
         return runKeyed(request);
@@ -247,12 +247,12 @@ namespace {
 
 // A job given as its subcommand: its own options checked and its own help; then the work as the
 // same job given by its option would do it, so that both forms behave alike.
-int runSubcommand(const command::JobSpec &job, const QStringList &arguments)
+int runSubcommand(const command::JobEntry &job, const QStringList &arguments)
 {
     if (job.flatOption.isEmpty())
         return runArchive(arguments.mid(1));
     QCommandLineParser parser;
-    for (const command::OptionSpec &option : job.options)
+    for (const command::OptionEntry &option : job.options)
         parser.addOption(command::qtOption(option));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     parser.addOption(help);
@@ -268,7 +268,7 @@ int runSubcommand(const command::JobSpec &job, const QStringList &arguments)
     if (given.size() > 1)
         return refuseOnCommandLine(CommandText::tr("Unerwartetes Argument „%1“.").arg(given[1]));
     QStringList flat{arguments.front(), QStringLiteral("--%1=%2").arg(job.flatOption, given.front())};
-    for (const command::OptionSpec &option : job.options) {
+    for (const command::OptionEntry &option : job.options) {
         if (!parser.isSet(option.german))
             continue;
         if (option.value.isEmpty())

@@ -1,4 +1,4 @@
-#include "app/program/CommandSpec.h"
+#include "app/program/CommandTable.h"
 
 #include <QCoreApplication>
 
@@ -10,26 +10,26 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-OptionSpec method()
+OptionEntry method()
 {
     return {QStringLiteral("verfahren"), QStringLiteral("method"), Text::tr("verfahren"),
             Text::tr("ADFGVX oder ADFGX (Vorgabe: ADFGVX)."), QStringLiteral("ADFGVX")};
 }
 
-OptionSpec direction()
+OptionEntry direction()
 {
     return {QStringLiteral("richtung"), QStringLiteral("direction"), Text::tr("richtung"),
             Text::tr("Füllrichtung eines Quadrats aus einem Keyword: az oder za (Vorgabe: az)."), QStringLiteral("az")};
 }
 
-OptionSpec square()
+OptionEntry square()
 {
     return {QStringLiteral("quadrat"), QStringLiteral("square"), Text::tr("felder"),
             Text::tr("Das Quadrat: seine 36 (ADFGX: 25) Felder Zeile für Zeile, „?“ für ein unbekanntes Feld, oder ein Keyword."),
             {}};
 }
 
-OptionSpec columns()
+OptionEntry columns()
 {
     return {QStringLiteral("spaltenfolge"), QStringLiteral("columns"), Text::tr("zahlen"),
             Text::tr("Die Transposition als Rangzahlen der Spalten, zum Beispiel \"3 1 4 2\": die Spalte mit Rang 1 wird "
@@ -37,18 +37,18 @@ OptionSpec columns()
             {}};
 }
 
-OptionSpec keyword()
+OptionEntry keyword()
 {
     return {QStringLiteral("keyword"), QStringLiteral("keyword"), QStringLiteral("keyword"),
             Text::tr("Die Transposition als Transpositions-Keyword. Entweder dies oder --spaltenfolge."), {}};
 }
 
-OptionSpec plaintextLanguage(const QString &description)
+OptionEntry plaintextLanguage(const QString &description)
 {
     return {QStringLiteral("sprache"), QStringLiteral("language"), Text::tr("sprache"), description, {}};
 }
 
-OptionSpec quiet()
+OptionEntry quiet()
 {
     return {QStringLiteral("leise"), QStringLiteral("quiet"), {},
             Text::tr("Schreibt nichts als das Ergebnis: keinen Fortschritt und keine Hinweise auf der Standardfehlerausgabe, nur "
@@ -56,7 +56,7 @@ OptionSpec quiet()
             {}};
 }
 
-OptionSpec json()
+OptionEntry json()
 {
     return {QStringLiteral("json"), QStringLiteral("json"), {},
             Text::tr("Das Ergebnis als ein JSON-Objekt auf der Standardausgabe (die Felder beschreibt das Handbuch); die "
@@ -71,16 +71,16 @@ QString keyedExits()
 
 } // namespace
 
-QList<JobSpec> jobs()
+QList<JobEntry> jobs()
 {
-    JobSpec encipher{QStringLiteral("verschluesseln"), QStringLiteral("encipher"), Text::tr("DATEI"), false,
+    JobEntry encipher{QStringLiteral("verschluesseln"), QStringLiteral("encipher"), Text::tr("DATEI"), false,
                      QStringLiteral("verschluesseln"),
                      Text::tr("Verschlüsselt den Klartext der Datei (- für die Standardeingabe) mit bekannten Schlüsseln und "
                               "gibt den Geheimtext in Fünfergruppen aus."),
                      {square(), columns(), keyword(), method(), direction()},
                      Text::tr("0 verschlüsselt, 2 fehlerhafte Eingabe (nichts auf der Standardausgabe)."),
                      QStringLiteral("echo 'Angriff um fuenf' | adfgvx-workbench verschluesseln - --quadrat NACHTIGALL --keyword WESTFRONT")};
-    JobSpec decipher{QStringLiteral("entschluesseln"), QStringLiteral("decipher"), Text::tr("DATEI"), false,
+    JobEntry decipher{QStringLiteral("entschluesseln"), QStringLiteral("decipher"), Text::tr("DATEI"), false,
                      QStringLiteral("entschluesseln"),
                      Text::tr("Entschlüsselt den Geheimtext der Datei (- für die Standardeingabe; mehrere Nachrichten durch "
                               "Leerzeilen getrennt) mit bekannten Schlüsseln."),
@@ -89,14 +89,14 @@ QList<JobSpec> jobs()
                       quiet(), json()},
                      keyedExits(),
                      QStringLiteral("adfgvx-workbench entschluesseln funkspruch.txt --quadrat NACHTIGALL --spaltenfolge \"3 1 4 2 5\"")};
-    JobSpec repair{QStringLiteral("reparieren"), QStringLiteral("repair"), Text::tr("DATEI"), false, QStringLiteral("reparieren"),
+    JobEntry repair{QStringLiteral("reparieren"), QStringLiteral("repair"), Text::tr("DATEI"), false, QStringLiteral("reparieren"),
                    Text::tr("Sucht im Geheimtext der Datei (- für die Standardeingabe), was der Funk verloren, verdoppelt oder zu "
                             "viel gesendet hat, und listet die besten Lesarten mit bekannten Schlüsseln."),
                    {square(), columns(), keyword(), method(), direction(),
                     plaintextLanguage(Text::tr("de oder en: die Sprache des Klartextes (Vorgabe: de).")), quiet(), json()},
                    Text::tr("0 eine Lesart liest sich, 1 keine, 2 fehlerhafte Eingabe."),
                    QStringLiteral("adfgvx-workbench reparieren p100.txt --quadrat NACHTIGALL --spaltenfolge \"3 1 4 2 5\"")};
-    JobSpec analyse{QStringLiteral("analysieren"), QStringLiteral("analyze"), Text::tr("DATEI"), false, QStringLiteral("analyse"),
+    JobEntry analyse{QStringLiteral("analysieren"), QStringLiteral("analyze"), Text::tr("DATEI"), false, QStringLiteral("analyse"),
                     Text::tr("Bricht die Geheimtexte der Datei (durch Leerzeilen getrennt) ohne ihre Schlüssel: gibt "
                              "Schlüssellänge, Spaltenfolge, Transpositions-Keyword, Quadrat und Klartext aus."),
                     {{QStringLiteral("schluessellaenge"), QStringLiteral("key-length"), QStringLiteral("n"),
@@ -111,7 +111,7 @@ QList<JobSpec> jobs()
                      quiet(), json()},
                     Text::tr("0 gefunden, 1 nicht gefunden (der beste Versuch auf der Standardausgabe), 2 fehlerhafte Eingabe."),
                     QStringLiteral("adfgvx-workbench analysieren funksprueche.txt --zeit 60")};
-    JobSpec sheets{QStringLiteral("uebungsblaetter"), QStringLiteral("worksheets"), Text::tr("DATEI.pdf"), false,
+    JobEntry sheets{QStringLiteral("uebungsblaetter"), QStringLiteral("worksheets"), Text::tr("DATEI.pdf"), false,
                    QStringLiteral("uebungsblaetter"),
                    Text::tr("Schreibt Übungsblätter für eine Klasse als PDF: erst alle Aufgaben, dann alle Lösungen."),
                    {{QStringLiteral("anzahl"), QStringLiteral("count"), QStringLiteral("n"),
@@ -135,7 +135,7 @@ QList<JobSpec> jobs()
                     plaintextLanguage(Text::tr("de oder en: die Sprache der Blätter (Vorgabe: die der Oberfläche)."))},
                    Text::tr("0 geschrieben, 2 fehlerhafte Eingabe (keine Datei geschrieben)."),
                    QStringLiteral("adfgvx-workbench uebungsblaetter klasse.pdf --anzahl 30 --laenge mittel")};
-    JobSpec check{QStringLiteral("pruefen"), QStringLiteral("check"), Text::tr("CODE"), false, QStringLiteral("pruefen"),
+    JobEntry check{QStringLiteral("pruefen"), QStringLiteral("check"), Text::tr("CODE"), false, QStringLiteral("pruefen"),
                   Text::tr("Prüft eine Antwort zu einer Aufgabe der Übungsblätter mit diesem Code, ohne die Lösung zu zeigen."),
                   {{QStringLiteral("aufgabe"), QStringLiteral("task"), QStringLiteral("n"), Text::tr("Die Nummer der Aufgabe."), {}},
                    {QStringLiteral("antwort"), QStringLiteral("answer"), Text::tr("text"),
@@ -143,7 +143,7 @@ QList<JobSpec> jobs()
                    json()},
                   Text::tr("0 richtig oder fast richtig (höchstens zwei kleine Fehler), 1 noch nicht richtig, 2 fehlerhafte Eingabe."),
                   QStringLiteral("adfgvx-workbench pruefen 3RT4-GDYW-8SZM --aufgabe 2 --antwort \"GEHEIMTEXT\"")};
-    JobSpec archive{QStringLiteral("archiv"), QStringLiteral("archive"), Text::tr("NAME"), true, {},
+    JobEntry archive{QStringLiteral("archiv"), QStringLiteral("archive"), Text::tr("NAME"), true, {},
                     Text::tr("Das Funkprotokoll von 1918: ohne NAME die Funksprüche, einer je Zeile (Name, Seite, Tag, Symbole, "
                              "Schlüssel, Stand, Abschrift; durch Tabulatoren getrennt); mit NAME einer mit allem, was über ihn "
                              "bekannt ist."),
@@ -173,9 +173,9 @@ QList<JobSpec> jobs()
     return {encipher, decipher, repair, analyse, sheets, check, archive};
 }
 
-const JobSpec *jobNamed(const QList<JobSpec> &all, const QString &word)
+const JobEntry *jobNamed(const QList<JobEntry> &all, const QString &word)
 {
-    for (const JobSpec &job : all)
+    for (const JobEntry &job : all)
         if (word == job.german || word == job.english)
             return &job;
     return nullptr;

@@ -1,6 +1,6 @@
 // Writes the manual page or the bash completion of the command line from its table of jobs and
 // options, at build time: make_manual man de|en VERSION DATE FILE, or make_manual bash FILE.
-#include "app/program/CommandSpec.h"
+#include "app/program/CommandTable.h"
 #include "app/support/Language.h"
 
 #include <QCoreApplication>

@@ -36,12 +36,12 @@ constexpr ButtonKind buttonKinds[] = {
     {"bkClose", QT_TRANSLATE_NOOP("Form", "S&chließen")},
 };
 
-struct PanelSpec {
+struct PanelLayout {
     int width;
     const char *caption;
 };
 
-constexpr PanelSpec statusPanels[10] = {
+constexpr PanelLayout statusPanels[10] = {
     {110, QT_TRANSLATE_NOOP("Form", "Länge Eingabetext:")}, {50, ""},
     {110, QT_TRANSLATE_NOOP("Form", "Anzahl bereinigt:")}, {50, ""},
     {130, QT_TRANSLATE_NOOP("Form", "Anzahl ADFGVX-Text:")}, {60, ""},

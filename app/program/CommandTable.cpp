@@ -1,4 +1,4 @@
-#include "app/program/CommandSpec.h"
+#include "app/program/CommandTable.h"
 
 #include "app/support/Language.h"
 
@@ -37,12 +37,12 @@ QString wrapped(const QString &text, int indent)
     return out;
 }
 
-QString otherName(const OptionSpec &option)
+QString otherName(const OptionEntry &option)
 {
     return english() ? option.german : option.english;
 }
 
-QString optionLine(const OptionSpec &option)
+QString optionLine(const OptionEntry &option)
 {
     QString line = QStringLiteral("  --") + shownName(option);
     if (!option.value.isEmpty())
@@ -50,7 +50,7 @@ QString optionLine(const OptionSpec &option)
     return line + QLatin1Char('\n');
 }
 
-QString optionDescription(const OptionSpec &option)
+QString optionDescription(const OptionEntry &option)
 {
     QString text = option.description;
     if (otherName(option) != shownName(option))
@@ -58,7 +58,7 @@ QString optionDescription(const OptionSpec &option)
     return text;
 }
 
-QString usage(const JobSpec &job)
+QString usage(const JobEntry &job)
 {
     QString line = QStringLiteral("adfgvx-workbench %1 [%2]").arg(shownName(job), Text::tr("Optionen"));
     if (!job.argument.isEmpty())
@@ -95,7 +95,7 @@ QString roff(QString text)
 
 } // namespace
 
-QCommandLineOption qtOption(const OptionSpec &option)
+QCommandLineOption qtOption(const OptionEntry &option)
 {
     QStringList names{option.german};
     if (option.english != option.german)
@@ -105,23 +105,32 @@ QCommandLineOption qtOption(const OptionSpec &option)
     return QCommandLineOption(names, option.description, option.value, option.fallback);
 }
 
-QString shownName(const OptionSpec &option)
+QCommandLineOption optionNamed(const QList<JobEntry> &jobs, const char *german)
+{
+    for (const JobEntry &job : jobs)
+        for (const OptionEntry &option : job.options)
+            if (option.german == QLatin1String(german))
+                return qtOption(option);
+    qFatal("no option %s", german);
+}
+
+QString shownName(const OptionEntry &option)
 {
     return english() ? option.english : option.german;
 }
 
-QString shownName(const JobSpec &job)
+QString shownName(const JobEntry &job)
 {
     return english() ? job.english : job.german;
 }
 
-QString helpText(const JobSpec &job)
+QString helpText(const JobEntry &job)
 {
     QString text = Text::tr("Aufruf: %1").arg(usage(job)) + QLatin1Char('\n');
     text += wrapped(Text::tr("Auch: adfgvx-workbench %1.").arg(english() ? job.german : job.english), 2) + QLatin1Char('\n');
     text += wrapped(job.summary, 0) + QLatin1Char('\n');
     text += Text::tr("Optionen:") + QLatin1Char('\n');
-    for (const OptionSpec &option : job.options)
+    for (const OptionEntry &option : job.options)
         text += optionLine(option) + wrapped(optionDescription(option), Indent);
     text += QStringLiteral("  -h, --help\n") + wrapped(Text::tr("Zeigt diese Hilfe."), Indent);
     text += QLatin1Char('\n') + Text::tr("Exit-Status:") + QLatin1Char('\n') + wrapped(job.exits, 2);
@@ -129,7 +138,7 @@ QString helpText(const JobSpec &job)
     return text;
 }
 
-QString programHelp(const QList<JobSpec> &all)
+QString programHelp(const QList<JobEntry> &all)
 {
     QString text = Text::tr("Aufruf: adfgvx-workbench [DATEI] | adfgvx-workbench AUFTRAG [Optionen] …") + QLatin1Char('\n')
         + QLatin1Char('\n')
@@ -137,17 +146,17 @@ QString programHelp(const QList<JobSpec> &all)
                            "Aufträge ohne Fenster, jeder mit seinen Optionen und seiner Hilfe (adfgvx-workbench AUFTRAG --help):"),
                   0)
         + QLatin1Char('\n');
-    for (const JobSpec &job : all) {
+    for (const JobEntry &job : all) {
         text += QStringLiteral("  %1 (%2)\n").arg(shownName(job), english() ? job.german : job.english);
         text += wrapped(job.summary, Indent);
     }
     text += QLatin1Char('\n') + wrapped(Text::tr("Die Form ohne Auftrag gilt weiter: jede dieser Optionen steht für ihren Auftrag, "
                                                   "die übrigen gehören zu ihm."), 0);
-    for (const JobSpec &job : all) {
+    for (const JobEntry &job : all) {
         if (job.flatOption.isEmpty())
             continue;
         QStringList names;
-        for (const OptionSpec &option : job.options)
+        for (const OptionEntry &option : job.options)
             names << QStringLiteral("--") + shownName(option);
         text += QStringLiteral("  --%1 %2\n").arg(english() ? job.english : job.flatOption, job.argument)
             + wrapped(Text::tr("Wie %1, mit %2.").arg(shownName(job), names.join(QStringLiteral(", "))), Indent);
@@ -157,7 +166,7 @@ QString programHelp(const QList<JobSpec> &all)
     return text;
 }
 
-QString manualPage(const QList<JobSpec> &all, const QString &version, const QString &date)
+QString manualPage(const QList<JobEntry> &all, const QString &version, const QString &date)
 {
     QString page = QStringLiteral(".TH ADFGVX\\-WORKBENCH 1 \"%1\" \"adfgvx-workbench %2\"\n").arg(date, version);
     page += QStringLiteral(".SH %1\nadfgvx\\-workbench \\- %2\n").arg(Text::tr("NAME"), roff(Text::tr("die Feldchiffre ADFGVX von 1918, Schritt für Schritt")));
@@ -166,14 +175,14 @@ QString manualPage(const QList<JobSpec> &all, const QString &version, const QStr
     page += QStringLiteral(".SH %1\n%2\n").arg(Text::tr("BESCHREIBUNG"), roff(Text::tr(
         "Ohne Auftrag öffnet sich das Fenster der Werkbank, mit einer Datei diese darin. Jeder Auftrag arbeitet ohne Fenster "
         "und hat seine eigenen Optionen; jede Option und jeder Auftrag hat einen deutschen und einen englischen Namen.")));
-    for (const JobSpec &job : all) {
+    for (const JobEntry &job : all) {
         page += QStringLiteral(".SH %1\n").arg(roff(QStringLiteral("%1, %2").arg(job.german, job.english).toUpper()));
         page += QStringLiteral("\\fBadfgvx\\-workbench %1\\fR [\\fI%2\\fR]").arg(roff(job.german), Text::tr("optionen"));
         if (!job.argument.isEmpty())
             page += job.argumentOptional ? QStringLiteral(" [\\fI%1\\fR]").arg(roff(job.argument))
                                          : QStringLiteral(" \\fI%1\\fR").arg(roff(job.argument));
         page += QStringLiteral("\n.PP\n%1\n").arg(roff(job.summary));
-        for (const OptionSpec &option : job.options) {
+        for (const OptionEntry &option : job.options) {
             page += QStringLiteral(".TP\n\\fB\\-\\-%1\\fR").arg(roff(shownName(option)));
             if (option.english != option.german)
                 page += QStringLiteral(", \\fB\\-\\-%1\\fR").arg(roff(otherName(option)));
@@ -189,13 +198,13 @@ QString manualPage(const QList<JobSpec> &all, const QString &version, const QStr
     return page;
 }
 
-QString bashCompletion(const QList<JobSpec> &all)
+QString bashCompletion(const QList<JobEntry> &all)
 {
     QString jobs, cases;
-    for (const JobSpec &job : all) {
+    for (const JobEntry &job : all) {
         jobs += job.german + QLatin1Char(' ') + job.english + QLatin1Char(' ');
         QStringList options{QStringLiteral("--help")};
-        for (const OptionSpec &option : job.options) {
+        for (const OptionEntry &option : job.options) {
             options << QStringLiteral("--") + option.german;
             if (option.english != option.german)
                 options << QStringLiteral("--") + option.english;
