@@ -232,8 +232,7 @@ OrderFound anneal(PairCounter &counter, int width, int steps, const std::vector<
     OrderFound best = current;
     if (width < 2)
         return best;
-    // The temperature is counted in pair-score units, which grow with the number of pairs.
-    const double hot = (going ? tuning::goingOnHotShare : 1.0) * tuning::hotPerPair * double(counter.pairs());
+    const double hot = startingHeat(going, counter.pairs());
     const double cold = tuning::coldPerPair * double(counter.pairs());
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::vector<int> candidate;
@@ -270,11 +269,16 @@ double orderScore(const std::vector<std::string> &messages, const std::vector<in
     return counter.score(order);
 }
 
-namespace {
 
-// The best order of the runs so far, settled once more; none when stopped.
-std::optional<OrderFound> settledBest(const std::vector<std::string> &messages, Method method,
-                                      const std::vector<std::optional<OrderFound>> &runs, const Progress &progress, double at)
+double startingHeat(bool goingOn, std::size_t pairs)
+{
+    // Counted in pair-score units, which grow with the number of pairs.
+    return (goingOn ? tuning::goingOnHotShare : 1.0) * tuning::hotPerPair * double(pairs);
+}
+
+std::optional<OrderFound> goingOnFrom(const std::vector<std::string> &messages, Method method,
+                                      const std::vector<std::optional<OrderFound>> &runs, const std::vector<int> &given,
+                                      const Progress &progress, double at)
 {
     const OrderFound *best = nullptr;
     for (const auto &run : runs)
@@ -288,10 +292,13 @@ std::optional<OrderFound> settledBest(const std::vector<std::string> &messages, 
     settle(messages, method, settled, stop);
     if (stopped)
         return std::nullopt;
+    if (given.size() == settled.order.size()) {
+        OrderFound before{given, orderScore(messages, given, method)};
+        if (before.score > settled.score)
+            return before;
+    }
     return settled;
 }
-
-} // namespace
 
 std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, Method method,
                                      const OrderSearch &search, const Progress &progress)
@@ -329,12 +336,7 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
     bool going = batch(0, first, first < search.restarts ? std::vector<int>{} : search.from, partOf(progress, 0, 0.45));
     std::vector<OrderFound> found;
     if (going && first < search.restarts) {
-        std::optional<OrderFound> halfway = settledBest(messages, method, runs, progress, 0.45);
-        if (halfway && search.from.size() == std::size_t(search.width)) {
-            const OrderFound before{search.from, orderScore(messages, search.from, method)};
-            if (before.score > halfway->score)
-                halfway = before;
-        }
+        std::optional<OrderFound> halfway = goingOnFrom(messages, method, runs, search.from, progress, 0.45);
         if (halfway && search.improved && halfway->score > bestScore) {
             bestScore = halfway->score;
             search.improved(*halfway);
@@ -349,8 +351,7 @@ std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, M
     std::stable_sort(found.begin(), found.end(), [](const OrderFound &a, const OrderFound &b) { return a.score > b.score; });
     if (going && !found.empty()) {
         // The best of all runs settled once more: a small share of the runs' work.
-        std::vector<std::optional<OrderFound>> best{found.front()};
-        std::optional<OrderFound> settled = settledBest(messages, method, best, progress, 0.95);
+        std::optional<OrderFound> settled = goingOnFrom(messages, method, {found.front()}, {}, progress, 0.95);
         if (settled && settled->score > found.front().score + 1e-9)
             found.insert(found.begin(), std::move(*settled));
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,17 @@ double orderScore(const std::vector<std::string> &messages, const std::vector<in
 // orders. Empty when cancelled before any run ended.
 std::vector<OrderFound> searchOrders(const std::vector<std::string> &messages, Method method,
                                      const OrderSearch &search, const Progress &progress = {});
+
+// The temperature a run starts at, in pair-score units over so many pairs: a run going on from an
+// order found before starts cooler than a fresh one, so the runs of right columns it holds stay.
+double startingHeat(bool goingOn, std::size_t pairs);
+
+// Where the runs that go on start: the best of the runs before, settled once more (see
+// settledOrder), or the order given where it scores higher. None when no run ended or progress
+// said stop (asked at the share at).
+std::optional<OrderFound> goingOnFrom(const std::vector<std::string> &messages, Method method,
+                                      const std::vector<std::optional<OrderFound>> &runs, const std::vector<int> &given,
+                                      const Progress &progress = {}, double at = 0);
 
 // An order as the search leaves its best: under an odd width with columns of two heights, the
 // board cut into four runs laid in every order, and the board mirrored with its runs put back in

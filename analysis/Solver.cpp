@@ -84,6 +84,12 @@ RoundVerdict verdictAfterRound(double score, std::size_t letters, Language langu
     return RoundVerdict::NextRound;
 }
 
+bool worthClimbingOnText(double score, std::size_t letters, Language language, int languagesTried)
+{
+    return !readsAs(score, letters, language, languagesTried) &&
+           score > chanceLine(letters, language, languagesTried) - tuning::textClimbBelowChance;
+}
+
 // After a width is done: the next width of the round, else the next round, unless a German
 // reading settled it or every round has been tried.
 void Solver::nextWidth()
@@ -157,8 +163,7 @@ bool Solver::step(const Progress &progress)
         // A reading near chance's line or above that does not yet read as its language may be
         // nearly right: a few columns out of place garble it, which its own letters show better
         // than the pairs did.
-        if (!readsAs(found.score, m_letters, found.language, m_best.languagesTried) &&
-            found.score > chanceLine(m_letters, found.language, m_best.languagesTried) - tuning::textClimbBelowChance) {
+        if (worthClimbingOnText(found.score, m_letters, found.language, m_best.languagesTried)) {
             found = climbOnText(m_messages, m_method, found, settings, [&] { return !overall(1); });
             if (stopped)
                 return false;

@@ -64,8 +64,12 @@ private slots:
     void searchFindsTheOrder();
     void runsReversedInPlaceAreTurnedBack();
     void searchGoesOnFromAnOrder();
+    void runsGoOnFromTheBestBefore();
+    void runsGoingOnStartCooler();
     void columnsOutOfPlaceMendedByTheirText_data();
     void columnsOutOfPlaceMendedByTheirText();
+    void readingsNearChanceAreClimbed_data();
+    void readingsNearChanceAreClimbed();
     void blocksFollowTheirNeighbours_data();
     void blocksFollowTheirNeighbours();
     void blockMovesKeepThePairs();
@@ -290,6 +294,40 @@ void tst_Analysis::searchGoesOnFromAnOrder()
     QVERIFY2(goingOn.front().score >= best - 1e-9, qPrintable(QStringLiteral("%1 < %2").arg(goingOn.front().score).arg(best)));
 }
 
+void tst_Analysis::runsGoOnFromTheBestBefore()
+{
+    // 13 columns of two heights, so the best is settled (and may be stopped) before it goes on.
+    const std::string key = "NACHRICHTENAB";
+    const std::vector<std::string> cipher = enciphered(plaintexts(1, 220), "FUNKSPRUCH", key, Method::Adfgvx);
+    const std::vector<int> truth = orderOfKeyword(key);
+    std::vector<int> shuffled = truth, reversed(truth.rbegin(), truth.rend());
+    std::mt19937 random(4);
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    const auto run = [&](const std::vector<int> &order) { return OrderFound{order, orderScore(cipher, order, Method::Adfgvx)}; };
+    QVERIFY(run(truth).score > run(shuffled).score && run(truth).score > run(reversed).score);
+    // The best run wherever it stands among them, runs not ended passed over.
+    const std::vector<std::optional<OrderFound>> runs{run(shuffled), std::nullopt, run(truth), run(reversed)};
+    const std::vector<int> settled = settledOrder(cipher, Method::Adfgvx, truth).order;
+    QCOMPARE(goingOnFrom(cipher, Method::Adfgvx, runs, {})->order, settled);
+    // An order given goes on where it scores higher than every run, not where it scores lower.
+    const std::vector<std::optional<OrderFound>> poor{run(shuffled), run(reversed)};
+    QCOMPARE(goingOnFrom(cipher, Method::Adfgvx, poor, truth)->order, truth);
+    QCOMPARE(goingOnFrom(cipher, Method::Adfgvx, runs, shuffled)->order, settled);
+    QVERIFY(!goingOnFrom(cipher, Method::Adfgvx, {std::nullopt, std::nullopt}, truth));
+    // Stopped while settling: nothing to go on from.
+    QVERIFY(!goingOnFrom(cipher, Method::Adfgvx, runs, {}, [](double) { return false; }));
+}
+
+void tst_Analysis::runsGoingOnStartCooler()
+{
+    // A run going on keeps the right runs of columns it holds; a fresh one must leave a wrong order.
+    for (const std::size_t pairs : {std::size_t(50), std::size_t(300)}) {
+        QVERIFY(startingHeat(true, pairs) < startingHeat(false, pairs));
+        QVERIFY(startingHeat(true, pairs) > tuning::coldPerPair * double(pairs));
+    }
+    QVERIFY(startingHeat(false, 300) > startingHeat(false, 50));
+}
+
 void tst_Analysis::columnsOutOfPlaceMendedByTheirText_data()
 {
     // Board columns of the true order moved: from, how many, to (a negative count turns the run).
@@ -344,6 +382,31 @@ void tst_Analysis::columnsOutOfPlaceMendedByTheirText()
     QCOMPARE(climbed.order, truth);
     // The square it hands on is the one that reads so.
     QCOMPARE(QString::fromStdString(decipherWith(cipher, climbed.order, climbed.square, Method::Adfgvx)), QString::fromStdString(text));
+}
+
+void tst_Analysis::readingsNearChanceAreClimbed_data()
+{
+    // The score: chance's line, plus a share of the way up to the line of reading, plus an offset.
+    QTest::addColumn<double>("towardsReading");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<bool>("climbed");
+    QTest::newRow("above the line, not yet reading") << 0.9 << 0.0 << true;
+    QTest::newRow("on the line") << 0.0 << 0.0 << true;
+    QTest::newRow("a little below") << 0.0 << -(tuning::textClimbBelowChance - 0.05) << true;
+    QTest::newRow("too far below") << 0.0 << -(tuning::textClimbBelowChance + 0.05) << false;
+    QTest::newRow("reading") << 1.0 << 0.01 << false;
+}
+
+void tst_Analysis::readingsNearChanceAreClimbed()
+{
+    QFETCH(double, towardsReading);
+    QFETCH(double, offset);
+    QFETCH(bool, climbed);
+    for (const std::size_t letters : {std::size_t(120), std::size_t(400)}) {
+        const double chance = chanceLine(letters, Language::German, 2);
+        const double score = chance + towardsReading * (foundLine(letters, Language::German, 2) - chance) + offset;
+        QCOMPARE(worthClimbingOnText(score, letters, Language::German, 2), climbed);
+    }
 }
 
 void tst_Analysis::blocksFollowTheirNeighbours_data()
