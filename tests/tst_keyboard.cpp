@@ -14,6 +14,7 @@ class tst_Keyboard : public QObject {
 
 private slots:
     void tabStopsOnlyWhereItCanBeSeen();
+    void tabFollowsTheSteps();
     void enterSevenTimesEnciphers();
     void focusFollowsClickedSteps();
     void resetSendsTheFocusToTheCleaning();
@@ -64,6 +65,34 @@ void tst_Keyboard::tabStopsOnlyWhereItCanBeSeen()
     QVERIFY(seen.size() > 20);
     QVERIFY(!seen.contains(control(form, "BitBtn2")));
     QVERIFY(seen.contains(control(form, "BitBtn1")) && seen.contains(control(form, "Memo1")));
+}
+
+void tst_Keyboard::tabFollowsTheSteps()
+{
+    // The focus chain runs as a pass does: the input and its cleaning, the square's choices and
+    // its step, the substitution, the transposition's keyword and steps, the ciphertext, and the
+    // workbench's own buttons last. The start stays on the first step, the input one Shift+Tab away.
+    ShownForm shown;
+    TForm1 &form = shown.form;
+    const QStringList steps{"Memo1", "Button1", "RadioGroup2Item0", "ComboBox1", "RadioGroup3Item0", "Button3", "SquareBoard",
+                            "Button2", "Memo3", "ComboBox2", "Button4", "Button5", "Button6", "Button7", "TranspositionBoard",
+                            "Memo2", "BitBtn6", "BitBtn4", "BitBtn1", "BitBtn3"};
+    QWidget *first = control(form, "Memo1");
+    QStringList chain;
+    QWidget *w = first;
+    do {
+        chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first && chain.size() < 1000);
+    int last = -1;
+    for (const QString &name : steps) {
+        const int at = chain.indexOf(name);
+        QVERIFY2(at > last, qPrintable(name + QStringLiteral(" at %1, after %2").arg(at).arg(last)));
+        last = at;
+    }
+    QCOMPARE(focused(form), control(form, "Button1"));
+    QTest::keyClick(focused(form), Qt::Key_Backtab);
+    QCOMPARE(focused(form), control(form, "Memo1"));
 }
 
 void tst_Keyboard::enterSevenTimesEnciphers()

@@ -154,11 +154,11 @@ void TForm1::FormCreate(QObject *)
 {
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
     m_pass = PassModel(static_cast<std::uint32_t>(clock));
-    // Both boards are tables a screen reader can walk, each a tab stop where its group box stands.
+    // Both boards are tables a screen reader can walk, each a tab stop after the step that fills it.
     BoardCanvas *square = BoardCanvas::squareBoard(m_pass.boards(), m_ui->GroupBox5);
     BoardCanvas *grid = BoardCanvas::transpositionBoard(m_pass.boards(), m_ui->GroupBox2);
-    setTabOrder(m_ui->ComboBox1, square);
-    setTabOrder(square, m_ui->BitBtn5);
+    setTabOrder(m_ui->Button3, square);
+    setTabOrder(square, m_ui->Edit1);
     setTabOrder(m_ui->Edit6, grid);
     setTabOrder(grid, m_ui->Memo2);
 }
