@@ -1,5 +1,6 @@
 #include "analysis/Repair.h"
 
+#include "analysis/ColumnFit.h"
 #include "analysis/ColumnShifts.h"
 #include "analysis/Scoring.h"
 #include "analysis/Tuning.h"
@@ -527,6 +528,19 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
         std::move(taken.begin(), taken.end(), std::back_inserter(all));
     };
 
+    // Each single edit that stays apart from the edits of a base, added to them.
+    const auto withOneMore = [&](const std::vector<RepairEdit> &base, Shortlist &list, const std::function<bool()> &stop) {
+        for (std::size_t i = 0; i < singles.size(); ++i) {
+            if ((i & 255) == 0 && stop())
+                break;
+            if (!std::all_of(base.begin(), base.end(), [&](const RepairEdit &e) { return apart(e, singles[i]); }))
+                continue;
+            std::vector<RepairEdit> more = base;
+            more.insert(std::upper_bound(more.begin(), more.end(), singles[i], byPosition), singles[i]);
+            list.offer(tryEdits(std::move(more)));
+        }
+    };
+
     // One edit: every single edit, in chunks over the cores.
     const int chunks = 64;
     const std::size_t perChunk = (singles.size() + chunks - 1) / chunks;
@@ -551,16 +565,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
         const double to = 0.1 + 0.4 * double(edits - 1) / double(settings.mostEdits - 1);
         going = runJobs(int(bases.size()), [&](int job, const std::function<bool()> &stop) {
             Shortlist list(keptPerJob);
-            const std::vector<RepairEdit> &base = bases[std::size_t(job)].edits;
-            for (std::size_t i = 0; i < singles.size(); ++i) {
-                if ((i & 255) == 0 && stop())
-                    break;
-                if (!std::all_of(base.begin(), base.end(), [&](const RepairEdit &e) { return apart(e, singles[i]); }))
-                    continue;
-                std::vector<RepairEdit> more = base;
-                more.insert(std::upper_bound(more.begin(), more.end(), singles[i], byPosition), singles[i]);
-                list.offer(tryEdits(std::move(more)));
-            }
+            withOneMore(bases[std::size_t(job)].edits, list, stop);
             merge(list);
         }, partOf(progress, from, to));
     }
@@ -600,7 +605,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
         Shortlist list(1);
         list.offer(tryEdits(placeEdits(tops[std::size_t(job)].edits, original.size(), longest, rank, stop)));
         merge(list);
-    }, partOf(progress, 0.85, 1));
+    }, partOf(progress, 0.85, 0.95));
 
     std::vector<Repaired> best;
     if (!going)
@@ -610,9 +615,26 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
     std::vector<Candidate> finalists = distinctBest(std::move(all), std::max(settings.kept, tuning::repairExactlyRead));
     for (Candidate &c : finalists)
         c = tryEdits(std::move(c.edits), Reading::Exact);
-    for (Candidate &c : distinctBest(std::move(finalists), settings.kept)) {
+    std::vector<Candidate> shown = distinctBest(std::move(finalists), settings.kept);
+    // How much one more edit would still raise each reading: a fault the edits left garbles part
+    // of the text, which one more edit mends.
+    std::vector<double> oneMore(shown.size(), 0);
+    going = !settings.askOneMore || runJobs(int(shown.size()), [&](int job, const std::function<bool()> &stop) {
+        Shortlist list(1);
+        const Candidate &c = shown[std::size_t(job)];
+        withOneMore(c.edits, list, stop);
+        const std::vector<Candidate> more = list.take();
+        if (!more.empty())
+            oneMore[std::size_t(job)] =
+                std::max(0.0, (more.front().rank - tryEdits(c.edits).rank) / double(std::max<std::size_t>(baseQuadgrams, 1)));
+    }, partOf(progress, 0.95, 1));
+    if (!going)
+        return best;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Candidate &c = shown[i];
         Repaired r = evaluate(withEdits(original, c.edits), order, square, method, reader, choices, Reading::Shown).read;
         r.edits = std::move(c.edits);
+        r.oneMoreEdit = oneMore[i];
         best.push_back(std::move(r));
     }
     return best;
@@ -632,6 +654,7 @@ RepairResult findRepairs(const transcription::Reading &message, const std::vecto
     // German as that, a reading proves nothing.
     RepairSettings quick = settings;
     quick.kept = 1;
+    quick.askOneMore = false;
     std::mt19937 random(settings.seed);
     for (int run = 0; run < tuning::repairChanceRuns && !watched.stopped(); ++run) {
         transcription::Reading shuffled = message;
@@ -646,8 +669,13 @@ RepairResult findRepairs(const transcription::Reading &message, const std::vecto
         result.stopped = true;
         return result;
     }
-    for (Repaired &r : result.best)
-        r.reads = r.score >= result.chance + tuning::repairAboveChance;
+    for (Repaired &r : result.best) {
+        const bool aboveChance = r.score >= result.chance + tuning::repairAboveChance;
+        const bool garbled = r.oneMoreEdit >= tuning::repairOneMoreGarbled
+            || worstColumnGap(r.plaintext, r.filled, order.size(), settings.language) >= tuning::repairColumnGarbled;
+        r.partly = aboveChance && garbled;
+        r.reads = aboveChance && !r.partly;
+    }
     return result;
 }
 

@@ -24,6 +24,10 @@ struct Repaired {
     std::vector<bool> filled;      // for each character of the plaintext: filled in, not read (a digit or X too)
     double score = -99;            // mean log10 quadgram share of the plaintext
     bool reads = false;            // reads as the language: better than any repair of a text that is none
+    // Better than chance, but one more edit would still raise it markedly: part of it is garbled
+    // by a fault the edits left. Such a reading does not read.
+    bool partly = false;
+    double oneMoreEdit = 0; // how much the best further edit would raise the score, less what it costs
     // Letters filled in whose second candidate is close behind the one chosen: the letter's place
     // in the plaintext and that candidate, in capitals.
     std::vector<std::pair<std::size_t, char>> closeSeconds;
@@ -37,6 +41,7 @@ struct RepairSettings {
     // The symbols the message's heading announces, where it gives a count: more than were
     // received, and the difference is what whole lost groups are looked for.
     std::optional<std::size_t> announced;
+    bool askOneMore = true; // whether each reading is tried with one more edit (for its verdict)
 };
 
 struct RepairResult {

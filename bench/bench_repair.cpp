@@ -7,6 +7,7 @@
 // times are of two cores, the verdicts the same on any number).
 #include "analysis/Parallel.h"
 #include "analysis/Repair.h"
+#include "analysis/ColumnFit.h"
 #include "analysis/Tuning.h"
 #include "app/support/Archive.h"
 #include "app/support/ArchiveTexts.h"
@@ -27,6 +28,11 @@ namespace {
 transcription::Reading transcribed(const archive::Entry &m)
 {
     return transcription::read(toWindows1252(m.ciphertext), Method::Adfgvx);
+}
+
+const char *verdictOf(const analysis::Repaired &best)
+{
+    return best.reads ? "yes" : best.partly ? "in part" : "no";
 }
 
 double secondsOf(const std::function<void()> &work)
@@ -63,7 +69,7 @@ void theLog(const archive::Archive &a)
         const double agrees = m.reading.isEmpty() ? -1 : agreement(best.plaintext, lettersOf(m.reading));
         std::printf("| %s | %s | %zu | %d | %.1f | %zu | %.2f | %.2f | %s | %s |\n", qPrintable(m.name),
                     qPrintable(archive::stateName(m.state())), r.symbols.size(), m.announced, seconds, best.edits.size(),
-                    best.score, found.chance, best.reads ? "yes" : "no",
+                    best.score, found.chance, verdictOf(best),
                     agrees < 0 ? "–" : qPrintable(QString::number(100 * agrees, 'f', 0) + QStringLiteral(" %")));
         ++entries, reads += best.reads ? 1 : 0, total += seconds, longest = std::max(longest, seconds);
         if (agrees >= 0)
@@ -125,6 +131,72 @@ void plantedGaps(const archive::Archive &a)
                 "%.1f s each on average.\n", cases, placed, falseReadings, seconds / std::max(cases, 1));
 }
 
+// The verdict on what a repair leaves: entries read as transcribed with no symbol unknown and an
+// even count, as they are and with three faults planted (a symbol lost, a group sent twice, two
+// symbols added, at random places apart), repaired with two edits at most so that one fault may
+// be left. How many of each are called a reading, a partial one, or none, by how much of the
+// published reading the best gives.
+void partialRepairs(const archive::Archive &a)
+{
+    std::vector<const archive::Entry *> clean;
+    for (const archive::Entry &m : a.entries) {
+        const archive::Key *key = a.keyOf(m);
+        if (m.inList2017 || !key || key->square.empty() || m.ciphertext.isEmpty() || m.state() != archive::State::AsTranscribed)
+            continue;
+        const transcription::Reading r = transcribed(m);
+        if (r.unknown == 0 && r.symbols.size() % 2 == 0 && r.symbols.size() >= 120)
+            clean.push_back(&m);
+    }
+    std::mt19937 random(1918);
+    std::shuffle(clean.begin(), clean.end(), random);
+    clean.resize(std::min<std::size_t>(clean.size(), 120));
+    struct Tally {
+        int reads = 0, partly = 0, none = 0;
+    };
+    Tally asTheyAre, whole, left; // the planted repaired whole (at least 95 % right) or not
+    for (const archive::Entry *m : clean) {
+        const archive::Key &key = *a.keyOf(*m);
+        const std::vector<int> order = periodkeys::readingOrder(key.ranks);
+        const auto verdictOf = [&](const transcription::Reading &r, Tally &tally) {
+            const analysis::RepairResult found = analysis::findRepairs(r, order, key.square, Method::Adfgvx, {});
+            const analysis::Repaired &best = found.best.front();
+            (best.reads ? tally.reads : best.partly ? tally.partly : tally.none)++;
+            return best;
+        };
+        transcription::Reading r = transcribed(*m);
+        const analysis::Repaired same = verdictOf(r, asTheyAre);
+        std::printf("  %s as it is: %s (%.2f, one more edit %.2f, gap %.2f)\n", qPrintable(m->name), same.reads ? "reads" : same.partly ? "partly" : "none",
+                        same.score, same.oneMoreEdit, analysis::worstColumnGap(same.plaintext, same.filled, order.size(), Language::German));
+        // Three faults at places apart, the later first so that the earlier places stay.
+        const std::size_t n = r.symbols.size();
+        std::uniform_int_distribution<std::size_t> third(0, n / 3 - 10);
+        std::vector<std::size_t> at{n / 3 * 2 + third(random), n / 3 + third(random), 5 + third(random)};
+        r.symbols.insert(at[0], r.symbols.substr(at[0], 2)); // two symbols added
+        const std::size_t group = at[1] - at[1] % 5;
+        r.symbols.insert(group, r.symbols.substr(group, 5)); // a group sent twice
+        r.symbols.erase(at[2], 1);                            // a symbol lost
+        r.groupStarts.clear();
+        for (std::size_t g = 0; g < r.symbols.size(); g += 5)
+            r.groupStarts.push_back(g);
+        const analysis::Repaired best = verdictOf(r, asTheyAre);
+        const double agrees = agreement(best.plaintext, lettersOf(m->reading));
+        Tally &tally = agrees >= 0.95 ? whole : left;
+        (best.reads ? tally.reads : best.partly ? tally.partly : tally.none)++;
+        (best.reads ? asTheyAre.reads : best.partly ? asTheyAre.partly : asTheyAre.none)--;
+        std::printf("  %s, three faults (%zu %zu %zu): %zu edits, %.0f %% of the reading, %s (%.2f, one more edit %.2f, gap %.2f)\n", qPrintable(m->name),
+                    at[0], at[1], at[2], best.edits.size(), 100 * agrees, best.reads ? "reads" : best.partly ? "partly" : "none", best.score, best.oneMoreEdit, analysis::worstColumnGap(best.plaintext, best.filled, order.size(), Language::German));
+        if (qEnvironmentVariableIsSet("BENCH_TEXTS") && agrees < 0.9)
+            std::printf("    %s\n    %s\n", best.plaintext.c_str(), lettersOf(m->reading).c_str());
+    }
+    std::printf("\n| | entries | reads | partly | does not read |\n|---|---|---|---|---|\n");
+    const auto row = [](const char *what, const Tally &t) {
+        std::printf("| %s | %d | %d | %d | %d |\n", what, t.reads + t.partly + t.none, t.reads, t.partly, t.none);
+    };
+    row("as transcribed", asTheyAre);
+    row("three faults, repaired to 95 % or more", whole);
+    row("three faults, repaired to less", left);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -138,13 +210,15 @@ int main(int argc, char *argv[])
         return 1;
     }
     const archive::Archive &a = *loaded.archive;
-    // Which parts: "list" (the list of 2017 and the calibration), "log", "planted"; all unless named.
+    // Which parts: "list" (the list of 2017 and the calibration), "log", "planted", "partial"; all unless named.
     const QStringList parts = app.arguments().mid(1);
     const auto wanted = [&](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
     if (wanted("log"))
         theLog(a);
     if (wanted("planted"))
         plantedGaps(a);
+    if (wanted("partial"))
+        partialRepairs(a);
     if (!wanted("list"))
         return 0;
 
@@ -161,7 +235,7 @@ int main(int argc, char *argv[])
         });
         const analysis::Repaired &best = found.best.front();
         std::printf("| %s | %zu | %s | %.1f | %zu | %.2f | %.2f | %s | %.0f %% |\n", qPrintable(m.id), r.symbols.size(),
-                    qPrintable(key->name), seconds, best.edits.size(), best.score, found.chance, best.reads ? "yes" : "no",
+                    qPrintable(key->name), seconds, best.edits.size(), best.score, found.chance, verdictOf(best),
                     100 * agreement(best.plaintext, lettersOf(m.reading)));
     }
 

@@ -5,6 +5,7 @@
 #include "analysis/Repair.h"
 #include "analysis/Scoring.h"
 #include "analysis/SquareSearch.h"
+#include "analysis/Tuning.h"
 #include "app/support/Archive.h"
 #include "app/support/TextCodec.h"
 #include "cipher/PeriodKeys.h"
@@ -44,6 +45,8 @@ private slots:
     void theBlockP176bLost();
     void theSameRepairEveryTime();
     void aGroupSentTwiceIsNamedSo();
+    void aFaultLeftReadsOnlyInPart_data();
+    void aFaultLeftReadsOnlyInPart();
     void unsolvedMessagesReadAsNothing();
     void aStoppedSearchShowsNothing();
 };
@@ -143,13 +146,16 @@ void tst_Archive::damagedMessagesRepaired_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("agreesAtLeast"); // with the published reading, which mends garbled letters too
     QTest::addColumn<double>("asReceivedBelow"); // the agreement without repair
-    QTest::newRow("p100: two symbols lost") << "p100" << int(Kind::Lost) << 108 << 116 << 0.9 << 0.4;
-    QTest::newRow("p105: two symbols too many") << "p105" << int(Kind::Extra) << 96 << 106 << 0.8 << 0.4;
-    QTest::newRow("p109: two groups sent twice") << "p109" << int(Kind::Doubled) << 75 << 75 << 0.8 << 0.4;
+    QTest::addColumn<bool>("partly"); // a column still out of step: it reads only in part
+    QTest::newRow("p100: two symbols lost") << "p100" << int(Kind::Lost) << 108 << 116 << 0.9 << 0.4 << false;
+    QTest::newRow("p105: two symbols too many") << "p105" << int(Kind::Extra) << 96 << 106 << 0.8 << 0.4 << false;
+    QTest::newRow("p109: two groups sent twice") << "p109" << int(Kind::Doubled) << 75 << 75 << 0.8 << 0.4 << false;
     // Faults in two places, the first of which alone reads no better: found by the columns' shifts.
-    QTest::newRow("p146: five symbols lost, a group sent twice") << "p146" << int(Kind::Lost) << 40 << 50 << 0.9 << 0.4;
-    QTest::newRow("p171: four symbols too many, five lost") << "p171" << int(Kind::Extra) << 128 << 138 << 0.9 << 0.6;
-    QTest::newRow("p176a: five symbols lost twice") << "p176a" << int(Kind::Lost) << 10 << 20 << 0.7 << 0.4;
+    QTest::newRow("p146: five symbols lost, a group sent twice") << "p146" << int(Kind::Lost) << 40 << 50 << 0.9 << 0.4 << false;
+    QTest::newRow("p171: four symbols too many, five lost") << "p171" << int(Kind::Extra) << 128 << 138 << 0.9 << 0.6 << false;
+    // The ten symbols the heading's count lacks put back, but one column stays out of step: every
+    // eighth letter or so is wrong, which the published reading mends.
+    QTest::newRow("p176a: five symbols lost twice") << "p176a" << int(Kind::Lost) << 10 << 20 << 0.7 << 0.4 << true;
 }
 
 void tst_Archive::damagedMessagesRepaired()
@@ -160,6 +166,7 @@ void tst_Archive::damagedMessagesRepaired()
     QFETCH(int, to);
     QFETCH(double, agreesAtLeast);
     QFETCH(double, asReceivedBelow);
+    QFETCH(bool, partly);
     const archive::Entry &m = messageNamed(id);
     const archive::Key &key = *theArchive().keyOf(m);
     const std::string reading = lettersOf(m.reading);
@@ -170,7 +177,7 @@ void tst_Archive::damagedMessagesRepaired()
     QVERIFY2(agreement(asIs.plaintext, reading) < asReceivedBelow, qPrintable(QString::number(agreement(asIs.plaintext, reading))));
     const analysis::RepairResult found = repaired(m, key);
     const analysis::Repaired &best = found.best.front();
-    QVERIFY2(best.reads, best.plaintext.c_str());
+    QVERIFY2(best.reads != partly && best.partly == partly, best.plaintext.c_str());
     QVERIFY(std::any_of(best.edits.begin(), best.edits.end(), [&](const analysis::RepairEdit &e) {
         return int(e.kind) == kind && int(e.position) >= from && int(e.position) <= to;
     }));
@@ -280,6 +287,52 @@ void tst_Archive::aGroupSentTwiceIsNamedSo()
                  return e.kind == analysis::RepairEdit::Kind::Doubled && e.count == 5 && e.position >= 50 && e.position <= 60;
              }),
              analysis::markedSymbols(r.symbols, edits).c_str());
+}
+
+void tst_Archive::aFaultLeftReadsOnlyInPart_data()
+{
+    // Entries of the log that read as transcribed, with three faults planted: two symbols added
+    // (at the first place), a group sent twice (the group holding the second) and a symbol lost
+    // (at the third), as the radio does.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("at");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<bool>("partly");
+    QTest::newRow("all three found") << QStringLiteral("p220C4") << QList<int>{227, 115, 60} << true << false;
+    QTest::newRow("one left, one more edit mends it") << QStringLiteral("p91_2") << QList<int>{289, 198, 69} << false << true;
+    QTest::newRow("one left, a column out of step") << QStringLiteral("p222A") << QList<int>{158, 74, 17} << false << true;
+    QTest::newRow("edits off their places, a column garbled") << QStringLiteral("p102B3") << QList<int>{136, 115, 20} << false << true;
+}
+
+void tst_Archive::aFaultLeftReadsOnlyInPart()
+{
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, at);
+    QFETCH(bool, reads);
+    QFETCH(bool, partly);
+    const archive::Entry &m = messageNamed(entry);
+    const archive::Key &key = *theArchive().keyOf(m);
+    transcription::Reading r = transcribed(m);
+    const std::size_t added = std::size_t(at[0]), group = std::size_t(at[1] - at[1] % 5), lost = std::size_t(at[2]);
+    r.symbols.insert(added, r.symbols.substr(added, 2));
+    r.symbols.insert(group, r.symbols.substr(group, 5));
+    r.symbols.erase(lost, 1);
+    r.groupStarts.clear();
+    for (std::size_t g = 0; g < r.symbols.size(); g += 5)
+        r.groupStarts.push_back(g);
+    const analysis::RepairResult found = analysis::findRepairs(r, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {});
+    QVERIFY(!found.best.empty());
+    const analysis::Repaired &best = found.best.front();
+    const QByteArray what = QStringLiteral("%1 of the reading, score %2 against chance %3")
+                                .arg(agreement(best.plaintext, lettersOf(m.reading)))
+                                .arg(best.score)
+                                .arg(found.chance)
+                                .toUtf8();
+    // Above chance's line either way: what tells them apart is the part left garbled.
+    QVERIFY2(best.score >= found.chance + analysis::tuning::repairAboveChance, what.constData());
+    QCOMPARE(best.reads, reads);
+    QCOMPARE(best.partly, partly);
+    QVERIFY2(partly || agreement(best.plaintext, lettersOf(m.reading)) >= 0.95, what.constData());
 }
 
 void tst_Archive::unsolvedMessagesReadAsNothing()

@@ -3176,6 +3176,14 @@ next start. The cryptanalysis recognises German and English plaintexts by itself
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1: liest sich nur teilweise als %2, ein Teil bleibt verstümmelt</source>
+        <translation>%1: reads only in part as %2, part of it stays garbled</translation>
+    </message>
+    <message>
+        <source>Die beste Lesart liest sich nur teilweise als %1: ein Fehler des Funks ist wohl noch nicht gefunden, ein Teil des Textes bleibt verstümmelt.</source>
+        <translation>The best reading reads only in part as %1: a fault of the radio is likely still unfound, and part of the text stays garbled.</translation>
+    </message>
 </context>
 <context>
     <name>RepairDialog</name>

@@ -395,7 +395,7 @@ void DecipherWindow::findDamage()
     if (!accepted(keys.throughColumns(toWindows1252(ciphertextOnScreen()), toWindows1252(m_ui->SubstitutionKeywordEdit->text()),
                                       toWindows1252(m_ui->TranspositionKeywordEdit->text()))))
         return;
-    RepairDialog::Inputs inputs{keys.transcription(), keys.state().Plan.order, keys.squareCells(), method(), Language::German};
+    RepairDialog::Inputs inputs{keys.transcription(), keys.state().Plan.order, keys.squareCells(), method(), Language::German, {}};
     // A message of the archive as it came: its heading says how many symbols were sent.
     if (m_handed && shows(*m_handed, true))
         inputs.announced = m_handed->announced;

@@ -99,7 +99,7 @@ void RepairDialog::showResult()
     if (m_result.stopped)
         verdict = tr("Angehalten: es wird keine Lesart gezeigt.");
     else if (m_result.best.empty() || !m_result.best.front().reads)
-        verdict = repairtexts::nothingReads(m_inputs.language);
+        verdict = repairtexts::noReadingFound(m_result, m_inputs.language);
     else
         verdict = tr("Die erste Lesart liest sich als Text; ergänzte Buchstaben sind geraten.");
     m_ui->VerdictLabel->setText(verdict);

@@ -137,6 +137,7 @@ QJsonObject repaired(const Keys &keys, const std::vector<analysis::RepairResult>
                                         {QStringLiteral("filled"), filled},
                                         {QStringLiteral("score"), r.score},
                                         {QStringLiteral("reads"), r.reads},
+                                        {QStringLiteral("partly"), r.partly},
                                         {QStringLiteral("closeSeconds"), seconds}});
         }
         const bool reads = !found.best.empty() && found.best.front().reads;

@@ -230,7 +230,7 @@ int repair(const std::vector<transcription::Reading> &read, const Keys &keys, La
             printReadings(read[i], result, language);
         const bool reads = !result.best.empty() && result.best.front().reads;
         if (!reads && !quiet)
-            QTextStream(stderr) << repairtexts::nothingReads(language) << Qt::endl;
+            QTextStream(stderr) << repairtexts::noReadingFound(result, language) << Qt::endl;
         anyReads = anyReads || reads;
     }
     if (json)

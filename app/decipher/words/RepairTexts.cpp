@@ -46,8 +46,19 @@ QString editsText(const std::vector<analysis::RepairEdit> &edits)
 QString verdict(const analysis::Repaired &repaired, Language language)
 {
     const QString score = language::locale().toString(repaired.score, 'f', 2);
-    return repaired.reads ? RepairText::tr("%1: liest sich als %2").arg(score, messages::languageName(language))
-                          : RepairText::tr("%1: liest sich nicht als %2").arg(score, messages::languageName(language));
+    const QString name = messages::languageName(language);
+    if (repaired.partly)
+        return RepairText::tr("%1: liest sich nur teilweise als %2, ein Teil bleibt verstümmelt").arg(score, name);
+    return repaired.reads ? RepairText::tr("%1: liest sich als %2").arg(score, name)
+                          : RepairText::tr("%1: liest sich nicht als %2").arg(score, name);
+}
+
+QString noReadingFound(const analysis::RepairResult &result, Language language)
+{
+    if (!result.best.empty() && result.best.front().partly)
+        return RepairText::tr("Die beste Lesart liest sich nur teilweise als %1: ein Fehler des Funks ist wohl noch nicht "
+                              "gefunden, ein Teil des Textes bleibt verstümmelt.").arg(messages::languageName(language));
+    return nothingReads(language);
 }
 
 QString nothingReads(Language language)

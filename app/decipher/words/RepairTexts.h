@@ -9,10 +9,12 @@ namespace repairtexts {
 
 // "2 Symbole fehlen vor Symbol 113; Gruppe ab Symbol 40 doppelt gesendet", or that nothing changed.
 QString editsText(const std::vector<analysis::RepairEdit> &edits);
-// The score and whether it reads as the language.
+// The score and whether it reads as the language, only in part, or not.
 QString verdict(const analysis::Repaired &repaired, Language language);
 // When no repair reads.
 QString nothingReads(Language language);
+// When the best of a search does not read: only in part (a fault left), or not at all.
+QString noReadingFound(const analysis::RepairResult &result, Language language);
 // The filled letters whose second candidate is close behind ("Knapp dahinter: Buchstabe 17
 // auch E, Buchstabe 49 auch A."), or nothing.
 QString closeSeconds(const analysis::Repaired &repaired);
