@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 namespace analysis {
@@ -53,13 +54,16 @@ double worstColumnGap(const std::string &plaintext, const std::vector<bool> &fil
             sum[place % width] += around / count, ++letters[place % width];
     }
     std::vector<double> means;
+    int counted = 0;
     for (std::size_t c = 0; c < width; ++c)
         if (letters[c] >= leastLettersOfColumn)
-            means.push_back(sum[c] / letters[c]);
+            means.push_back(sum[c] / letters[c]), counted += letters[c];
     if (means.size() < 3)
         return 0;
     std::sort(means.begin(), means.end());
-    return means[means.size() / 2] - means.front();
+    // A mean of few letters strays further by chance: the gap is weighed by the root of the
+    // letters a column has, so that one line holds for short messages and long ones.
+    return (means[means.size() / 2] - means.front()) * std::sqrt(double(counted) / double(means.size()));
 }
 
 } // namespace analysis

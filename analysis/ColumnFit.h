@@ -11,9 +11,10 @@
 // pass for the language. Compared column by column, such a column reads far below the others.
 namespace analysis {
 
-// How far the board column whose letters read worst lies below the median column: the mean
-// quadgram share around each letter read (filled ones and those beside a digit or unknown cell
-// left out), by the columns of its two symbols. 0 where too few columns have letters enough.
+// How far the board column whose letters read worst lies below the median column, weighed by the
+// root of the letters a column has: the mean quadgram share around each letter read (filled ones
+// and quadgrams with a digit or an unknown cell left out), by the columns of its two symbols.
+// 0 where too few columns have letters enough.
 double worstColumnGap(const std::string &plaintext, const std::vector<bool> &filled, std::size_t width, Language language);
 
 } // namespace analysis

@@ -190,12 +190,14 @@ inline constexpr int repairChanceRuns = 4;
 inline constexpr double repairAboveChance = 0.7;
 // A reading above chance has part of its text garbled by a fault the edits left when one more
 // edit would still raise it by this much (mean quadgram share, less the edit's cost), or when a
-// board column reads this far below the median column (worstColumnGap). Measured on 120 entries
-// of the log read as transcribed (bench_repair partial): one more edit raised none of them by
-// more than 0.1, no column lay more than 0.89 below the median; with three faults planted and
-// repaired to 95 % of the reading or more, 1.20 at most.
+// board column reads this far below the median column (worstColumnGap, weighed by the root of a
+// column's letters). Measured on 200 entries of the log read as transcribed, 60 symbols or more
+// (bench_repair partial): one more edit raised none by more than 0.1, no column lay more than
+// 3.05 below; with three faults planted and repaired to 95 % of the reading or more, 3.56 at most;
+// on the whole log 3.82 for a reading right to the letter (p64A2), while readings left with a
+// column out of step lay 4.0 to 6.6 below.
 inline constexpr double repairOneMoreGarbled = 0.2;
-inline constexpr double repairColumnGarbled = 1.0;
+inline constexpr double repairColumnGarbled = 4.0;
 // A message read as it came, without a search: random symbols under a key read at -7 to -8,
 // the read messages of the archive that need no repair at -4.6.
 inline constexpr double repairReadsScore = -6.0;

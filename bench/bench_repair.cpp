@@ -144,12 +144,12 @@ void partialRepairs(const archive::Archive &a)
         if (m.inList2017 || !key || key->square.empty() || m.ciphertext.isEmpty() || m.state() != archive::State::AsTranscribed)
             continue;
         const transcription::Reading r = transcribed(m);
-        if (r.unknown == 0 && r.symbols.size() % 2 == 0 && r.symbols.size() >= 120)
+        if (r.unknown == 0 && r.symbols.size() % 2 == 0 && r.symbols.size() >= 60)
             clean.push_back(&m);
     }
     std::mt19937 random(1918);
     std::shuffle(clean.begin(), clean.end(), random);
-    clean.resize(std::min<std::size_t>(clean.size(), 120));
+    clean.resize(std::min<std::size_t>(clean.size(), 200));
     struct Tally {
         int reads = 0, partly = 0, none = 0;
     };

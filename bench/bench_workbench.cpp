@@ -481,6 +481,8 @@ int main(int argc, char **argv)
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(25, '-').c_str(), std::string(6, '-').c_str(), std::string(24, '-').c_str());
     startupRows(runs);
+    if (qgetenv("BENCH_PART") == "startup") // the start-up alone, for a before and after
+        return 0;
     decipherRows(runs);
     stepRows(runs);
     cleaningRows(runs);

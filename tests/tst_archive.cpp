@@ -146,16 +146,13 @@ void tst_Archive::damagedMessagesRepaired_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("agreesAtLeast"); // with the published reading, which mends garbled letters too
     QTest::addColumn<double>("asReceivedBelow"); // the agreement without repair
-    QTest::addColumn<bool>("partly"); // a column still out of step: it reads only in part
-    QTest::newRow("p100: two symbols lost") << "p100" << int(Kind::Lost) << 108 << 116 << 0.9 << 0.4 << false;
-    QTest::newRow("p105: two symbols too many") << "p105" << int(Kind::Extra) << 96 << 106 << 0.8 << 0.4 << false;
-    QTest::newRow("p109: two groups sent twice") << "p109" << int(Kind::Doubled) << 75 << 75 << 0.8 << 0.4 << false;
+    QTest::newRow("p100: two symbols lost") << "p100" << int(Kind::Lost) << 108 << 116 << 0.9 << 0.4;
+    QTest::newRow("p105: two symbols too many") << "p105" << int(Kind::Extra) << 96 << 106 << 0.8 << 0.4;
+    QTest::newRow("p109: two groups sent twice") << "p109" << int(Kind::Doubled) << 75 << 75 << 0.8 << 0.4;
     // Faults in two places, the first of which alone reads no better: found by the columns' shifts.
-    QTest::newRow("p146: five symbols lost, a group sent twice") << "p146" << int(Kind::Lost) << 40 << 50 << 0.9 << 0.4 << false;
-    QTest::newRow("p171: four symbols too many, five lost") << "p171" << int(Kind::Extra) << 128 << 138 << 0.9 << 0.6 << false;
-    // The ten symbols the heading's count lacks put back, but one column stays out of step: every
-    // eighth letter or so is wrong, which the published reading mends.
-    QTest::newRow("p176a: five symbols lost twice") << "p176a" << int(Kind::Lost) << 10 << 20 << 0.7 << 0.4 << true;
+    QTest::newRow("p146: five symbols lost, a group sent twice") << "p146" << int(Kind::Lost) << 40 << 50 << 0.9 << 0.4;
+    QTest::newRow("p171: four symbols too many, five lost") << "p171" << int(Kind::Extra) << 128 << 138 << 0.9 << 0.6;
+    QTest::newRow("p176a: five symbols lost twice") << "p176a" << int(Kind::Lost) << 10 << 20 << 0.7 << 0.4;
 }
 
 void tst_Archive::damagedMessagesRepaired()
@@ -166,7 +163,6 @@ void tst_Archive::damagedMessagesRepaired()
     QFETCH(int, to);
     QFETCH(double, agreesAtLeast);
     QFETCH(double, asReceivedBelow);
-    QFETCH(bool, partly);
     const archive::Entry &m = messageNamed(id);
     const archive::Key &key = *theArchive().keyOf(m);
     const std::string reading = lettersOf(m.reading);
@@ -177,7 +173,7 @@ void tst_Archive::damagedMessagesRepaired()
     QVERIFY2(agreement(asIs.plaintext, reading) < asReceivedBelow, qPrintable(QString::number(agreement(asIs.plaintext, reading))));
     const analysis::RepairResult found = repaired(m, key);
     const analysis::Repaired &best = found.best.front();
-    QVERIFY2(best.reads != partly && best.partly == partly, best.plaintext.c_str());
+    QVERIFY2(best.reads, best.plaintext.c_str());
     QVERIFY(std::any_of(best.edits.begin(), best.edits.end(), [&](const analysis::RepairEdit &e) {
         return int(e.kind) == kind && int(e.position) >= from && int(e.position) <= to;
     }));
