@@ -676,6 +676,8 @@ RepairResult findRepairs(const transcription::Reading &message, const std::vecto
         r.partly = aboveChance && garbled;
         r.reads = aboveChance && !r.partly;
     }
+    // A reading that reads whole goes before those left garbled in part, however they rank.
+    std::stable_partition(result.best.begin(), result.best.end(), [](const Repaired &r) { return r.reads; });
     return result;
 }
 

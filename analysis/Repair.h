@@ -45,7 +45,7 @@ struct RepairSettings {
 };
 
 struct RepairResult {
-    std::vector<Repaired> best; // the likeliest first; empty when stopped
+    std::vector<Repaired> best; // the likeliest first, those that read before the others; empty when stopped
     double chance = -99;        // the best score of the same search on the symbols shuffled
     bool stopped = false;
 };

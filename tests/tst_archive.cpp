@@ -292,20 +292,20 @@ void tst_Archive::aFaultLeftReadsOnlyInPart_data()
     // (at the third), as the radio does.
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QList<int>>("at");
-    QTest::addColumn<bool>("reads");
-    QTest::addColumn<bool>("partly");
-    QTest::newRow("all three found") << QStringLiteral("p220C4") << QList<int>{227, 115, 60} << true << false;
-    QTest::newRow("one left, one more edit mends it") << QStringLiteral("p91_2") << QList<int>{289, 198, 69} << false << true;
-    QTest::newRow("one left, a column out of step") << QStringLiteral("p222A") << QList<int>{158, 74, 17} << false << true;
-    QTest::newRow("edits off their places, a column garbled") << QStringLiteral("p102B3") << QList<int>{136, 115, 20} << false << true;
+    QTest::addColumn<bool>("partly");     // some reading of the list is garbled in part
+    QTest::addColumn<bool>("firstReads"); // and the first reads whole
+    QTest::newRow("all three found") << QStringLiteral("p220C4") << QList<int>{227, 115, 60} << false << true;
+    QTest::newRow("one left, one more edit mends it") << QStringLiteral("p91_2") << QList<int>{289, 198, 69} << true << false;
+    QTest::newRow("one left, a column out of step") << QStringLiteral("p222A") << QList<int>{158, 74, 17} << true << true;
+    QTest::newRow("edits off their places, a column garbled") << QStringLiteral("p102B3") << QList<int>{136, 115, 20} << true << true;
 }
 
 void tst_Archive::aFaultLeftReadsOnlyInPart()
 {
     QFETCH(QString, entry);
     QFETCH(QList<int>, at);
-    QFETCH(bool, reads);
     QFETCH(bool, partly);
+    QFETCH(bool, firstReads);
     const archive::Entry &m = messageNamed(entry);
     const archive::Key &key = *theArchive().keyOf(m);
     transcription::Reading r = transcribed(m);
@@ -318,17 +318,24 @@ void tst_Archive::aFaultLeftReadsOnlyInPart()
         r.groupStarts.push_back(g);
     const analysis::RepairResult found = analysis::findRepairs(r, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {});
     QVERIFY(!found.best.empty());
-    const analysis::Repaired &best = found.best.front();
-    const QByteArray what = QStringLiteral("%1 of the reading, score %2 against chance %3")
-                                .arg(agreement(best.plaintext, lettersOf(m.reading)))
-                                .arg(best.score)
-                                .arg(found.chance)
-                                .toUtf8();
-    // Above chance's line either way: what tells them apart is the part left garbled.
-    QVERIFY2(best.score >= found.chance + analysis::tuning::repairAboveChance, what.constData());
-    QCOMPARE(best.reads, reads);
-    QCOMPARE(best.partly, partly);
-    QVERIFY2(partly || agreement(best.plaintext, lettersOf(m.reading)) >= 0.95, what.constData());
+    const std::string reading = lettersOf(m.reading);
+    QString seen;
+    double partlyAgrees = 0;
+    for (const analysis::Repaired &b : found.best) {
+        seen += QStringLiteral("%1%2 %3; ").arg(b.reads ? "reads" : b.partly ? "partly" : "no").arg(b.score).arg(agreement(b.plaintext, reading));
+        if (b.partly)
+            partlyAgrees = std::max(partlyAgrees, agreement(b.plaintext, reading));
+    }
+    const analysis::Repaired &first = found.best.front();
+    QCOMPARE(std::any_of(found.best.begin(), found.best.end(), [](const analysis::Repaired &b) { return b.partly; }), partly);
+    QVERIFY2(first.reads == firstReads, qPrintable(seen));
+    // A garbled reading is above chance's line, and one that reads whole goes before it and
+    // gives more of the message.
+    for (const analysis::Repaired &b : found.best)
+        QVERIFY2(!b.partly || b.score >= found.chance + analysis::tuning::repairAboveChance, qPrintable(seen));
+    if (first.reads)
+        QVERIFY2(agreement(first.plaintext, reading) > partlyAgrees, qPrintable(seen));
+    QVERIFY2(!first.reads || partly || agreement(first.plaintext, reading) >= 0.95, qPrintable(seen));
 }
 
 void tst_Archive::unsolvedMessagesReadAsNothing()
