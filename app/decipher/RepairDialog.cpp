@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 RepairDialog::RepairDialog(Inputs inputs, QWidget *parent)
     : QDialog(parent)
     , m_inputs(std::move(inputs))
@@ -21,7 +23,7 @@ RepairDialog::RepairDialog(Inputs inputs, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->ReadingsTable->setColumnCount(3);
     headTable();
-    m_ui->ReadingsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui->ReadingsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     connect(m_ui->StopButton, &QPushButton::clicked, this, &RepairDialog::stop);
     connect(m_ui->TakeButton, &QPushButton::clicked, this, &RepairDialog::take);
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -91,10 +93,17 @@ void RepairDialog::showResult()
     table->setRowCount(int(m_result.best.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const analysis::Repaired &r = m_result.best[std::size_t(row)];
-        table->setItem(row, 0, new QTableWidgetItem(repairtexts::editsText(r.edits)));
-        table->setItem(row, 1, new QTableWidgetItem(repairtexts::verdict(r, m_inputs.language)));
-        table->setItem(row, 2, new QTableWidgetItem(fromWindows1252(r.plaintext)));
+        const QString texts[] = {repairtexts::editsText(r.edits), repairtexts::verdict(r, m_inputs.language), fromWindows1252(r.plaintext)};
+        for (int column = 0; column < 3; ++column) {
+            auto *item = new QTableWidgetItem(texts[column]);
+            item->setToolTip(texts[column]); // what a narrow column cuts off
+            table->setItem(row, column, item);
+        }
     }
+    // Each column as wide as its texts, but the edits no wider than two fifths of the view, so
+    // that the verdict beside them stays in sight; the plaintext runs on to the right.
+    table->resizeColumnsToContents();
+    table->setColumnWidth(0, std::min(table->columnWidth(0), table->viewport()->width() * 2 / 5));
     QString verdict;
     if (m_result.stopped)
         verdict = tr("Angehalten: es wird keine Lesart gezeigt.");
