@@ -269,7 +269,6 @@ double orderScore(const std::vector<std::string> &messages, const std::vector<in
     return counter.score(order);
 }
 
-
 double startingHeat(bool goingOn, std::size_t pairs)
 {
     // Counted in pair-score units, which grow with the number of pairs.

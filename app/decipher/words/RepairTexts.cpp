@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 struct RepairText {
@@ -55,7 +57,7 @@ QString verdict(const analysis::Repaired &repaired, Language language)
 
 QString noReadingFound(const analysis::RepairResult &result, Language language)
 {
-    if (!result.best.empty() && result.best.front().partly)
+    if (std::any_of(result.best.begin(), result.best.end(), [](const analysis::Repaired &r) { return r.partly; }))
         return RepairText::tr("Die beste Lesart liest sich nur teilweise als %1: ein Fehler des Funks ist wohl noch nicht "
                               "gefunden, ein Teil des Textes bleibt verstümmelt.").arg(messages::languageName(language));
     return nothingReads(language);

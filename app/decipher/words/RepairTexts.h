@@ -13,7 +13,7 @@ QString editsText(const std::vector<analysis::RepairEdit> &edits);
 QString verdict(const analysis::Repaired &repaired, Language language);
 // When no repair reads.
 QString nothingReads(Language language);
-// When the best of a search does not read: only in part (a fault left), or not at all.
+// When no reading of a search reads: some only in part (a fault left), or none at all.
 QString noReadingFound(const analysis::RepairResult &result, Language language);
 // The filled letters whose second candidate is close behind ("Knapp dahinter: Buchstabe 17
 // auch E, Buchstabe 49 auch A."), or nothing.
