@@ -18,6 +18,13 @@ namespace analysis {
 // the sum of n ln n over the counts of two pairs in a row. The square does not change it.
 double followScore(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
 
+// The other key of the same text under an even width: the two columns of every block change
+// places throughout (each column read as its block's other one), and the square its rows and its
+// columns, so that every letter's two symbols change places and still name it. The two columns of
+// a block are always of one height, a message holding whole pairs.
+std::vector<int> blocksTurned(const std::vector<int> &order);
+std::string squareTransposed(const std::string &square, Method method);
+
 // The order whose board holds the blocks of this order's board in another arrangement
 // (arrangement[p]: the block standing at place p).
 std::vector<int> arranged(const std::vector<int> &order, const std::vector<int> &arrangement);

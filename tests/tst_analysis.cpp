@@ -73,6 +73,8 @@ private slots:
     void blocksFollowTheirNeighbours_data();
     void blocksFollowTheirNeighbours();
     void blockMovesKeepThePairs();
+    void evenWidthsHaveASecondKey_data();
+    void evenWidthsHaveASecondKey();
     void searchFindsTheSquare();
     void solvesWithoutTheKeys();
     void widthsTheMessagesAllow_data();
@@ -446,6 +448,33 @@ void tst_Analysis::blockMovesKeepThePairs()
         QCOMPARE(orderScore(uneven, order, Method::Adfgvx), pairs);
     // Odd widths have no blocks.
     QCOMPARE(orderBlocks(uneven, {2, 0, 1}, Method::Adfgvx, 1, 3), (std::vector<std::vector<int>>{{2, 0, 1}}));
+}
+
+void tst_Analysis::evenWidthsHaveASecondKey_data()
+{
+    QTest::addColumn<QString>("boardKey");
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("10 columns of one height") << "FELDWACHEN" << Method::Adfgvx << 100;
+    QTest::newRow("12 columns of two heights, ADFGX") << "FUNKSTATION" "E" << Method::Adfgx << 131;
+    QTest::newRow("18 columns of two heights") << "NACHRICHTENABTEIL" "X" << Method::Adfgvx << 97;
+}
+
+void tst_Analysis::evenWidthsHaveASecondKey()
+{
+    // Every block's two columns turned and the square mirrored at its diagonal: each letter's two
+    // symbols change places and still name it, so the text stays letter for letter.
+    QFETCH(QString, boardKey);
+    QFETCH(Method, method);
+    QFETCH(int, letters);
+    std::string square;
+    const std::vector<std::string> cipher = enciphered(plaintexts(2, std::size_t(letters)), "GEHEIMSCHRIFT", boardKey.toStdString(), method, &square);
+    const std::vector<int> order = orderOfKeyword(boardKey.toStdString());
+    const std::string text = decipherWith(cipher, order, square, method);
+    QVERIFY(text.find('?') == std::string::npos);
+    QCOMPARE(decipherWith(cipher, blocksTurned(order), squareTransposed(square, method), method), text);
+    QVERIFY(blocksTurned(order) != order && squareTransposed(square, method) != square);
+    QCOMPARE(squareTransposed(squareTransposed(square, method), method), square);
 }
 
 void tst_Analysis::searchFindsTheSquare()

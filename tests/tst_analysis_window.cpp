@@ -1,6 +1,7 @@
 #include "CipherFixture.h"
 #include "DecoderFixture.h"
 
+#include "analysis/BlockOrder.h"
 #include "app/analysis/AnalysisWindow.h"
 #include "app/widgets/BoardCanvas.h"
 #include "cipher/Grouping.h"
@@ -30,6 +31,7 @@ class tst_AnalysisWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void anEvenWidthNamesTheSecondKey();
     void madeOnFirstUseFromTheMenu();
     void stepByStepToThePlaintext();
     void knownPlaintextAllAtOnce();
@@ -126,6 +128,26 @@ void solveWithCrib(AnalysisWindow *window)
 }
 
 } // namespace
+
+void tst_AnalysisWindow::anEvenWidthNamesTheSecondKey()
+{
+    // Broken under 18 columns: the explanation names the other key of the same text, the order
+    // shown with every block's two columns exchanged.
+    QFile file(QStringLiteral(FIXTURES "/three-messages-18-columns.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    OpenAnalysis open(QString::fromLatin1(file.readAll()), 18);
+    pressAndWait(open.window, QStringLiteral("Alles automatisch"));
+    const QString said = explained(open.window);
+    QVERIFY2(said.contains(QStringLiteral("Ebenso gut: Spaltenfolge ")), qPrintable(said));
+    std::vector<int> ranks;
+    for (const QString &rank : valueOf(open.window, QStringLiteral("Spaltenfolge")).split(QLatin1Char(' ')))
+        ranks.push_back(rank.toInt());
+    const std::vector<int> turned = analysis::blocksTurned(periodkeys::readingOrder(ranks));
+    QStringList named;
+    for (int rank : periodkeys::ranksOf(turned))
+        named << QString::number(rank);
+    QVERIFY2(said.contains(QStringLiteral("Spaltenfolge %1 mit Quadrat").arg(named.join(QLatin1Char(' ')))), qPrintable(said));
+}
 
 void tst_AnalysisWindow::madeOnFirstUseFromTheMenu()
 {

@@ -46,6 +46,7 @@ private slots:
     void theArchivesJob();
     void resultsAsJson_data();
     void resultsAsJson();
+    void anEvenWidthGivesTheSecondKey();
 };
 
 namespace {
@@ -822,6 +823,37 @@ QString fieldAt(const QJsonValue &root, const QString &path)
 }
 
 } // namespace
+
+void tst_Batch::anEvenWidthGivesTheSecondKey()
+{
+    // Broken under 18 columns: the result names the other key of the same text, in the text and
+    // in the JSON, and deciphering with it gives the same plaintexts.
+    const QString file = QStringLiteral(FIXTURES "/three-messages-18-columns.txt");
+    const QStringList analyse{"analysieren", file, "--schluessellaenge", "18", "--leise"};
+    const Run text = runProgram(analyse, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(text.out.contains(QStringLiteral("Ebenso gut: Spaltenfolge ")), qPrintable(text.out));
+    const Run json = runProgram(analyse + QStringList{"--json"}, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject result = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonObject mirrored = result.value(QStringLiteral("mirrored")).toObject();
+    QStringList ranks;
+    for (const QJsonValue &rank : mirrored.value(QStringLiteral("columnRanks")).toArray())
+        ranks << QString::number(rank.toInt());
+    QCOMPARE(ranks.size(), 18);
+    const QString cells = mirrored.value(QStringLiteral("square")).toObject().value(QStringLiteral("cells")).toString();
+    const Run deciphered = runProgram({"entschluesseln", file, "--quadrat", cells, "--spaltenfolge", ranks.join(QLatin1Char(' ')), "--json"},
+                                      QStringLiteral("de_DE.UTF-8"));
+    QStringList plaintexts;
+    for (const QJsonValue &m : QJsonDocument::fromJson(deciphered.out.toUtf8()).object().value(QStringLiteral("messages")).toArray())
+        plaintexts << m.toObject().value(QStringLiteral("plaintext")).toString();
+    QStringList found;
+    for (const QJsonValue &m : result.value(QStringLiteral("messages")).toArray())
+        found << m.toString();
+    QCOMPARE(found.size(), 3);
+    QCOMPARE(plaintexts, found);
+    QVERIFY(ranks.join(QLatin1Char(' ')) != text.out.section(QStringLiteral("Spaltenfolge: "), 1).section(QLatin1Char('\n'), 0, 0));
+}
 
 void tst_Batch::resultsAsJson_data()
 {

@@ -470,6 +470,10 @@
             <numerusform>“?”: %n cells are used by no message; their letters would only be guesses.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ebenso gut: Spaltenfolge %1 mit Quadrat %2 (bei gerader Länge ergeben die beiden Spalten jedes Blocks vertauscht und das Quadrat an seiner Diagonale gespiegelt denselben Klartext).</source>
+        <translation>Just as good: column order %1 with square %2 (under an even width, the two columns of every block exchanged and the square mirrored at its diagonal give the same plaintext).</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>

@@ -31,6 +31,13 @@ namespace {
 
 constexpr BoardCanvas::Look boardLook{0.6, true, 9};
 
+// A reading that reads under an even width names the other key of the same text too.
+QString solvedWith(const QString &said, bool reads, const std::vector<int> &order, const std::string &square, Method method)
+{
+    const QString second = reads ? texts::secondKey(order, square, method) : QString();
+    return second.isEmpty() ? said : said + QLatin1Char(' ') + second;
+}
+
 } // namespace
 
 AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
@@ -449,14 +456,16 @@ bool AnalysisWindow::searchSquare()
                     [=, this](const analysis::Progress &progress) {
         auto found = std::make_shared<analysis::SquareFound>(
             analysis::searchSquareIn(messages, order, method, settings, language, progress));
-        return std::function<void()>([this, found, languages = language ? 1 : 2] {
+        return std::function<void()>([this, found, method, languages = language ? 1 : 2] {
             if (stopped() || found->square.empty())
                 return endRun(stopText());
             m_model.takeResult(found->order, found->square, found->language, true);
             showResult();
             const std::size_t letters = m_model.letters();
             endRun([reads = analysis::readsAs(found->score, letters, found->language, languages), letters,
-                    language = found->language] { return texts::squareFound(reads, letters, language); });
+                    language = found->language, order = found->order, square = m_model.squareAsFixed(), method] {
+                return solvedWith(texts::squareFound(reads, letters, language), reads, order, square, method);
+            });
         });
     });
     return true;
@@ -561,8 +570,8 @@ void AnalysisWindow::autoStepShown(analysis::Attack::Phase phase)
         showResult();
         const std::size_t letters = m_model.letters();
         explain([reads = analysis::readsAs(found.score, letters, found.language, solver.best().languagesTried), letters,
-                  language = found.language] {
-            return texts::squareFound(reads, letters, language);
+                  language = found.language, order = found.order, square = m_model.squareAsFixed(), method = m_model.read().method] {
+            return solvedWith(texts::squareFound(reads, letters, language), reads, order, square, method);
         });
     }
     m_ui->HandOverButton->setEnabled(false);
@@ -585,8 +594,10 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     ending.outcome = outcome;
     const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = m_model.settings().seconds,
                           letters = m_model.letters(), found = best.language, asked = m_model.settings().language,
-                          reads = texts::readsUnconfirmed(ending)] {
-        return texts::ended(outcome, attempt, seconds, letters, found, asked, reads);
+                          reads = texts::readsUnconfirmed(ending), order = best.order,
+                          square = shown ? m_model.squareAsFixed() : std::string(), method = m_model.read().method] {
+        return solvedWith(texts::ended(outcome, attempt, seconds, letters, found, asked, reads), outcome == analysis::Outcome::Found,
+                          order, square, method);
     };
     if (outcome == analysis::Outcome::Stopped || outcome == analysis::Outcome::TimeUp) {
         m_model.endRun();

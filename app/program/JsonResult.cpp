@@ -1,6 +1,7 @@
 #include "app/program/JsonResult.h"
 
 #include "analysis/AnalysisModel.h"
+#include "analysis/BlockOrder.h"
 #include "analysis/SquareSearch.h"
 #include "analysis/Tuning.h"
 #include "cipher/PeriodKeys.h"
@@ -160,7 +161,7 @@ QJsonObject analysed(const analysis::Solution &solution, const analysis::Ciphert
     QJsonArray plaintexts;
     for (const std::string &text : analysis::byMessage(solution.plaintext, read.messages))
         plaintexts.append(latin1(text));
-    return {{QStringLiteral("job"), QStringLiteral("analyze")},
+    QJsonObject result{{QStringLiteral("job"), QStringLiteral("analyze")},
             {QStringLiteral("outcome"), outcomeName(solution.outcome)},
             {QStringLiteral("found"), solution.found},
             {QStringLiteral("keyLength"), solution.width},
@@ -179,6 +180,12 @@ QJsonObject analysed(const analysis::Solution &solution, const analysis::Ciphert
             {QStringLiteral("messages"), plaintexts},
             {QStringLiteral("score"), solution.score},
             {QStringLiteral("line"), analysis::foundLine(solution.plaintext.size(), solution.language, solution.languagesTried)}};
+    // Under an even width the same text has a second key, as good as the first.
+    if (!solution.order.empty() && solution.order.size() % 2 == 0)
+        result.insert(QStringLiteral("mirrored"),
+                      QJsonObject{{QStringLiteral("columnRanks"), numbers(periodkeys::ranksOf(analysis::blocksTurned(solution.order)))},
+                                  {QStringLiteral("square"), square(analysis::squareTransposed(fixed, read.method))}});
+    return result;
 }
 
 QJsonObject checked(const exercise::CodedAnswer &answer, int task)

@@ -1,6 +1,7 @@
 #include "app/analysis/words/AnalysisTexts.h"
 
 #include "analysis/AnalysisModel.h"
+#include "analysis/BlockOrder.h"
 #include "analysis/SquareSearch.h"
 #include "cipher/PeriodKeys.h"
 #include "app/support/Language.h"
@@ -380,6 +381,15 @@ QString guessedCells(std::size_t cells)
     return AnalysisText::tr("„?“: %n Zellen benutzt keine Nachricht; ihre Buchstaben wären nur geraten.", nullptr, int(cells));
 }
 
+QString secondKey(const std::vector<int> &order, const std::string &square, Method method)
+{
+    if (order.empty() || order.size() % 2 != 0)
+        return {};
+    return AnalysisText::tr("Ebenso gut: Spaltenfolge %1 mit Quadrat %2 (bei gerader Länge ergeben die beiden Spalten jedes "
+                            "Blocks vertauscht und das Quadrat an seiner Diagonale gespiegelt denselben Klartext).")
+        .arg(columnRanks(analysis::blocksTurned(order)), QString::fromLatin1(analysis::squareTransposed(square, method).c_str()));
+}
+
 QString solutionText(const analysis::Solution &solution, const analysis::Ciphertexts &read)
 {
     const std::vector<std::string> &messages = read.messages;
@@ -403,6 +413,7 @@ QString solutionText(const analysis::Solution &solution, const analysis::Ciphert
         + AnalysisText::tr("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
         + AnalysisText::tr("Quadrat: %1\n").arg(QString::fromLatin1(fixed.c_str()))
         + (guessed > 0 ? guessedCells(guessed) + QLatin1Char('\n') : QString())
+        + (solution.order.size() % 2 == 0 ? secondKey(solution.order, fixed, read.method) + QLatin1Char('\n') : QString())
         + cribLines(solution)
         + plaintext
         + AnalysisText::tr("Sprache: %1\n").arg(languageName(solution.language))

@@ -26,6 +26,9 @@ QString countingPairs(Language language);
 // language: the one asked for, or none when the search reads in both.
 QString searchingSquare(std::size_t candidate, std::size_t candidates, int width, std::optional<Language> language);
 QString squareFound(bool reads, std::size_t letters, Language language);
+// Under an even width, the other key of the same text: every block's two columns exchanged, the
+// square mirrored at its diagonal ("?" cells stay unknown); nothing under an odd width.
+QString secondKey(const std::vector<int> &order, const std::string &square, Method method);
 QString derivingFromCrib();
 // What a known plaintext gave: the order and the cells it proves, or how many orders it leaves.
 QString cribSolved(const analysis::Solution &solution);
