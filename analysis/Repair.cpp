@@ -625,6 +625,7 @@ std::vector<Repaired> searchRepairs(const transcription::Reading &message, const
         withOneMore(c.edits, list, stop);
         const std::vector<Candidate> more = list.take();
         if (!more.empty())
+            // Both ranked by the quick fill, as the edits added were.
             oneMore[std::size_t(job)] =
                 std::max(0.0, (more.front().rank - tryEdits(c.edits).rank) / double(std::max<std::size_t>(baseQuadgrams, 1)));
     }, partOf(progress, 0.95, 1));

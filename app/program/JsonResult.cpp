@@ -162,24 +162,24 @@ QJsonObject analysed(const analysis::Solution &solution, const analysis::Ciphert
     for (const std::string &text : analysis::byMessage(solution.plaintext, read.messages))
         plaintexts.append(latin1(text));
     QJsonObject result{{QStringLiteral("job"), QStringLiteral("analyze")},
-            {QStringLiteral("outcome"), outcomeName(solution.outcome)},
-            {QStringLiteral("found"), solution.found},
-            {QStringLiteral("keyLength"), solution.width},
-            {QStringLiteral("columnRanks"), numbers(periodkeys::ranksOf(solution.order))},
-            {QStringLiteral("transpositionKeyword"), latin1(solution.keyword)},
-            // Cells no message uses are unknown; the others the language chose, a known plaintext
-            // aside: "guessed" names the cells a known plaintext did not prove.
-            {QStringLiteral("square"), square(fixed, solution.cribCells.empty() ? std::string() : [&] {
-                 std::string proven = fixed;
-                 for (std::size_t i = 0; i < proven.size() && i < solution.cribCells.size(); ++i)
-                     if (!solution.cribCells[i])
-                         proven[i] = periodkeys::UnknownCell;
-                 return proven;
-             }())},
-            {QStringLiteral("language"), languageCode(solution.language)},
-            {QStringLiteral("messages"), plaintexts},
-            {QStringLiteral("score"), solution.score},
-            {QStringLiteral("line"), analysis::foundLine(solution.plaintext.size(), solution.language, solution.languagesTried)}};
+                  {QStringLiteral("outcome"), outcomeName(solution.outcome)},
+                  {QStringLiteral("found"), solution.found},
+                  {QStringLiteral("keyLength"), solution.width},
+                  {QStringLiteral("columnRanks"), numbers(periodkeys::ranksOf(solution.order))},
+                  {QStringLiteral("transpositionKeyword"), latin1(solution.keyword)},
+                  // Cells no message uses are unknown; the others the language chose, a known plaintext
+                  // aside: "guessed" names the cells a known plaintext did not prove.
+                  {QStringLiteral("square"), square(fixed, solution.cribCells.empty() ? std::string() : [&] {
+                       std::string proven = fixed;
+                       for (std::size_t i = 0; i < proven.size() && i < solution.cribCells.size(); ++i)
+                           if (!solution.cribCells[i])
+                               proven[i] = periodkeys::UnknownCell;
+                       return proven;
+                   }())},
+                  {QStringLiteral("language"), languageCode(solution.language)},
+                  {QStringLiteral("messages"), plaintexts},
+                  {QStringLiteral("score"), solution.score},
+                  {QStringLiteral("line"), analysis::foundLine(solution.plaintext.size(), solution.language, solution.languagesTried)}};
     // Under an even width the same text has a second key, as good as the first.
     if (!solution.order.empty() && solution.order.size() % 2 == 0)
         result.insert(QStringLiteral("mirrored"),

@@ -401,6 +401,9 @@ QString solutionText(const analysis::Solution &solution, const analysis::Ciphert
         plaintext = AnalysisText::tr("Klartext: %1\n").arg(QString::fromLatin1(texts.front().c_str()));
     for (std::size_t m = 0; texts.size() > 1 && m < texts.size(); ++m)
         plaintext += AnalysisText::tr("Klartext der Nachricht %1: %2\n").arg(m + 1).arg(QString::fromLatin1(texts[m].c_str()));
+    QString second = secondKey(solution.order, fixed, read.method);
+    if (!second.isEmpty())
+        second += QLatin1Char('\n');
     QString text;
     if (!solution.found && readsUnconfirmed(solution))
         text += AnalysisText::tr("Bester Versuch (liest sich als %1, aber noch nicht gegen die übrigen wahrscheinlichen "
@@ -413,7 +416,7 @@ QString solutionText(const analysis::Solution &solution, const analysis::Ciphert
         + AnalysisText::tr("Transpositions-Keyword: %1\n").arg(QString::fromLatin1(solution.keyword.c_str()))
         + AnalysisText::tr("Quadrat: %1\n").arg(QString::fromLatin1(fixed.c_str()))
         + (guessed > 0 ? guessedCells(guessed) + QLatin1Char('\n') : QString())
-        + (solution.order.size() % 2 == 0 ? secondKey(solution.order, fixed, read.method) + QLatin1Char('\n') : QString())
+        + second
         + cribLines(solution)
         + plaintext
         + AnalysisText::tr("Sprache: %1\n").arg(languageName(solution.language))
