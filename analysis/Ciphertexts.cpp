@@ -84,33 +84,55 @@ Ciphertexts readCiphertexts(std::string_view text)
         read.refusal = InputRefusal::NoMessage;
         return read;
     }
-    std::vector<std::string> whole;
+    // A symbol not read is a gap of one in its column: the message keeps its length, so its
+    // columns' heights, and is used. One of an odd count has lost or gained a symbol somewhere,
+    // which shifts every column after it: it is left out while another one can be used.
+    std::vector<std::string> usable;
     for (std::size_t i = 0; i < read.messages.size(); ++i) {
         const std::string &m = read.messages[i];
-        const auto unknown = std::size_t(std::count(m.begin(), m.end(), transcription::UnknownSymbol));
-        if (unknown > 0)
-            read.leftOut.push_back({i + 1, LeftOut::Why::UnknownSymbols, unknown});
-        else if (m.size() % 2 != 0)
+        if (m.size() % 2 != 0) {
             read.leftOut.push_back({i + 1, LeftOut::Why::OddLength, m.size()});
-        else
-            whole.push_back(m);
+        } else if (m.size() > std::size_t(std::count(m.begin(), m.end(), transcription::UnknownSymbol))) {
+            usable.push_back(m);
+            read.numbers.push_back(i + 1);
+        } else {
+            read.leftOut.push_back({i + 1, LeftOut::Why::NoSymbolRead, m.size()});
+        }
     }
-    // A day's traffic is broken from its whole messages; with none whole, the first fault is said.
-    if (whole.empty()) {
+    if (usable.empty()) {
         const LeftOut &first = read.leftOut.front();
-        read.refusal = first.why == LeftOut::Why::OddLength ? InputRefusal::OddLength : InputRefusal::UnknownSymbols;
+        read.refusal = first.why == LeftOut::Why::OddLength ? InputRefusal::OddLength : InputRefusal::NoSymbolRead;
         read.message = first.message;
         read.length = first.count;
         read.leftOut.clear();
         read.messages.clear();
         return read;
     }
-    read.messages = std::move(whole);
+    read.messages = std::move(usable);
     bool anyV = false;
     for (const std::string &m : read.messages)
         anyV = anyV || m.find('V') != std::string::npos;
     read.method = anyV ? Method::Adfgvx : Method::Adfgx;
     return read;
+}
+
+Ciphertexts withoutMessages(const Ciphertexts &read, const std::vector<std::size_t> &numbers)
+{
+    Ciphertexts kept = read;
+    kept.messages.clear();
+    kept.numbers.clear();
+    // Messages put together by hand carry no numbers: their places are their numbers.
+    for (std::size_t i = 0; i < read.messages.size(); ++i) {
+        const std::size_t number = i < read.numbers.size() ? read.numbers[i] : i + 1;
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+            kept.messages.push_back(read.messages[i]);
+            kept.numbers.push_back(number);
+        } else {
+            kept.leftOut.push_back({number, LeftOut::Why::NotBelonging, read.messages[i].size()});
+        }
+    }
+    std::sort(kept.leftOut.begin(), kept.leftOut.end(), [](const LeftOut &a, const LeftOut &b) { return a.message < b.message; });
+    return kept;
 }
 
 } // namespace analysis

@@ -28,7 +28,7 @@ public:
         for (const std::string &m : messages) {
             std::vector<std::uint8_t> symbols;
             for (char c : m)
-                symbols.push_back(std::uint8_t(letters.find(c)));
+                symbols.push_back(std::uint8_t(std::min<std::size_t>(letters.find(c), 255)));
             m_messages.push_back(std::move(symbols));
             pairs += m.size() / 2;
         }
@@ -46,7 +46,10 @@ public:
             setWidth(width);
         for (std::size_t i = 0; i < m_messages.size(); ++i) {
             columnStarts(order, m_heights[i], m_start);
-            forEachPair(m_messages[i], m_start, [this](std::uint8_t a, std::uint8_t b) { ++m_counts[a * m_side + b]; });
+            forEachPair(m_messages[i], m_start, [this](std::uint8_t a, std::uint8_t b) {
+                if (a < m_side && b < m_side) // a symbol not read pairs with nothing
+                    ++m_counts[a * m_side + b];
+            });
         }
         double sum = 0;
         for (int n : m_counts)

@@ -1,5 +1,7 @@
 #include "analysis/Scoring.h"
 
+#include <algorithm>
+
 #include "analysis/LanguageStats.h"
 #include "cipher/PeriodKeys.h"
 #include "cipher/SquareLayout.h"
@@ -36,6 +38,21 @@ std::vector<int> pairCounts(const std::vector<std::string> &rowTexts, Method met
             if (const int p = pairIndex(t[i], t[i + 1], method); p >= 0)
                 ++counts[std::size_t(p)];
     return counts;
+}
+
+std::size_t lettersGiven(const std::vector<std::string> &messages)
+{
+    std::size_t letters = 0;
+    for (const std::string &m : messages) {
+        const auto unknown = std::size_t(std::count(m.begin(), m.end(), '?'));
+        letters += m.size() / 2 > unknown ? m.size() / 2 - unknown : 0;
+    }
+    return letters;
+}
+
+std::size_t lettersGiven(std::string_view plaintext)
+{
+    return plaintext.size() - std::size_t(std::count(plaintext.begin(), plaintext.end(), '?'));
 }
 
 double pairScore(const std::vector<int> &counts)

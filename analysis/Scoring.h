@@ -15,6 +15,12 @@
 // reads in a language.
 namespace analysis {
 
+// The letters the messages give: a pair of symbols each, none where a symbol was not read
+// (transcription::UnknownSymbol), so that a damaged message counts for what it really holds.
+std::size_t lettersGiven(const std::vector<std::string> &messages);
+// The same of a plaintext: its characters but the unknown ones ('?').
+std::size_t lettersGiven(std::string_view plaintext);
+
 // How many times each symbol letter occurs, in the order A D F G V X (ADFGX: V stays 0).
 std::array<int, 6> symbolCounts(const std::vector<std::string> &messages);
 
@@ -36,7 +42,7 @@ std::string rowsOf(std::string_view ciphertext, const std::vector<int> &order);
 // How well a text of letters reads in a language: the mean log10 share of its quadgrams in text
 // of that language, as written or as a telegram (German text about -4.2, English about -4.3,
 // letters thrown together about -7). A quadgram with a character other than a letter or a digit
-// in it counts as unseen.
+// in it counts as unseen, one across a '?' (a letter not given) not at all.
 double textScore(std::string_view text, Language language);
 // The same summed over every quadgram, for comparing texts of one length.
 double textSum(std::string_view text, Language language);
@@ -59,6 +65,12 @@ public:
 
     void add(char c)
     {
+        // A letter the messages do not give ('?', from a symbol not read) is a gap: no quadgram
+        // across it counts, rather than each counting as one the language never has.
+        if (c == '?') {
+            restart();
+            return;
+        }
         const int symbol = quadgramSymbol(c);
         m_index = (m_index * quadgramSymbols + std::size_t(std::max(symbol, 0))) % quadgramCount;
         m_sinceOther = symbol >= 0 ? m_sinceOther + 1 : 0;

@@ -1,5 +1,7 @@
 #include "analysis/Solver.h"
 
+#include "analysis/Belonging.h"
+#include "analysis/Scoring.h"
 #include "analysis/TextClimb.h"
 #include "analysis/Tuning.h"
 
@@ -27,12 +29,24 @@ WidthSearched searchWidth(const std::vector<std::string> &messages, Method metho
     search.steps = (search.steps > 0 ? search.steps : stepsFor(width, messages.size())) * (1 + round);
     WatchedProgress watched(progress);
     WidthSearched searched;
-    searched.orders = searchOrders(messages, method, search, watched.part(0, 0.85));
+    searched.orders = searchOrders(messages, method, search, watched.part(0, 0.6));
     if (watched.stopped() || searched.orders.empty())
         return {};
+    // Another key's messages pull the order towards theirs: once the others show it, the search
+    // goes on without them, from the order they showed.
+    std::vector<std::string> kept = messages;
+    searched.setAside = notBelonging(messages, searched.orders.front().order, method);
+    if (!searched.setAside.empty()) {
+        for (auto i = searched.setAside.rbegin(); i != searched.setAside.rend(); ++i)
+            kept.erase(kept.begin() + std::ptrdiff_t(*i));
+        search.from = searched.orders.front().order;
+        searched.orders = searchOrders(kept, method, search, watched.part(0.6, 0.85));
+        if (watched.stopped() || searched.orders.empty())
+            return {};
+    }
     SolveSettings candidates = settings;
     candidates.seed = search.seed;
-    searched.candidates = candidateOrders(messages, method, searched.orders, candidates, watched.part(0.85, 1));
+    searched.candidates = candidateOrders(kept, method, searched.orders, candidates, watched.part(0.85, 1));
     if (watched.stopped())
         return {};
     return searched;
@@ -43,8 +57,9 @@ Solver::Solver(std::vector<std::string> messages, Method method, SolveSettings s
     , m_method(method)
     , m_settings(std::move(settings))
 {
-    for (const std::string &m : m_messages)
-        m_letters += m.size() / 2;
+    m_letters = lettersGiven(m_messages);
+    for (std::size_t i = 0; i < m_messages.size(); ++i)
+        m_given.push_back(i);
     m_best.languagesTried = m_settings.language ? 1 : 2;
     if (m_settings.width > 0) {
         m_ranked = {m_settings.width};
@@ -68,6 +83,24 @@ void Solver::finish(Outcome outcome)
     m_phase = Phase::Finished;
     m_best.outcome = outcome;
     m_best.found = outcome == Outcome::Found;
+}
+
+// Messages that do not belong leave the run: what was read with them was read partly from another
+// key's symbols, so the best reading starts over, and so do the orders kept per width.
+void Solver::setAside(const std::vector<std::size_t> &indices)
+{
+    for (auto i = indices.rbegin(); i != indices.rend(); ++i) {
+        m_best.setAside.push_back(m_given[*i]);
+        m_messages.erase(m_messages.begin() + std::ptrdiff_t(*i));
+        m_given.erase(m_given.begin() + std::ptrdiff_t(*i));
+    }
+    std::sort(m_best.setAside.begin(), m_best.setAside.end());
+    m_letters = lettersGiven(m_messages);
+    Solution fresh;
+    fresh.languagesTried = m_best.languagesTried;
+    fresh.setAside = m_best.setAside;
+    m_best = std::move(fresh);
+    m_bestOrders.clear();
 }
 
 RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int languagesTried, int round, int rounds)
@@ -139,7 +172,10 @@ bool Solver::step(const Progress &progress)
                                              before == m_bestOrders.end() ? std::vector<int>{} : before->second.order);
         if (stopped)
             return false;
-        if (!searched.orders.empty() && (before == m_bestOrders.end() || searched.orders.front().score > before->second.score))
+        if (!searched.setAside.empty())
+            setAside(searched.setAside); // the orders kept were scored with them
+        const auto kept = m_bestOrders.find(width);
+        if (!searched.orders.empty() && (kept == m_bestOrders.end() || searched.orders.front().score > kept->second.score))
             m_bestOrders[width] = searched.orders.front();
         m_width = width;
         m_searched = std::move(searched);

@@ -16,9 +16,12 @@ namespace analysis {
 
 // The column order of one width: the search's best orders, and the orders worth a square search
 // (under an even width the likeliest arrangements of their blocks). Empty when stopped.
+// Messages whose pairs do not fit the order found (notBelonging) are set aside and the order
+// searched again without them: both lists are of the messages kept.
 struct WidthSearched {
     std::vector<OrderFound> orders;
     std::vector<std::vector<int>> candidates;
+    std::vector<std::size_t> setAside; // indices into the messages searched, ascending
 };
 // A later round goes on from the best order a round before found at that width (from), if any.
 WidthSearched searchWidth(const std::vector<std::string> &messages, Method method, int width, const SolveSettings &settings,
@@ -54,6 +57,8 @@ public:
     const SquareFound &square() const { return m_square; }       // what it found
     const Solution &best() const { return m_best; }              // the best reading so far
     std::size_t letters() const { return m_letters; }
+    // The messages the searches go on with: those given, less the ones set aside.
+    const std::vector<std::string> &messages() const { return m_messages; }
 
     // The whole run as one share: the first round fills most of it, each later round half of what
     // is left, so it never reaches 1 before the end.
@@ -63,9 +68,11 @@ private:
     void startRound(int round);
     void nextWidth();
     void finish(Outcome outcome);
+    void setAside(const std::vector<std::size_t> &indices);
     double unitsDone() const;
 
     std::vector<std::string> m_messages;
+    std::vector<std::size_t> m_given; // each message's index among those given
     Method m_method;
     SolveSettings m_settings;
     std::size_t m_letters = 0;

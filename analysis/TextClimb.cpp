@@ -22,7 +22,7 @@ public:
         for (const std::string &m : messages) {
             std::vector<std::uint8_t> symbols;
             for (char c : m)
-                symbols.push_back(std::uint8_t(letters.find(c)));
+                symbols.push_back(std::uint8_t(std::min<std::size_t>(letters.find(c), 255)));
             m_messages.push_back(std::move(symbols));
             m_heights.push_back(transposition::columnHeights(m.size(), int(width)));
         }
@@ -36,7 +36,9 @@ public:
         for (std::size_t i = 0; i < m_messages.size(); ++i) {
             columnStarts(order, m_heights[i], m_start);
             quadgrams.restart();
-            forEachPair(m_messages[i], m_start, [&](std::uint8_t a, std::uint8_t b) { quadgrams.add(m_square[a * m_side + b]); });
+            forEachPair(m_messages[i], m_start, [&](std::uint8_t a, std::uint8_t b) {
+                quadgrams.add(a < m_side && b < m_side ? m_square[a * m_side + b] : '?'); // a symbol not read: a gap
+            });
         }
         return quadgrams.sum;
     }

@@ -4,8 +4,11 @@
 // or the language, within a time limit; what was used and left out, the outcome, whether the
 // order found is the published one (or its mirror under an even width), and how much of the
 // log's readings the plaintext gives. Run as build-bench/bench_periods; BENCH_SECONDS (60) limits
-// each period, BENCH_THREADS (2) the threads.
+// each period, BENCH_THREADS (2) the threads. BENCH_PART=belonging measures instead how each
+// message's pairs fit its own key's order and every other key's of the same width (pairFit), by
+// length: the line between messages of the key and messages that do not belong.
 #include "analysis/Analysis.h"
+#include "analysis/Belonging.h"
 #include "analysis/BlockOrder.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/Parallel.h"
@@ -18,8 +21,49 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+
+namespace {
+
+// The fits of every message read with a key of the archive under its own order, and under the
+// orders of the other keys of the same width, by its letters in bands of 50.
+void measureBelonging(const archive::Archive &a)
+{
+    std::map<std::size_t, std::vector<double>> own, foreign;
+    for (const archive::Key &key : a.keys) {
+        if (key.ranks.empty())
+            continue;
+        for (std::size_t i : archive::trafficOf(a, key.name)) {
+            const archive::Entry &e = a.entries[i];
+            const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(e.ciphertext));
+            if (e.how != archive::How::AsTranscribed || read.refusal != analysis::InputRefusal::None || read.messages.size() != 1)
+                continue;
+            const std::string &m = read.messages.front();
+            const std::size_t band = std::min<std::size_t>(m.size() / 2 / 50, 4);
+            own[band].push_back(analysis::pairFit(m, periodkeys::readingOrder(key.ranks), read.method));
+            for (const archive::Key &other : a.keys)
+                if (&other != &key && other.ranks.size() == key.ranks.size())
+                    foreign[band].push_back(analysis::pairFit(m, periodkeys::readingOrder(other.ranks), read.method));
+        }
+    }
+    const auto at = [](std::vector<double> v, double share) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, std::size_t(share * double(v.size())))];
+    };
+    std::printf("| letters | own messages | lowest | lowest 5 %% | median | other keys' | median | highest 5 %% | highest |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t band = 0; band <= 4; ++band) {
+        const std::vector<double> &o = own[band], &f = foreign[band];
+        std::printf("| %s | %zu | %.1f | %.1f | %.1f | %zu | %.1f | %.1f | %.1f |\n",
+                    band < 4 ? qPrintable(QStringLiteral("%1–%2").arg(band * 50).arg(band * 50 + 49)) : "200 and more", o.size(),
+                    at(o, 0), at(o, 0.05), at(o, 0.5), f.size(), at(f, 0.5), at(f, 0.95), at(f, 1));
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -33,6 +77,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const archive::Archive &a = *loaded.archive;
+    if (qgetenv("BENCH_PART") == "belonging") {
+        measureBelonging(a);
+        return 0;
+    }
     std::printf("| key | columns | messages | used (symbols) | left out | seconds | outcome | width found | order | of the readings |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (const archive::Key &key : a.keys) {

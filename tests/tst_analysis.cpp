@@ -1,5 +1,6 @@
 #include "CipherFixture.h"
 #include "analysis/Analysis.h"
+#include "analysis/Belonging.h"
 #include "analysis/BlockOrder.h"
 #include "analysis/ChanceLevels.h"
 #include "analysis/Ciphertexts.h"
@@ -77,6 +78,10 @@ private slots:
     void evenWidthsHaveASecondKey();
     void searchFindsTheSquare();
     void solvesWithoutTheKeys();
+    void unreadSymbolsCountAsUnknown();
+    void messagesOfAnotherKeyAreSetAside_data();
+    void messagesOfAnotherKeyAreSetAside();
+    void theSearchGoesOnWithoutThem();
     void widthsTheMessagesAllow_data();
     void widthsTheMessagesAllow();
     void foundScoreSeparatesTheLanguage_data();
@@ -136,9 +141,11 @@ void tst_Analysis::readsCiphertexts_data()
                                                    << QStringList{"AVDF", "XXAA", "GGDD"} << Method::Adfgvx << 0 << 0;
     QTest::newRow("a damaged message left out") << "ADFG\n\nADF\n\nXXAA" << InputRefusal::None << QStringList{"ADFG", "XXAA"}
                                                 << Method::Adfgx << 0 << 0;
+    // Symbols not read stay in their places as unknown; an odd count is left out.
     QTest::newRow("marks of a transcription") << "AD-G XX?A\n\nAD (GG) {VV}FG\n\nDD-F" << InputRefusal::None
-                                              << QStringList{"ADFG"} << Method::Adfgx << 0 << 0;
-    QTest::newRow("no message whole") << "AD-G\n\nADF" << InputRefusal::UnknownSymbols << QStringList() << Method::Adfgvx << 1 << 0;
+                                              << QStringList{"AD?GXX?A", "ADFG", "DD?F"} << Method::Adfgx << 0 << 0;
+    QTest::newRow("only damaged messages, used") << "AD-G\n\nADF" << InputRefusal::None << QStringList{"AD?G"} << Method::Adfgx << 0 << 0;
+    QTest::newRow("no symbol read") << "--\n\nADF" << InputRefusal::NoSymbolRead << QStringList() << Method::Adfgvx << 1 << 0;
     QTest::newRow("a group sent twice not closed") << "ADFG\n\nAD (FG" << InputRefusal::UnclosedGroup << QStringList()
                                                    << Method::Adfgvx << 2 << 4;
     QTest::newRow("exactly the whole board") << QString(625 - 1, QLatin1Char('A')) << InputRefusal::None
@@ -171,13 +178,15 @@ void tst_Analysis::readsCiphertexts()
 
 void tst_Analysis::saysWhichMessagesAreLeftOut()
 {
-    const Ciphertexts read = readCiphertexts("ADFG\n\nAD\x97G XX\n\nADF\n\nXXAA");
+    // Only what cannot be used: a message of no symbol read, one of an odd count; one with a
+    // symbol not read is used.
+    const Ciphertexts read = readCiphertexts("ADFG\n\n\x97-\n\nADF\n\nXXAA\n\nAD\x97G");
     QCOMPARE(read.refusal, InputRefusal::None);
-    QCOMPARE(read.messages.size(), std::size_t(2));
+    QCOMPARE(read.messages, (std::vector<std::string>{"ADFG", "XXAA", "AD?G"}));
     QCOMPARE(read.leftOut.size(), std::size_t(2));
     QCOMPARE(read.leftOut[0].message, std::size_t(2));
-    QVERIFY(read.leftOut[0].why == LeftOut::Why::UnknownSymbols);
-    QCOMPARE(read.leftOut[0].count, std::size_t(1));
+    QVERIFY(read.leftOut[0].why == LeftOut::Why::NoSymbolRead);
+    QCOMPARE(read.leftOut[0].count, std::size_t(2));
     QCOMPARE(read.leftOut[1].message, std::size_t(3));
     QVERIFY(read.leftOut[1].why == LeftOut::Why::OddLength);
     QCOMPARE(read.leftOut[1].count, std::size_t(3));
@@ -505,6 +514,91 @@ void tst_Analysis::solvesWithoutTheKeys()
     QVERIFY(!readsAs(textScore(nearly, Language::German), nearly.size(), Language::German, 2));
     // The keyword found gives the order found, as the decoder will read it.
     QCOMPARE(orderOfKeyword(solution.keyword), solution.order);
+}
+
+// Every fortieth symbol not read: the pairs with one pair with nothing, in the search as in the
+// scoring, and the key still comes out, with a gap where each such letter stands.
+void tst_Analysis::unreadSymbolsCountAsUnknown()
+{
+    std::vector<std::string> cipher = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
+    for (std::string &m : cipher)
+        for (std::size_t i = 5; i < m.size(); i += 40)
+            m[i] = '?';
+    OrderSearch search;
+    search.width = 9;
+    search.seed = 3;
+    search.restarts = 4;
+    search.steps = 8000;
+    const std::vector<OrderFound> found = searchOrders(cipher, Method::Adfgvx, search);
+    QVERIFY(!found.empty());
+    QCOMPARE(found.front().score, orderScore(cipher, found.front().order, Method::Adfgvx));
+    QCOMPARE(lettersGiven(cipher), std::size_t(300 - 3 * 5));
+
+    const Solution solution = solve(cipher, Method::Adfgvx, quickSettings(11, 8000));
+    QVERIFY(solution.found);
+    QCOMPARE(solution.order, orderOfKeyword("BERGWACHT"));
+    const std::string truth = plaintexts(3, 100)[0] + plaintexts(3, 100)[1] + plaintexts(3, 100)[2];
+    QCOMPARE(solution.plaintext.size(), truth.size());
+    std::size_t gaps = 0;
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        gaps += solution.plaintext[i] == '?';
+        QVERIFY2(solution.plaintext[i] == '?' || solution.plaintext[i] == truth[i], qPrintable(QString::number(i)));
+    }
+    QCOMPARE(gaps, std::size_t(3 * 5));
+    // A gap breaks the quadgrams across it instead of counting each as one German never has.
+    QCOMPARE(textScore("KRIEGSMINISTERIUM?HAUPTQUARTIER", Language::German),
+             (textSum("KRIEGSMINISTERIUM", Language::German) + textSum("HAUPTQUARTIER", Language::German)) / (14 + 10));
+}
+
+void tst_Analysis::messagesOfAnotherKeyAreSetAside_data()
+{
+    QTest::addColumn<std::vector<std::string>>("messages");
+    QTest::addColumn<std::vector<int>>("order");
+    QTest::addColumn<std::vector<std::size_t>>("setAside");
+    const std::vector<int> key = orderOfKeyword("BERGWACHT");
+    const std::vector<std::string> own = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
+    const std::vector<std::string> other = enciphered(plaintexts(5, 90), "NACHTWACHE", "KAVALLERI", Method::Adfgvx);
+    std::vector<std::string> damaged = own;
+    for (std::size_t i = 3; i < damaged[1].size(); i += 15)
+        damaged[1][i] = '?';
+    QTest::newRow("one of another key") << std::vector<std::string>{own[0], other[4], own[1], own[2]} << key
+                                        << std::vector<std::size_t>{1};
+    QTest::newRow("two of another key") << std::vector<std::string>{other[3], own[0], own[1], other[4]} << key
+                                        << std::vector<std::size_t>{0, 3};
+    QTest::newRow("all of the key") << own << key << std::vector<std::size_t>{};
+    QTest::newRow("unread symbols belong") << damaged << key << std::vector<std::size_t>{};
+    // Under an order that is not the key's, no message shows what belongs.
+    QTest::newRow("not the key's order") << std::vector<std::string>{own[0], other[4], own[1]} << orderOfKeyword("FELDPOSTA")
+                                         << std::vector<std::size_t>{};
+    QTest::newRow("one message alone") << std::vector<std::string>{other[4]} << key << std::vector<std::size_t>{};
+}
+
+void tst_Analysis::messagesOfAnotherKeyAreSetAside()
+{
+    QFETCH(std::vector<std::string>, messages);
+    QFETCH(std::vector<int>, order);
+    QFETCH(std::vector<std::size_t>, setAside);
+    QCOMPARE(notBelonging(messages, order, Method::Adfgvx), setAside);
+}
+
+// A foreign message among them is set aside once the order shows it; the order is searched again
+// without it, and the reading is of the others alone.
+void tst_Analysis::theSearchGoesOnWithoutThem()
+{
+    const std::vector<std::string> own = enciphered(plaintexts(3, 150), "FUNKSPRUCH", "FUNKSTATIONEN", Method::Adfgvx);
+    const std::vector<std::string> other = enciphered(plaintexts(5, 90), "NACHTWACHE", "REGIMENTSSTAB", Method::Adfgvx);
+    const std::vector<std::string> batch{own[0], own[1], other[4], own[2]};
+    SolveSettings settings;
+    settings.seed = 11;
+    const WidthSearched searched = searchWidth(batch, Method::Adfgvx, 13, settings, 0);
+    QCOMPARE(searched.setAside, std::vector<std::size_t>{2});
+    QCOMPARE(searched.orders.front().score, orderScore(own, searched.orders.front().order, Method::Adfgvx));
+
+    settings.width = 13;
+    const Solution solution = solve(batch, Method::Adfgvx, settings);
+    QVERIFY(solution.found);
+    QCOMPARE(solution.setAside, std::vector<std::size_t>{2});
+    QCOMPARE(solution.plaintext, plaintexts(3, 150)[0] + plaintexts(3, 150)[1] + plaintexts(3, 150)[2]);
 }
 
 void tst_Analysis::widthsTheMessagesAllow_data()

@@ -38,6 +38,7 @@ class tst_AnalysisModel : public QObject {
 private slots:
     void resultsBelongToTheirInput();
     void aRunOfAnOldInputIsStale();
+    void messagesSetAsideBelongToTheirResults();
     void howARunEnded_data();
     void howARunEnded();
     void progressNeverGoesBack();
@@ -83,6 +84,43 @@ void tst_AnalysisModel::aRunOfAnOldInputIsStale()
     QVERIFY(!model.resultReady());
     model.endRun();
     QVERIFY(model.resultReady());
+}
+
+// An order search that sets messages aside leaves the steps the others, with the set-aside ones
+// said as left out under their numbers as typed, for as long as its results stand.
+void tst_AnalysisModel::messagesSetAsideBelongToTheirResults()
+{
+    const Ciphertexts typed = readCiphertexts("ADF\n\n" + cipher()[0] + "\n\n" + cipher()[1] + "\n\n" + cipher()[2]);
+    QCOMPARE(typed.numbers, (std::vector<std::size_t>{2, 3, 4}));
+    AnalysisModel model;
+    model.take(typed);
+    WidthSearched searched;
+    searched.orders = {{orderOfKeyword("BERGWACHT"), 0}};
+    searched.candidates = {orderOfKeyword("BERGWACHT")};
+    searched.setAside = {1};
+    model.takeOrders(searched);
+    const auto leftOut = [&] {
+        std::vector<std::pair<std::size_t, LeftOut::Why>> said;
+        for (const LeftOut &l : model.read().leftOut)
+            said.emplace_back(l.message, l.why);
+        return said;
+    };
+    const std::vector<std::pair<std::size_t, LeftOut::Why>> aside{{1, LeftOut::Why::OddLength}, {3, LeftOut::Why::NotBelonging}};
+    QCOMPARE(model.read().messages, (std::vector<std::string>{cipher()[0], cipher()[2]}));
+    QCOMPARE(leftOut(), aside);
+    QCOMPARE(model.letters(), std::size_t(200));
+    QCOMPARE(model.orders().front().score, orderScore({cipher()[0], cipher()[2]}, orderOfKeyword("BERGWACHT"), Method::Adfgvx));
+    QCOMPARE(model.typed().messages.size(), std::size_t(3));
+    // The same text read again keeps them aside; the next set aside counts among those left.
+    QVERIFY(!model.take(typed));
+    QCOMPARE(leftOut(), aside);
+    model.setAside({1});
+    QCOMPARE(model.read().messages, std::vector<std::string>{cipher()[0]});
+    QCOMPARE(model.read().leftOut.back().message, std::size_t(4));
+    // A new start takes every message again.
+    model.clearResults();
+    QCOMPARE(model.read().messages, typed.messages);
+    QCOMPARE(model.read().leftOut.size(), std::size_t(1));
 }
 
 void tst_AnalysisModel::howARunEnded_data()

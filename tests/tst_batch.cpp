@@ -47,6 +47,7 @@ private slots:
     void resultsAsJson_data();
     void resultsAsJson();
     void anEvenWidthGivesTheSecondKey();
+    void aMessageOfAnotherKeyIsSetAside();
 };
 
 namespace {
@@ -541,6 +542,26 @@ void tst_Batch::inEnglish()
 }
 
 QTEST_GUILESS_MAIN(tst_Batch)
+void tst_Batch::aMessageOfAnotherKeyIsSetAside()
+{
+    // Four messages, the third under other keys: it is named on standard error, the plaintexts
+    // keep the numbers of the messages as they stand in the file, and the JSON says which is missing.
+    const QString file = QStringLiteral(FIXTURES "/day-with-another-key.txt");
+    const QStringList analyse{"analysieren", file, "--schluessellaenge", "13"};
+    const Run text = runProgram(analyse);
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(text.err.contains(QStringLiteral("Nachricht 3 gehört wohl nicht dazu")), qPrintable(text.err));
+    QVERIFY2(text.out.contains(QStringLiteral("Klartext der Nachricht 4: VORPOSTENMELDEN")), qPrintable(text.out));
+    QVERIFY(!text.out.contains(QStringLiteral("Klartext der Nachricht 3")));
+    const Run json = runProgram(analyse + QStringList{"--json", "--leise"});
+    QCOMPARE(json.exitCode, 0);
+    QVERIFY(json.err.isEmpty());
+    const QJsonObject result = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(result.value(QStringLiteral("messages")).toArray().size(), 3);
+    QCOMPARE(result.value(QStringLiteral("leftOut")).toArray(),
+             (QJsonArray{QJsonObject{{QStringLiteral("message"), 3}, {QStringLiteral("why"), QStringLiteral("notBelonging")}}}));
+}
+
 #include "tst_batch.moc"
 
 void tst_Batch::checksAnswers_data()

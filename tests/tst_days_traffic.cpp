@@ -19,16 +19,17 @@ private slots:
 void tst_DaysTraffic::aDaysTrafficBrokenWithoutItsKey()
 {
     // The two parts of the message of 13 November, with a damaged message of another day between
-    // them, as a day's traffic is pasted: the damaged one is left out, the key broken from the rest.
+    // them, as a day's traffic is pasted: the damaged one is used until the order shows it does
+    // not belong, then set aside, and the key is broken from the rest.
     const QString text = messageNamed(QStringLiteral("p187")).ciphertext + QStringLiteral("\n\n")
         + messageNamed(QStringLiteral("p164a")).ciphertext + QStringLiteral("\n\n") + messageNamed(QStringLiteral("p187b")).ciphertext;
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(text));
     QCOMPARE(read.refusal, analysis::InputRefusal::None);
-    QCOMPARE(read.messages.size(), std::size_t(2));
-    QCOMPARE(read.leftOut.size(), std::size_t(1));
-    QCOMPARE(read.leftOut.front().message, std::size_t(2));
+    QCOMPARE(read.messages.size(), std::size_t(3));
+    QVERIFY(read.leftOut.empty());
     const analysis::Solution solved = analysis::solve(read.messages, read.method, {});
     QVERIFY(solved.found);
+    QCOMPARE(solved.setAside, std::vector<std::size_t>{1});
     QCOMPARE(solved.width, 16);
     // Under an even width the two columns of every pair may change places throughout: the same
     // reading under the square mirrored, as good as the published key.

@@ -25,17 +25,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Nachricht %1 bleibt weg: %n Symbole sind unlesbar.</source>
+        <source>In Nachricht %1 ist keines der %n Symbole lesbar.</source>
         <translation>
-            <numerusform>Nachricht %1 bleibt weg: %n Symbol ist unlesbar.</numerusform>
-            <numerusform>Nachricht %1 bleibt weg: %n Symbole sind unlesbar.</numerusform>
+            <numerusform>In Nachricht %1 ist das %n Symbol nicht lesbar.</numerusform>
+            <numerusform>In Nachricht %1 ist keines der %n Symbole lesbar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</source>
+        <source>Nachricht %1 bleibt weg: keines ihrer %n Symbole ist lesbar.</source>
         <translation>
-            <numerusform>In Nachricht %1 ist %n Symbol unlesbar: mit ihm lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</numerusform>
-            <numerusform>In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</numerusform>
+            <numerusform>Nachricht %1 bleibt weg: ihr %n Symbol ist nicht lesbar.</numerusform>
+            <numerusform>Nachricht %1 bleibt weg: keines ihrer %n Symbole ist lesbar.</numerusform>
         </translation>
     </message>
 </context>
@@ -174,6 +174,13 @@
         <translation>
             <numerusform>„?“: %n Zelle benutzt keine Nachricht; ihr Buchstabe wäre nur geraten.</numerusform>
             <numerusform>„?“: %n Zellen benutzt keine Nachricht; ihre Buchstaben wären nur geraten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole sind unlesbar: sie zählen als unbekannt, ihre Buchstaben als Lücken.</source>
+        <translation>
+            <numerusform>%n Symbol ist unlesbar: es zählt als unbekannt, sein Buchstabe als Lücke.</numerusform>
+            <numerusform>%n Symbole sind unlesbar: sie zählen als unbekannt, ihre Buchstaben als Lücken.</numerusform>
         </translation>
     </message>
 </context>

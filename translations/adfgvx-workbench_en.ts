@@ -98,23 +98,27 @@
             <numerusform>Message %1 is left out: it has %n symbols, an odd number.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Nachricht %1 bleibt weg: %n Symbole sind unlesbar.</source>
-        <translation>
-            <numerusform>Message %1 is left out: %n symbol cannot be read.</numerusform>
-            <numerusform>Message %1 is left out: %n symbols cannot be read.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.</source>
-        <translation>
-            <numerusform>In message %1, %n symbol cannot be read: with it the column order cannot be searched. Please add a message without unreadable symbols or try the keys in the decoder.</numerusform>
-            <numerusform>In message %1, %n symbols cannot be read: with them the column order cannot be searched. Please add a message without unreadable symbols or try the keys in the decoder.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Bitte zuerst die Schlüssellängen prüfen oder eine Schlüssellänge von 1 bis %1 einstellen.</source>
         <translation>Please test the key lengths first or set a key length from 1 to %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In Nachricht %1 ist keines der %n Symbole lesbar.</source>
+        <translation>
+            <numerusform>In message %1 the %n symbol cannot be read.</numerusform>
+            <numerusform>In message %1 none of the %n symbols can be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nachricht %1 bleibt weg: keines ihrer %n Symbole ist lesbar.</source>
+        <translation>
+            <numerusform>Message %1 is left out: its %n symbol cannot be read.</numerusform>
+            <numerusform>Message %1 is left out: none of its %n symbols can be read.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nachricht %1 gehört wohl nicht dazu und bleibt weg: ihre Paare passen zur gefundenen Spaltenfolge nicht besser als zufällig verteilte Symbole – ein anderer Schlüssel, oder Symbole fehlen, sodass ihre Spalten verrutschen.</source>
+        <translation>Message %1 probably does not belong and is left out: its pairs fit the column order found no better than symbols in random order – another key, or symbols lost so that its columns slip.</translation>
     </message>
 </context>
 <context>
@@ -473,6 +477,13 @@
     <message>
         <source>Ebenso gut: Spaltenfolge %1 mit Quadrat %2 (bei gerader Länge ergeben die beiden Spalten jedes Blocks vertauscht und das Quadrat an seiner Diagonale gespiegelt denselben Klartext).</source>
         <translation>Just as good: column order %1 with square %2 (under an even width, the two columns of every block exchanged and the square mirrored at its diagonal give the same plaintext).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Symbole sind unlesbar: sie zählen als unbekannt, ihre Buchstaben als Lücken.</source>
+        <translation>
+            <numerusform>%n symbol cannot be read: it counts as unknown, its letter as a gap.</numerusform>
+            <numerusform>%n symbols cannot be read: they count as unknown, their letters as gaps.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

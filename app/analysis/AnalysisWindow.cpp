@@ -38,6 +38,13 @@ QString solvedWith(const QString &said, bool reads, const std::vector<int> &orde
     return second.isEmpty() ? said : said + QLatin1Char(' ') + second;
 }
 
+// The order search's explanation names the messages it set aside, with why.
+QString orderFoundWith(int width, const analysis::Ciphertexts &read)
+{
+    const QString aside = messages::setAsideMessages(read);
+    return aside.isEmpty() ? texts::orderFound(width) : texts::orderFound(width) + QLatin1Char(' ') + aside;
+}
+
 } // namespace
 
 AnalysisWindow::AnalysisWindow(HandOver handOver, QWidget *parent)
@@ -392,7 +399,7 @@ bool AnalysisWindow::searchOrder()
             listOrders(*searched);
             m_ui->PairsTable->clearPairs();
             showOrder(m_model.order());
-            endRun([width] { return texts::orderFound(width); });
+            endRun([width, read = m_model.read()] { return orderFoundWith(width, read); });
         });
     });
     return true;
@@ -501,12 +508,12 @@ void AnalysisWindow::runAll()
     if (busy())
         return;
     // A new run replaces every result; only the letters the user set for pairs stay.
-    const std::vector<std::string> messages = m_model.read().messages;
+    const std::vector<std::string> messages = m_model.typed().messages;
     const std::string fixed = m_model.fixed();
     clearResults();
     if (!countSymbols())
         return;
-    if (m_model.read().messages == messages)
+    if (m_model.typed().messages == messages)
         m_model.restoreFixed(fixed);
     if (const analysis::RunCheck check = m_model.checkSettings(); check.refusal != analysis::RunRefusal::None)
         return refuse(messages::runRefusal(check, m_model.read()));
@@ -563,7 +570,7 @@ void AnalysisWindow::autoStepShown(analysis::Attack::Phase phase)
     } else if (phase == Phase::SearchOrders) {
         listOrders(solver.searched());
         showOrder(m_model.order());
-        explain([width = solver.width()] { return texts::orderFound(width); });
+        explain([width = solver.width(), read = m_model.read()] { return orderFoundWith(width, read); });
     } else if (phase == Phase::SearchSquare) {
         const analysis::SquareFound &found = solver.square();
         m_model.takeResult(found.order, found.square, found.language, false);

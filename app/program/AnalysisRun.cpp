@@ -212,6 +212,11 @@ int runAnalysis(const AnalysisRequest &request)
     lines.clear();
     const bool finished = attack.phase() == analysis::Attack::Phase::Finished;
     const analysis::Solution solution = finished ? attack.best() : attack.stopped(stoppedOutcome(stopping));
+    // The plaintexts are of the messages the attack kept.
+    model.setAside(solution.setAside);
+    const analysis::Ciphertexts &used = model.read();
+    if (const QString aside = messages::setAsideMessages(used); !aside.isEmpty() && !request.quiet)
+        err << aside << Qt::endl;
     if (attack.fromCrib() && solution.order.empty()) {
         err << (solution.outcome == analysis::Outcome::NotFound
                     ? CommandText::tr("Nicht gefunden: keine Spaltenfolge passt zum bekannten Klartext.")
@@ -221,12 +226,12 @@ int runAnalysis(const AnalysisRequest &request)
     }
     switch (solution.outcome) {
     case analysis::Outcome::Found:
-        printSolution(solution, read, request.json);
+        printSolution(solution, used, request.json);
         return 0;
     case analysis::Outcome::NotFound:
-        err << (solution.plaintext.size() < analysis::tuning::leastLettersToJudge
+        err << (analysis::lettersGiven(solution.plaintext) < analysis::tuning::leastLettersToJudge
                     ? CommandText::tr("Nicht gefunden: mit %n Buchstaben ist der Text zu kurz, um eine Lösung sicher zu erkennen.",
-                                      nullptr, int(solution.plaintext.size()))
+                                      nullptr, int(analysis::lettersGiven(solution.plaintext)))
                     : CommandText::tr("Nicht gefunden: kein Schlüssel ergab einen Text, der sich als %1 liest.")
                           .arg(analysisTexts::languagesName(request.language)));
         break;
@@ -244,7 +249,7 @@ int runAnalysis(const AnalysisRequest &request)
     }
     if (!solution.order.empty()) {
         err << ' ' << CommandText::tr("Der beste Versuch steht auf der Standardausgabe.") << Qt::endl;
-        printSolution(solution, read, request.json);
+        printSolution(solution, used, request.json);
     } else {
         err << Qt::endl;
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/BlockOrder.h"
+#include "analysis/Scoring.h"
 #include "analysis/SquareSearch.h"
 #include "analysis/Tuning.h"
 #include "cipher/PeriodKeys.h"
@@ -153,6 +154,20 @@ QJsonObject repaired(const Keys &keys, const std::vector<analysis::RepairResult>
     return result;
 }
 
+// The messages as typed that no plaintext stands for, and why.
+static QJsonArray leftOut(const analysis::Ciphertexts &read)
+{
+    QJsonArray left;
+    for (const analysis::LeftOut &l : read.leftOut) {
+        using Why = analysis::LeftOut::Why;
+        const QString why = l.why == Why::OddLength ? QStringLiteral("oddLength")
+            : l.why == Why::NoSymbolRead            ? QStringLiteral("noSymbolRead")
+                                                    : QStringLiteral("notBelonging");
+        left.append(QJsonObject{{QStringLiteral("message"), int(l.message)}, {QStringLiteral("why"), why}});
+    }
+    return left;
+}
+
 QJsonObject analysed(const analysis::Solution &solution, const analysis::Ciphertexts &read)
 {
     const std::string fixed = solution.order.empty()
@@ -179,7 +194,9 @@ QJsonObject analysed(const analysis::Solution &solution, const analysis::Ciphert
                   {QStringLiteral("language"), languageCode(solution.language)},
                   {QStringLiteral("messages"), plaintexts},
                   {QStringLiteral("score"), solution.score},
-                  {QStringLiteral("line"), analysis::foundLine(solution.plaintext.size(), solution.language, solution.languagesTried)}};
+                  {QStringLiteral("line"), analysis::foundLine(analysis::lettersGiven(solution.plaintext), solution.language,
+                                                               solution.languagesTried)},
+                  {QStringLiteral("leftOut"), leftOut(read)}};
     // Under an even width the same text has a second key, as good as the first.
     if (!solution.order.empty() && solution.order.size() % 2 == 0)
         result.insert(QStringLiteral("mirrored"),

@@ -34,26 +34,54 @@ QString ciphertextsRefusal(const analysis::Ciphertexts &read, const QString &typ
         return AnalysisMessageText::tr("Nachricht %1 hat %n Symbole, eine ungerade Zahl: jedes Zeichen ist ein Paar. Fehlt ein Symbol?",
                                        nullptr, int(read.length))
             .arg(read.message);
-    case InputRefusal::UnknownSymbols:
-        return AnalysisMessageText::tr("In Nachricht %1 sind %n Symbole unlesbar: mit ihnen lässt sich die Spaltenfolge nicht suchen. Bitte eine "
-                                       "Nachricht ohne unlesbare Symbole dazunehmen oder die Schlüssel im Decodierer probieren.",
-                                       nullptr, int(read.length))
-            .arg(read.message);
+    case InputRefusal::NoSymbolRead:
+        return AnalysisMessageText::tr("In Nachricht %1 ist keines der %n Symbole lesbar.", nullptr, int(read.length)).arg(read.message);
     case InputRefusal::UnclosedGroup:
         return AnalysisMessageText::tr("Nachricht %1: %2").arg(read.message).arg(messages::unclosedGroup(read.position));
     }
     return {};
 }
 
-QString leftOutMessages(const analysis::Ciphertexts &read)
+namespace {
+
+QString leftOut(const analysis::LeftOut &l)
+{
+    using Why = analysis::LeftOut::Why;
+    switch (l.why) {
+    case Why::OddLength:
+        return AnalysisMessageText::tr("Nachricht %1 bleibt weg: sie hat %n Symbole, eine ungerade Zahl.", nullptr, int(l.count))
+            .arg(l.message);
+    case Why::NoSymbolRead:
+        return AnalysisMessageText::tr("Nachricht %1 bleibt weg: keines ihrer %n Symbole ist lesbar.", nullptr, int(l.count))
+            .arg(l.message);
+    case Why::NotBelonging:
+        return AnalysisMessageText::tr("Nachricht %1 gehört wohl nicht dazu und bleibt weg: ihre Paare passen zur gefundenen "
+                                       "Spaltenfolge nicht besser als zufällig verteilte Symbole – ein anderer Schlüssel, oder "
+                                       "Symbole fehlen, sodass ihre Spalten verrutschen.")
+            .arg(l.message);
+    }
+    return {};
+}
+
+QString leftOutWhere(const analysis::Ciphertexts &read, bool setAsideOnly)
 {
     QStringList said;
     for (const analysis::LeftOut &l : read.leftOut)
-        said << (l.why == analysis::LeftOut::Why::OddLength
-                     ? AnalysisMessageText::tr("Nachricht %1 bleibt weg: sie hat %n Symbole, eine ungerade Zahl.", nullptr, int(l.count))
-                     : AnalysisMessageText::tr("Nachricht %1 bleibt weg: %n Symbole sind unlesbar.", nullptr, int(l.count)))
-                    .arg(l.message);
+        if (!setAsideOnly || l.why == analysis::LeftOut::Why::NotBelonging)
+            said << leftOut(l);
     return said.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString leftOutMessages(const analysis::Ciphertexts &read)
+{
+    return leftOutWhere(read, false);
+}
+
+QString setAsideMessages(const analysis::Ciphertexts &read)
+{
+    return leftOutWhere(read, true);
 }
 
 QString cribTooLong(std::size_t symbols)

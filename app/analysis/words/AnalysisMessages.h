@@ -17,6 +17,8 @@ QString cribTooLong(std::size_t symbols);
 QString runRefusal(const analysis::RunCheck &check, const analysis::Ciphertexts &read);
 // Which messages the analysis leaves out and why; empty when it takes them all.
 QString leftOutMessages(const analysis::Ciphertexts &read);
+// Of those, the ones a search set aside as not belonging; empty when none.
+QString setAsideMessages(const analysis::Ciphertexts &read);
 QString analysisNeedsOrder();
 
 } // namespace messages

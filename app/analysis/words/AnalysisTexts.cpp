@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/BlockOrder.h"
+#include "analysis/Scoring.h"
 #include "analysis/SquareSearch.h"
 #include "cipher/PeriodKeys.h"
 #include "app/support/Language.h"
@@ -52,8 +53,11 @@ QString start()
 QString symbolsCounted(const analysis::Ciphertexts &read)
 {
     QStringList lengths;
-    for (const std::string &m : read.messages)
+    std::size_t unread = 0;
+    for (const std::string &m : read.messages) {
         lengths << QString::number(m.size());
+        unread += std::size_t(std::count(m.begin(), m.end(), '?'));
+    }
     const bool six = read.method == Method::Adfgvx;
     return AnalysisText::tr("%n Nachrichten mit %1 Symbolen. Es kommen %2 verschiedene Symbole vor (%3): also ein %4-Quadrat, "
                             "jedes Zeichen des Klartextes ist ein Paar davon. Die Symbole allein sind fast gleich häufig – "
@@ -62,7 +66,11 @@ QString symbolsCounted(const analysis::Ciphertexts &read)
         .arg(lengths.join(QStringLiteral(", ")))
         .arg(six ? 6 : 5)
         .arg(six ? QStringLiteral("A D F G V X") : QStringLiteral("A D F G X"))
-        .arg(six ? QStringLiteral("6 × 6") : QStringLiteral("5 × 5"));
+        .arg(six ? QStringLiteral("6 × 6") : QStringLiteral("5 × 5"))
+        + (unread == 0 ? QString()
+                       : QLatin1Char(' ')
+                   + AnalysisText::tr("%n Symbole sind unlesbar: sie zählen als unbekannt, ihre Buchstaben als Lücken.", nullptr,
+                                      int(unread)));
 }
 
 QString ratingWidths()
@@ -341,7 +349,7 @@ QString cribLines(const analysis::Solution &solution)
 
 QString scoreLine(const analysis::Solution &solution)
 {
-    const std::size_t letters = solution.plaintext.size();
+    const std::size_t letters = analysis::lettersGiven(solution.plaintext);
     const QString score = shownNumber(solution.score, 2);
     if (solution.cribOrders == 1) // found by proof, not by how it reads
         return AnalysisText::tr("Bewertung: %1\n").arg(score);
@@ -356,7 +364,7 @@ QString scoreLine(const analysis::Solution &solution)
 bool readsUnconfirmed(const analysis::Solution &solution)
 {
     return !solution.found && (solution.outcome == analysis::Outcome::TimeUp || solution.outcome == analysis::Outcome::Stopped)
-        && analysis::readsAs(solution.score, solution.plaintext.size(), solution.language, solution.languagesTried);
+        && analysis::readsAs(solution.score, analysis::lettersGiven(solution.plaintext), solution.language, solution.languagesTried);
 }
 
 QString boardTitle(std::size_t rows, std::size_t shown)
@@ -400,7 +408,9 @@ QString solutionText(const analysis::Solution &solution, const analysis::Ciphert
     if (texts.size() == 1)
         plaintext = AnalysisText::tr("Klartext: %1\n").arg(QString::fromLatin1(texts.front().c_str()));
     for (std::size_t m = 0; texts.size() > 1 && m < texts.size(); ++m)
-        plaintext += AnalysisText::tr("Klartext der Nachricht %1: %2\n").arg(m + 1).arg(QString::fromLatin1(texts[m].c_str()));
+        plaintext += AnalysisText::tr("Klartext der Nachricht %1: %2\n") // numbered as typed, the ones left out skipped
+                         .arg(m < read.numbers.size() ? read.numbers[m] : m + 1)
+                         .arg(QString::fromLatin1(texts[m].c_str()));
     QString second = secondKey(solution.order, fixed, read.method);
     if (!second.isEmpty())
         second += QLatin1Char('\n');

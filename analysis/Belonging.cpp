@@ -1,0 +1,55 @@
+#include "analysis/Belonging.h"
+
+#include "analysis/Scoring.h"
+#include "analysis/Tuning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace analysis {
+
+namespace {
+
+double pairScoreOf(const std::string &rows, Method method)
+{
+    return pairScore(pairCounts({rows}, method));
+}
+
+} // namespace
+
+double pairFit(const std::string &message, const std::vector<int> &order, Method method)
+{
+    const double score = pairScoreOf(rowsOf(message, order), method);
+    std::mt19937 random(std::uint32_t(message.size()));
+    std::string shuffled = message;
+    double sum = 0, squares = 0;
+    for (int i = 0; i < tuning::belongingShuffles; ++i) {
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        const double s = pairScoreOf(shuffled, method);
+        sum += s;
+        squares += s * s;
+    }
+    const double n = tuning::belongingShuffles;
+    const double mean = sum / n;
+    const double spread = std::sqrt(std::max(squares / n - mean * mean, 0.0));
+    return spread > 0 ? (score - mean) / spread : 0;
+}
+
+std::vector<std::size_t> notBelonging(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
+{
+    if (messages.size() < 2)
+        return {};
+    std::vector<double> fits;
+    for (const std::string &m : messages)
+        fits.push_back(pairFit(m, order, method));
+    if (*std::max_element(fits.begin(), fits.end()) < tuning::belongingSure)
+        return {};
+    std::vector<std::size_t> foreign;
+    for (std::size_t i = 0; i < fits.size(); ++i)
+        if (fits[i] < tuning::belongingAtMost)
+            foreign.push_back(i);
+    return foreign;
+}
+
+} // namespace analysis
