@@ -47,7 +47,7 @@ std::vector<std::size_t> notBelonging(const std::vector<std::string> &messages, 
         return {};
     std::vector<std::size_t> foreign;
     for (std::size_t i = 0; i < fits.size(); ++i)
-        if (fits[i] < tuning::belongingAtMost)
+        if (fits[i] < tuning::belongingAtMost && lettersGiven(std::vector<std::string>{messages[i]}) >= tuning::belongingLeastLetters)
             foreign.push_back(i);
     return foreign;
 }

@@ -571,6 +571,8 @@ void tst_Analysis::messagesOfAnotherKeyAreSetAside_data()
     QTest::newRow("not the key's order") << std::vector<std::string>{own[0], other[4], own[1]} << orderOfKeyword("FELDPOSTA")
                                          << std::vector<std::size_t>{};
     QTest::newRow("one message alone") << std::vector<std::string>{other[4]} << key << std::vector<std::size_t>{};
+    QTest::newRow("too short to tell") << std::vector<std::string>{own[0], other[4].substr(0, 96), own[1]} << key
+                                       << std::vector<std::size_t>{};
 }
 
 void tst_Analysis::messagesOfAnotherKeyAreSetAside()
