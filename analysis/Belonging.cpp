@@ -49,6 +49,10 @@ std::vector<std::size_t> notBelonging(const std::vector<std::string> &messages, 
     for (std::size_t i = 0; i < fits.size(); ++i)
         if (fits[i] < tuning::belongingAtMost && lettersGiven(std::vector<std::string>{messages[i]}) >= tuning::belongingLeastLetters)
             foreign.push_back(i);
+    // Where many fit no better than chance, the order is not yet the key's: a search fitted to
+    // every message at a wrong length lifts one of them high by chance.
+    if (foreign.size() * tuning::belongingShare > messages.size() + tuning::belongingShare - 1)
+        return {};
     return foreign;
 }
 

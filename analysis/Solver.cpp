@@ -26,10 +26,11 @@ WidthSearched searchWidth(const std::vector<std::string> &messages, Method metho
     search.width = width;
     search.from = from;
     search.seed = seedOf(settings, round);
-    search.steps = (search.steps > 0 ? search.steps : stepsFor(width, messages.size())) * (1 + round);
+    const std::vector<std::string> searchedOn = longestUpTo(messages, tuning::orderSearchSymbols);
+    search.steps = (search.steps > 0 ? search.steps : stepsFor(width, searchedOn.size())) * (1 + round);
     WatchedProgress watched(progress);
     WidthSearched searched;
-    searched.orders = searchOrders(messages, method, search, watched.part(0, 0.6));
+    searched.orders = searchOrders(searchedOn, method, search, watched.part(0, 0.6));
     if (watched.stopped() || searched.orders.empty())
         return {};
     // Another key's messages pull the order towards theirs: once the others show it, the search
@@ -40,13 +41,14 @@ WidthSearched searchWidth(const std::vector<std::string> &messages, Method metho
         for (auto i = searched.setAside.rbegin(); i != searched.setAside.rend(); ++i)
             kept.erase(kept.begin() + std::ptrdiff_t(*i));
         search.from = searched.orders.front().order;
-        searched.orders = searchOrders(kept, method, search, watched.part(0.6, 0.85));
+        searched.orders = searchOrders(longestUpTo(kept, tuning::orderSearchSymbols), method, search, watched.part(0.6, 0.85));
         if (watched.stopped() || searched.orders.empty())
             return {};
     }
     SolveSettings candidates = settings;
     candidates.seed = search.seed;
-    searched.candidates = candidateOrders(kept, method, searched.orders, candidates, watched.part(0.85, 1));
+    searched.candidates =
+        candidateOrders(longestUpTo(kept, tuning::orderSearchSymbols), method, searched.orders, candidates, watched.part(0.85, 1));
     if (watched.stopped())
         return {};
     return searched;

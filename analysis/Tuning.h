@@ -52,6 +52,12 @@ inline constexpr std::size_t leastLettersToJudge = 60;
 // A short search per width is enough to tell real pairs from chance; the real order is not needed.
 inline constexpr int ratingRestarts = 2;
 inline constexpr int ratingSteps = 3000;
+// The symbols rated, of the longest messages: the 19,000 of the 85 messages of 1 to 3 November
+// were not rated in 45 s on 15 threads; the lengths of the periods of 1918 stand out from 4,000.
+inline constexpr std::size_t ratingSymbols = 4000;
+// And the symbols the order search takes (each step counts every pair): 9,670 symbols of 4 to 6
+// November gave the published order in 45 s.
+inline constexpr std::size_t orderSearchSymbols = 10000;
 
 // --- The column order ---------------------------------------------------------------------------
 // Independent annealing runs: enough that most reach the true order, few enough to spread over
@@ -137,6 +143,10 @@ inline constexpr int belongingShuffles = 24;
 inline constexpr double belongingSure = 8.0;
 inline constexpr double belongingAtMost = 3.0;
 inline constexpr std::size_t belongingLeastLetters = 50;
+// At most one message in this many is set aside (rounded up), as the batches of 2017 held up to a
+// fifth of another key's: where more fit no better than chance, the order is not the key's (seen
+// on the 27 messages of 28 to 31 October, 15 of them set aside at a wrong length).
+inline constexpr std::size_t belongingShare = 5;
 
 // --- Known plaintext --------------------------------------------------------------------------------
 // Columns placed at most per width, and agreeing orders compared at most: a crib long enough to

@@ -4,7 +4,9 @@
 // or the language, within a time limit; what was used and left out, the outcome, whether the
 // order found is the published one (or its mirror under an even width), and how much of the
 // log's readings the plaintext gives. Run as build-bench/bench_periods; BENCH_SECONDS (60) limits
-// each period, BENCH_THREADS (2) the threads. BENCH_PART=belonging measures instead how each
+// each period, BENCH_THREADS (2) the threads; "key at" is when the best reading first had the key.
+// BENCH_LONGEST=k breaks each period from its k longest messages the analysis can use, BENCH_WHOLE=1
+// from its messages with every symbol read. BENCH_PART=belonging measures instead how each
 // message's pairs fit its own key's order and every other key's of the same width (pairFit), by
 // length: the line between messages of the key and messages that do not belong.
 #include "analysis/Analysis.h"
@@ -12,6 +14,8 @@
 #include "analysis/BlockOrder.h"
 #include "analysis/Ciphertexts.h"
 #include "analysis/Parallel.h"
+#include "analysis/Scoring.h"
+#include "analysis/Solver.h"
 #include "app/support/Archive.h"
 #include "app/support/ArchiveFinder.h"
 #include "app/support/TextCodec.h"
@@ -43,7 +47,10 @@ void measureBelonging(const archive::Archive &a)
                 continue;
             const std::string &m = read.messages.front();
             const std::size_t band = std::min<std::size_t>(m.size() / 2 / 50, 4);
-            own[band].push_back(analysis::pairFit(m, periodkeys::readingOrder(key.ranks), read.method));
+            const double fit = analysis::pairFit(m, periodkeys::readingOrder(key.ranks), read.method);
+            own[band].push_back(fit);
+            if (fit < analysis::tuning::belongingAtMost && m.size() / 2 >= analysis::tuning::belongingLeastLetters)
+                std::fprintf(stderr, "%s under its key %s fits at %.1f\n", qPrintable(e.name), qPrintable(key.name), fit);
             for (const archive::Key &other : a.keys)
                 if (&other != &key && other.ranks.size() == key.ranks.size())
                     foreign[band].push_back(analysis::pairFit(m, periodkeys::readingOrder(other.ranks), read.method));
@@ -63,6 +70,36 @@ void measureBelonging(const archive::Archive &a)
     }
 }
 
+// How the log's readings score as German and as English, by their letters in bands of 50, beside
+// the line a search's reading of that many letters must clear.
+void measureReadings(const archive::Archive &a)
+{
+    std::map<std::size_t, std::vector<double>> german, english;
+    for (const archive::Entry &e : a.entries) {
+        // Clean: read as transcribed, no letter of the reading lost ("-"), no symbol unread.
+        if (e.reading.isEmpty() || e.how != archive::How::AsTranscribed || e.reading.contains(QLatin1Char('-'))
+            || e.ciphertext.contains(QLatin1Char('-')) || e.ciphertext.contains(QLatin1Char('?')))
+            continue;
+        const std::string letters = lettersOf(e.reading);
+        const std::size_t band = std::min<std::size_t>(letters.size() / 50, 4);
+        german[band].push_back(analysis::textScore(letters, Language::German));
+        english[band].push_back(analysis::textScore(letters, Language::English));
+    }
+    const auto at = [](std::vector<double> v, double share) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, std::size_t(share * double(v.size())))];
+    };
+    std::printf("| letters | readings | German: lowest | lowest 5 %% | median | line (two languages) | English: median | highest |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t band = 0; band <= 4; ++band) {
+        const std::vector<double> &g = german[band], &e = english[band];
+        std::printf("| %s | %zu | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f |\n",
+                    band < 4 ? qPrintable(QStringLiteral("%1–%2").arg(band * 50).arg(band * 50 + 49)) : "200 and more", g.size(),
+                    at(g, 0), at(g, 0.05), at(g, 0.5), analysis::foundLine(std::max<std::size_t>(band * 50 + 25, 60), Language::German, 2),
+                    at(e, 0.5), at(e, 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,56 +114,87 @@ int main(int argc, char *argv[])
         return 1;
     }
     const archive::Archive &a = *loaded.archive;
+    if (qgetenv("BENCH_PART") == "readings") {
+        measureReadings(a);
+        return 0;
+    }
     if (qgetenv("BENCH_PART") == "belonging") {
         measureBelonging(a);
         return 0;
     }
-    std::printf("| key | columns | messages | used (symbols) | left out | seconds | outcome | width found | order | of the readings |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    // BENCH_WHOLE=1: only the messages with every symbol read, as the analysis took them before;
+    // BENCH_LONGEST=k: only the k longest messages the analysis can use.
+    const bool wholeOnly = qgetenv("BENCH_WHOLE") == "1";
+    const std::size_t longest = std::size_t(qEnvironmentVariableIntValue("BENCH_LONGEST"));
+    std::printf("| key | columns | messages | used (symbols) | left out | set aside | key at (s) | seconds | outcome | score | width "
+                "found | order | of the readings |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const archive::Key &key : a.keys) {
         if (!key.source.english.contains(QLatin1String("Wacker")) || key.ranks.empty()) // the 2017 paper's period keys
             continue;
-        const std::vector<std::size_t> traffic = archive::trafficOf(a, key.name);
-        QString pasted;
-        std::string readings;
-        for (std::size_t i : traffic) {
+        // The entries pasted, in order: the message numbered n is pasted[n - 1].
+        std::vector<const archive::Entry *> pasted;
+        QString text;
+        for (std::size_t i : archive::trafficOf(a, key.name)) {
             const archive::Entry &m = a.entries[i];
             if (m.ciphertext.isEmpty())
                 continue;
-            pasted += m.ciphertext + QStringLiteral("\n\n");
+            pasted.push_back(&m);
+            text += m.ciphertext + QStringLiteral("\n\n");
         }
-        const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(pasted));
+        analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(text));
         if (read.refusal != analysis::InputRefusal::None) {
-            std::printf("| %s | %zu | %zu | none | all | – | refused | – | – | – |\n", qPrintable(key.name), key.ranks.size(), traffic.size());
+            std::printf("| %s | %zu | %zu | none | all | – | – | – | refused | – | – | – | – |\n", qPrintable(key.name),
+                        key.ranks.size(), pasted.size());
             continue;
         }
+        std::vector<std::size_t> dropped;
+        for (std::size_t m = 0; wholeOnly && m < read.messages.size(); ++m)
+            if (read.messages[m].find('?') != std::string::npos)
+                dropped.push_back(read.numbers[m]);
+        if (longest > 0) {
+            std::vector<std::size_t> byLength = read.numbers;
+            std::vector<std::size_t> sizes(pasted.size() + 1, 0);
+            for (std::size_t m = 0; m < read.messages.size(); ++m)
+                sizes[read.numbers[m]] = read.messages[m].size();
+            std::stable_sort(byLength.begin(), byLength.end(), [&](std::size_t x, std::size_t y) { return sizes[x] > sizes[y]; });
+            dropped.assign(byLength.begin() + std::ptrdiff_t(std::min(longest, byLength.size())), byLength.end());
+        }
+        read = analysis::withoutMessages(read, dropped);
+        const std::size_t leftOut = read.leftOut.size() - dropped.size();
         std::size_t symbols = 0;
         for (const std::string &m : read.messages)
             symbols += m.size();
+        const std::vector<int> published = periodkeys::readingOrder(key.ranks);
+        const auto orderName = [&](const std::vector<int> &order) {
+            return order == published ? "published"
+                : published.size() % 2 == 0 && order == analysis::blocksTurned(published) ? "mirrored"
+                                                                                         : "other";
+        };
+        // The solver stepped as the window steps it, to see when its best reading first has the key.
         const auto start = std::chrono::steady_clock::now();
         const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-        const analysis::Solution s = analysis::solve(read.messages, read.method, {}, [&](double) { return seconds() < limit; });
+        analysis::Solver solver(read.messages, read.method, {});
+        double keyAt = -1;
+        while (solver.phase() != analysis::Solver::Phase::Finished && solver.step([&](double) { return seconds() < limit; }))
+            if (keyAt < 0 && std::string_view(orderName(solver.best().order)) != "other")
+                keyAt = seconds();
+        const bool timeUp = solver.phase() != analysis::Solver::Phase::Finished;
+        const analysis::Solution s = solver.best();
         const double took = seconds();
-        const std::vector<int> published = periodkeys::readingOrder(key.ranks);
-        const char *order = s.order == published                                   ? "published"
-            : published.size() % 2 == 0 && s.order == analysis::blocksTurned(published) ? "mirrored"
-                                                                                  : "other";
-        // The readings of the messages used, in the order pasted, against the plaintext.
+        // The readings of the messages the plaintext is of, in the order pasted.
+        std::vector<std::size_t> setAside;
+        for (std::size_t i : s.setAside)
+            setAside.push_back(read.numbers[i]);
+        const analysis::Ciphertexts used = analysis::withoutMessages(read, setAside);
         std::string reading;
-        std::size_t used = 0;
-        for (std::size_t i : traffic) {
-            const archive::Entry &m = a.entries[i];
-            if (m.ciphertext.isEmpty())
-                continue;
-            ++used;
-            const bool leftOut = std::any_of(read.leftOut.begin(), read.leftOut.end(), [&](const analysis::LeftOut &l) { return l.message == used; });
-            if (!leftOut)
-                reading += m.reading.isEmpty() ? std::string() : lettersOf(m.reading);
-        }
-        const char *outcome = s.outcome == analysis::Outcome::Found ? "found" : s.outcome == analysis::Outcome::NotFound ? "not found" : "time up";
-        std::printf("| %s | %zu | %zu | %zu (%zu) | %zu | %.0f | %s | %d | %s | %.0f %% |\n", qPrintable(key.name), key.ranks.size(),
-                    traffic.size(), read.messages.size(), symbols, read.leftOut.size(), took, outcome, s.width, order,
-                    reading.empty() ? 0.0 : 100 * agreement(s.plaintext, reading));
+        for (std::size_t number : used.numbers)
+            reading += lettersOf(pasted[number - 1]->reading);
+        const char *outcome = timeUp ? "time up" : s.outcome == analysis::Outcome::Found ? "found" : "not found";
+        std::printf("| %s | %zu | %zu | %zu (%zu) | %zu | %zu | %s | %.0f | %s | %.2f | %d | %s | %.0f %% |\n", qPrintable(key.name),
+                    key.ranks.size(), pasted.size(), read.messages.size(), symbols, leftOut, setAside.size(),
+                    keyAt < 0 ? "–" : qPrintable(QString::number(keyAt, 'f', 0)), took, outcome, s.score, s.width,
+                    orderName(s.order), reading.empty() ? 0.0 : 100 * agreement(s.plaintext, reading));
         std::fflush(stdout);
     }
     return 0;

@@ -556,21 +556,23 @@ void tst_Analysis::messagesOfAnotherKeyAreSetAside_data()
     QTest::addColumn<std::vector<int>>("order");
     QTest::addColumn<std::vector<std::size_t>>("setAside");
     const std::vector<int> key = orderOfKeyword("BERGWACHT");
-    const std::vector<std::string> own = enciphered(plaintexts(3, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
+    const std::vector<std::string> own = enciphered(plaintexts(6, 100), "FUNKSPRUCH", "BERGWACHT", Method::Adfgvx);
     const std::vector<std::string> other = enciphered(plaintexts(5, 90), "NACHTWACHE", "KAVALLERI", Method::Adfgvx);
     std::vector<std::string> damaged = own;
     for (std::size_t i = 3; i < damaged[1].size(); i += 15)
         damaged[1][i] = '?';
-    QTest::newRow("one of another key") << std::vector<std::string>{own[0], other[4], own[1], own[2]} << key
+    QTest::newRow("one of another key") << std::vector<std::string>{own[0], other[4], own[1], own[5]} << key
                                         << std::vector<std::size_t>{1};
-    QTest::newRow("two of another key") << std::vector<std::string>{other[3], own[0], own[1], other[4]} << key
-                                        << std::vector<std::size_t>{0, 3};
+    QTest::newRow("two of another key") << std::vector<std::string>{other[3], own[0], own[1], own[2], own[3], other[4]} << key
+                                        << std::vector<std::size_t>{0, 5};
     QTest::newRow("all of the key") << own << key << std::vector<std::size_t>{};
     QTest::newRow("unread symbols belong") << damaged << key << std::vector<std::size_t>{};
     // Under an order that is not the key's, no message shows what belongs.
     QTest::newRow("not the key's order") << std::vector<std::string>{own[0], other[4], own[1]} << orderOfKeyword("FELDPOSTA")
                                          << std::vector<std::size_t>{};
     QTest::newRow("one message alone") << std::vector<std::string>{other[4]} << key << std::vector<std::size_t>{};
+    QTest::newRow("more than a fifth unfit") << std::vector<std::string>{own[0], other[3], other[4]} << key
+                                             << std::vector<std::size_t>{};
     QTest::newRow("too short to tell") << std::vector<std::string>{own[0], other[4].substr(0, 96), own[1]} << key
                                        << std::vector<std::size_t>{};
 }

@@ -32,6 +32,7 @@ class tst_AnalysisWindow : public QObject {
 
 private slots:
     void anEvenWidthNamesTheSecondKey();
+    void aMessageOfAnotherKeyIsNamedAtTheEnd();
     void madeOnFirstUseFromTheMenu();
     void stepByStepToThePlaintext();
     void knownPlaintextAllAtOnce();
@@ -147,6 +148,27 @@ void tst_AnalysisWindow::anEvenWidthNamesTheSecondKey()
     for (int rank : periodkeys::ranksOf(turned))
         named << QString::number(rank);
     QVERIFY2(said.contains(QStringLiteral("Spaltenfolge %1 mit Quadrat").arg(named.join(QLatin1Char(' ')))), qPrintable(said));
+}
+
+void tst_AnalysisWindow::aMessageOfAnotherKeyIsNamedAtTheEnd()
+{
+    // The third of four messages is of other keys: the end of "Alles automatisch" says it was set
+    // aside, and the plaintext holds the other three.
+    QFile file(QStringLiteral(FIXTURES "/day-with-another-key.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    OpenAnalysis open(QString::fromLatin1(file.readAll()), 13);
+    pressAndWait(open.window, QStringLiteral("Alles automatisch"));
+    const QString said = explained(open.window);
+    QVERIFY2(said.startsWith(QStringLiteral("Gelöst")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Nachricht 3 gehört wohl nicht dazu")), qPrintable(said));
+    const QStringList lines = valueOf(open.window, QStringLiteral("Klartext")).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.last().startsWith(QStringLiteral("VORPOSTENMELDEN")));
+    // Counted again, the same messages keep the result, and the count says which one is aside.
+    pressAndWait(open.window, QStringLiteral("Symbole zählen"));
+    QVERIFY2(explained(open.window).contains(QStringLiteral("Nachricht 3 gehört wohl nicht dazu")), qPrintable(explained(open.window)));
+    QCOMPARE(open.window->model().read().messages.size(), std::size_t(3));
+    QCOMPARE(open.window->model().typed().messages.size(), std::size_t(4));
 }
 
 void tst_AnalysisWindow::madeOnFirstUseFromTheMenu()

@@ -5,6 +5,7 @@
 #include "FormFixture.h"
 
 #include "app/archive/ArchiveDialog.h"
+#include "app/support/ArchiveFinder.h"
 #include "app/analysis/AnalysisWindow.h"
 #include "app/decipher/RepairDialog.h"
 
@@ -162,13 +163,22 @@ void tst_ArchiveWindow::aPeriodsTrafficOneAfterAnotherOrTogether()
     QVERIFY(decoder && decoder->isVisible());
     QCOMPARE(valueOf(decoder, "Geheimtext"), theArchive().entryNamed(second)->ciphertext);
     QCOMPARE(valueOf(decoder, "Transpositions-Keyword"), QStringLiteral("9 3 14 10 2 8 15 4 16 11 5 13 6 12 1 7"));
-    // Together, without their key, to the analysis: every message of the period, one per paragraph.
-    QTest::mouseClick(named<QPushButton>(archive, "Alle dieses Schlüssels in die Analyse"), Qt::LeftButton);
-    QWidget *analysis = shown.form.analysisWindow();
+    // Together, without their key, to the analysis, broken there at once: every message of the
+    // period with symbols, one per paragraph.
+    QTest::mouseClick(named<QPushButton>(archive, "Diese Periode brechen"), Qt::LeftButton);
+    AnalysisWindow *analysis = shown.form.analysisWindow();
     QVERIFY(analysis && analysis->isVisible());
+    QVERIFY(analysis->busy());
     const QString pasted = valueOf(analysis, "Geheimtexte");
-    QCOMPARE(pasted.split(QStringLiteral("\n\n")).size(), 28);
+    int withSymbols = 0;
+    for (std::size_t i : archive::trafficOf(theArchive(), QStringLiteral("Nov28-Dec1")))
+        withSymbols += theArchive().entries[i].ciphertext.isEmpty() ? 0 : 1;
+    QCOMPARE(pasted.split(QStringLiteral("\n\n")).size(), withSymbols);
     QVERIFY(pasted.startsWith(theArchive().entryNamed(first)->ciphertext));
+    // Closing the analysis stops the run at once.
+    analysis->close();
+    analysis->waitForStep();
+    QVERIFY(!analysis->busy());
 }
 
 void tst_ArchiveWindow::aMessageOpensInTheDecoderWithItsKey()

@@ -48,6 +48,7 @@ private slots:
     void resultsAsJson();
     void anEvenWidthGivesTheSecondKey();
     void aMessageOfAnotherKeyIsSetAside();
+    void aPeriodBrokenFromTheArchive();
 };
 
 namespace {
@@ -562,6 +563,16 @@ void tst_Batch::aMessageOfAnotherKeyIsSetAside()
              (QJsonArray{QJsonObject{{QStringLiteral("message"), 3}, {QStringLiteral("why"), QStringLiteral("notBelonging")}}}));
 }
 
+void tst_Batch::aPeriodBrokenFromTheArchive()
+{
+    // The period goes to the analysis as a file of ciphertexts would: its time limit ends the
+    // search (here before anything is found, whatever the machine), quiet keeps the progress back.
+    const Run run = runProgram({"archiv", "--schluessel", "Nov19-21", "--brechen", "--zeit", "0.001", "--leise"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Zeit abgelaufen nach 0,001 s")), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QStringLiteral("Fortschritt")));
+}
+
 #include "tst_batch.moc"
 
 void tst_Batch::checksAnswers_data()
@@ -804,6 +815,13 @@ void tst_Batch::theArchivesJob_data()
     QTest::newRow("no such key") << QStringList{"archiv", "--schluessel", "Nov99"} << 2 << "" << 0 << "Nov10-12";
     QTest::newRow("a filter with a name") << QStringList{"archiv", "p100", "--liste-2017"} << 2 << "" << 0 << "ohne NAME";
     QTest::newRow("deciphering without a name") << QStringList{"archiv", "--entschluesseln"} << 2 << "" << 0 << "braucht den Namen";
+    QTest::newRow("breaking without a key") << QStringList{"archiv", "--brechen"} << 2 << "" << 0 << "braucht einen Schlüssel";
+    QTest::newRow("breaking a message") << QStringList{"archiv", "p217", "--brechen", "--schluessel", "Nov1-3"} << 2 << "" << 0
+                                        << "keinen NAME";
+    QTest::newRow("breaking an unknown key") << QStringList{"archiv", "--brechen", "--schluessel", "Nov99"} << 2 << "" << 0
+                                             << "Nov10-12";
+    QTest::newRow("a search's option without breaking") << QStringList{"archiv", "--schluessel", "Nov1-3", "--zeit", "5"} << 2 << ""
+                                                        << 0 << "gilt nur mit --brechen";
 }
 
 void tst_Batch::theArchivesJob()

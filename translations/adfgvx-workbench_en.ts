@@ -1010,18 +1010,6 @@
         <translation>&amp;Next of this key in the decoder</translation>
     </message>
     <message>
-        <source>Alle dieses Schlüssels in die Analyse</source>
-        <translation>All of this key to the analysis</translation>
-    </message>
-    <message>
-        <source>Öffnet alle Funksprüche desselben Schlüssels zusammen, ohne Schlüssel, in der Kryptoanalyse.</source>
-        <translation>Opens all messages of the same key together, without the key, in the cryptanalysis.</translation>
-    </message>
-    <message>
-        <source>Alle dieses Schlüssels in die Anal&amp;yse</source>
-        <translation>All of this key to the anal&amp;ysis</translation>
-    </message>
-    <message>
         <source>alle Schlüssel</source>
         <translation>all keys</translation>
     </message>
@@ -1066,6 +1054,18 @@
     <message>
         <source>Das Protokoll hat für diesen Eintrag keine Symbole.</source>
         <translation>The log has no symbols for this entry.</translation>
+    </message>
+    <message>
+        <source>Diese Periode brechen</source>
+        <translation>Break this period</translation>
+    </message>
+    <message>
+        <source>Öffnet alle Funksprüche desselben Schlüssels zusammen, ohne Schlüssel, in der Kryptoanalyse und bricht sie dort mit „Alles automatisch“.</source>
+        <translation>Opens all messages of the same key together, without the key, in the cryptanalysis and breaks them there with “Solve all”.</translation>
+    </message>
+    <message>
+        <source>Diese Periode &amp;brechen</source>
+        <translation>&amp;Break this period</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1884,18 @@
     <message>
         <source>Das Ergebnis als ein JSON-Objekt auf der Standardausgabe (die Felder beschreibt das Handbuch); die Exit-Codes bleiben.</source>
         <translation>The result as one JSON object on standard output (the manual describes its fields); the exit codes stay.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 braucht einen Schlüssel, etwa --%2 Nov10-12, und keinen NAME.</source>
+        <translation>The option --%1 needs a key, such as --%2 Nov10-12, and no NAME.</translation>
+    </message>
+    <message>
+        <source>Bricht alle Funksprüche des Schlüssels von --schluessel (seine Periode) zusammen ohne ihren Schlüssel, wie analysieren sie bricht, und gibt dasselbe aus.</source>
+        <translation>Breaks all messages of the key given with --key (its period) together without their key, as analyze breaks them, and prints the same.</translation>
+    </message>
+    <message>
+        <source>Mit --brechen: höchstens so viele Sekunden suchen (Vorgabe: 120).</source>
+        <translation>With --break: search at most this many seconds (default: 120).</translation>
     </message>
 </context>
 <context>

@@ -602,9 +602,12 @@ void AnalysisWindow::autoEnded(analysis::Outcome outcome)
     const Wording text = [outcome, attempt = shown && outcome != analysis::Outcome::Found, seconds = m_model.settings().seconds,
                           letters = m_model.letters(), found = best.language, asked = m_model.settings().language,
                           reads = texts::readsUnconfirmed(ending), order = best.order,
-                          square = shown ? m_model.squareAsFixed() : std::string(), method = m_model.read().method] {
-        return solvedWith(texts::ended(outcome, attempt, seconds, letters, found, asked, reads), outcome == analysis::Outcome::Found,
-                          order, square, method);
+                          square = shown ? m_model.squareAsFixed() : std::string(), read = m_model.read()] {
+        const QString said = solvedWith(texts::ended(outcome, attempt, seconds, letters, found, asked, reads),
+                                        outcome == analysis::Outcome::Found, order, square, read.method);
+        // The messages the search set aside stay said at its end: the plaintext is of the others.
+        const QString aside = messages::setAsideMessages(read);
+        return aside.isEmpty() ? said : said + QLatin1Char(' ') + aside;
     };
     if (outcome == analysis::Outcome::Stopped || outcome == analysis::Outcome::TimeUp) {
         m_model.endRun();

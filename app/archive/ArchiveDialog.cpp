@@ -45,7 +45,7 @@ ArchiveDialog::ArchiveDialog(const archive::Archive &archive, Openers openers, Q
     connect(m_ui->DecoderButton, &QPushButton::clicked, this, &ArchiveDialog::openInDecoder);
     connect(m_ui->AnalysisButton, &QPushButton::clicked, this, &ArchiveDialog::openInAnalysis);
     connect(m_ui->NextOfKeyButton, &QPushButton::clicked, this, &ArchiveDialog::openNextOfKey);
-    connect(m_ui->TrafficAnalysisButton, &QPushButton::clicked, this, &ArchiveDialog::openTrafficInAnalysis);
+    connect(m_ui->BreakPeriodButton, &QPushButton::clicked, this, &ArchiveDialog::breakPeriod);
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
     fillTable();
     showSources();
@@ -172,7 +172,7 @@ void ArchiveDialog::showEntry()
     m_ui->DecoderButton->setEnabled(e && archive::handOverOf(m_archive, *e));
     m_ui->AnalysisButton->setEnabled(e && !e->ciphertext.isEmpty());
     m_ui->NextOfKeyButton->setEnabled(e && archive::handOverOf(m_archive, *e));
-    m_ui->TrafficAnalysisButton->setEnabled(e && !e->keyName.isEmpty());
+    m_ui->BreakPeriodButton->setEnabled(e && !e->keyName.isEmpty());
 }
 
 void ArchiveDialog::openInDecoder()
@@ -208,15 +208,10 @@ void ArchiveDialog::openNextOfKey()
     openInDecoder();
 }
 
-void ArchiveDialog::openTrafficInAnalysis()
+void ArchiveDialog::breakPeriod()
 {
-    const archive::Entry *e = chosen();
-    if (!e || !m_openers.analysis)
-        return;
-    QStringList ciphertexts;
-    for (const std::size_t index : archive::trafficOf(m_archive, e->keyName))
-        ciphertexts << m_archive.entries[index].ciphertext;
-    m_openers.analysis(ciphertexts.join(QStringLiteral("\n\n")));
+    if (const archive::Entry *e = chosen(); e && m_openers.breaking)
+        m_openers.breaking(archive::trafficText(m_archive, e->keyName));
 }
 
 void ArchiveDialog::changeEvent(QEvent *event)

@@ -23,6 +23,8 @@ public:
     struct Openers {
         std::function<void(const DecipherHandOver &)> decoder;
         std::function<void(const QString &ciphertexts)> analysis;
+        // A period's messages together, without their key, broken there at once.
+        std::function<void(const QString &ciphertexts)> breaking;
     };
 
     ArchiveDialog(const archive::Archive &archive, Openers openers, QWidget *parent = nullptr);
@@ -35,7 +37,7 @@ public:
     void openInDecoder();
     void openInAnalysis();
     void openNextOfKey();
-    void openTrafficInAnalysis();
+    void breakPeriod();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -87,6 +87,11 @@ void TForm1::openArchive()
                                   [this](const QString &ciphertext) {
                                       openAnalysis();
                                       m_analysis->takeCiphertexts(ciphertext);
+                                  },
+                                  [this](const QString &ciphertexts) {
+                                      openAnalysis();
+                                      m_analysis->takeCiphertexts(ciphertexts);
+                                      m_analysis->runAll();
                                   }});
 }
 

@@ -149,6 +149,11 @@ int runAnalysis(const AnalysisRequest &request)
     QString input;
     if (const QString refusal = readText(request.file, input); !refusal.isEmpty())
         return refuseOnCommandLine(refusal);
+    return runAnalysisOf(input, request);
+}
+
+int runAnalysisOf(const QString &input, const AnalysisRequest &request)
+{
     const QString typed = blankedInvisibles(input);
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(typed));
     // The window asks for a text to be pasted; a script is told which file held none.

@@ -21,3 +21,5 @@ struct AnalysisRequest {
 // Prints the keys and the plaintext found, with progress on standard error. Returns 0 found,
 // 1 not found within the time, 2 bad input (with a message, nothing printed to stdout).
 int runAnalysis(const AnalysisRequest &request);
+// The same on ciphertexts given, not read from request.file (a period of the archive).
+int runAnalysisOf(const QString &ciphertexts, const AnalysisRequest &request);

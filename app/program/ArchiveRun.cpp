@@ -1,5 +1,6 @@
 #include "app/program/ArchiveRun.h"
 
+#include "app/program/AnalysisRun.h"
 #include "app/program/CommandLine.h"
 #include "app/program/CommandTable.h"
 #include "app/program/KeyedRun.h"
@@ -50,6 +51,14 @@ int show(const archive::Archive &a, const archive::Entry &e)
     return 0;
 }
 
+QString keyNames(const archive::Archive &a)
+{
+    QStringList keys;
+    for (const archive::Key &k : a.keys)
+        keys << k.name;
+    return keys.join(QStringLiteral(", "));
+}
+
 // Under its key, as the decoder takes it; a message without a usable key is nothing to read.
 int underItsKey(const archive::Archive &a, const archive::Entry &e, KeyedRequest::Job job)
 {
@@ -95,7 +104,8 @@ int runArchive(const QStringList &arguments)
     const auto option = [&](const char *german) { return command::optionNamed({job}, german); };
     const QCommandLineOption decipher = option("entschluesseln"), repair = option("reparieren"), key = option("schluessel"),
                              state = option("stand"), callSign = option("rufzeichen"), search = option("suche"),
-                             list2017 = option("liste-2017"), order = option("sortieren");
+                             list2017 = option("liste-2017"), order = option("sortieren"), breaking = option("brechen"),
+                             seconds = option("zeit"), quiet = option("leise"), json = option("json");
 
     const archive::Loaded loaded = archive::load();
     if (!loaded.archive)
@@ -104,6 +114,23 @@ int runArchive(const QStringList &arguments)
     const QStringList names = parser.positionalArguments();
     if (names.size() > 1)
         return refuseOnCommandLine(CommandText::tr("Unerwartetes Argument „%1“.").arg(names[1]));
+    // The options of a search belong to breaking a period.
+    if (!parser.isSet(breaking))
+        for (const QCommandLineOption *searching : {&seconds, &quiet, &json})
+            if (parser.isSet(*searching))
+                return refuseOnCommandLine(CommandText::tr("Die Option --%1 gilt nur mit --%2.").arg(shownName(*searching), shownName(breaking)));
+    if (parser.isSet(breaking)) {
+        if (!names.isEmpty() || !parser.isSet(key))
+            return refuseOnCommandLine(CommandText::tr("Die Option --%1 braucht einen Schlüssel, etwa --%2 Nov10-12, und keinen NAME.")
+                                           .arg(shownName(breaking), shownName(key)));
+        if (!a.keyNamed(parser.value(key)))
+            return refuseOnCommandLine(badValue(shownName(key), parser.value(key), keyNames(a)));
+        AnalysisRequest request;
+        request.seconds = parser.value(seconds);
+        request.quiet = parser.isSet(quiet);
+        request.json = parser.isSet(json);
+        return runAnalysisOf(archive::trafficText(a, parser.value(key)), request);
+    }
     if (!names.isEmpty()) {
         for (const QCommandLineOption *filter : {&key, &state, &callSign, &search, &list2017, &order})
             if (parser.isSet(*filter))
@@ -123,12 +150,8 @@ int runArchive(const QStringList &arguments)
 
     archive::Filter filter;
     if (parser.isSet(key)) {
-        if (!a.keyNamed(parser.value(key))) {
-            QStringList keys;
-            for (const archive::Key &k : a.keys)
-                keys << k.name;
-            return refuseOnCommandLine(badValue(shownName(key), parser.value(key), keys.join(QStringLiteral(", "))));
-        }
+        if (!a.keyNamed(parser.value(key)))
+            return refuseOnCommandLine(badValue(shownName(key), parser.value(key), keyNames(a)));
         filter.keyName = parser.value(key);
     }
     if (parser.isSet(state)) {

@@ -167,7 +167,14 @@ QList<JobEntry> jobs()
                       {}},
                      {QStringLiteral("liste-2017"), QStringLiteral("list-2017"), {}, Text::tr("Nur die 22 Funksprüche der Liste von 2017."), {}},
                      {QStringLiteral("sortieren"), QStringLiteral("sort"), Text::tr("nach"),
-                      Text::tr("seite, datum oder laenge (die längsten zuerst; Vorgabe: seite)."), QStringLiteral("seite")}},
+                      Text::tr("seite, datum oder laenge (die längsten zuerst; Vorgabe: seite)."), QStringLiteral("seite")},
+                     {QStringLiteral("brechen"), QStringLiteral("break"), {},
+                      Text::tr("Bricht alle Funksprüche des Schlüssels von --schluessel (seine Periode) zusammen ohne ihren "
+                               "Schlüssel, wie analysieren sie bricht, und gibt dasselbe aus."),
+                      {}},
+                     {QStringLiteral("zeit"), QStringLiteral("time"), Text::tr("sekunden"),
+                      Text::tr("Mit --brechen: höchstens so viele Sekunden suchen (Vorgabe: 120)."), QStringLiteral("120")},
+                     quiet(), json()},
                     Text::tr("0 gefunden, 1 nichts gefunden oder nichts liest sich, 2 fehlerhafte Eingabe."),
                     QStringLiteral("adfgvx-workbench archiv --schluessel Nov10-12 --sortieren laenge")};
     return {encipher, decipher, repair, analyse, sheets, check, archive};

@@ -94,4 +94,13 @@ std::vector<std::size_t> trafficOf(const Archive &archive, const QString &keyNam
     return traffic;
 }
 
+QString trafficText(const Archive &archive, const QString &keyName)
+{
+    QStringList ciphertexts;
+    for (const std::size_t index : trafficOf(archive, keyName))
+        if (!archive.entries[index].ciphertext.isEmpty())
+            ciphertexts << archive.entries[index].ciphertext;
+    return ciphertexts.join(QStringLiteral("\n\n"));
+}
+
 } // namespace archive

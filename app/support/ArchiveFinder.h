@@ -30,5 +30,8 @@ std::vector<std::size_t> find(const Archive &archive, const Filter &filter);
 // The entries of one key in the log's order, without the second transcription of an intercept
 // already among them: a period's traffic.
 std::vector<std::size_t> trafficOf(const Archive &archive, const QString &keyName);
+// Their ciphertexts as the analysis takes a day's traffic: one message a paragraph, entries the
+// log gives no symbols for left out.
+QString trafficText(const Archive &archive, const QString &keyName);
 
 } // namespace archive
