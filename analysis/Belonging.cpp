@@ -43,7 +43,12 @@ std::vector<std::size_t> notBelonging(const std::vector<std::string> &messages, 
     std::vector<double> fits;
     for (const std::string &m : messages)
         fits.push_back(pairFit(m, order, method));
-    if (*std::max_element(fits.begin(), fits.end()) < tuning::belongingSure)
+    // Most of the batch must fit beyond doubt: a search at a wrong length, fitted to every message,
+    // lifts one or two of them high by chance (seen: seven of the 32 whole messages of 10 to 12
+    // November set aside at a wrong length, where one alone was the test).
+    std::vector<double> sorted = fits;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted[sorted.size() / 2] < tuning::belongingSure)
         return {};
     std::vector<std::size_t> foreign;
     for (std::size_t i = 0; i < fits.size(); ++i)

@@ -9,15 +9,17 @@
 
 // The attack without the keys as one strategy, step by step: the key lengths rated, then per
 // likely length the column order searched and the square searched on its likeliest orders (in
-// the language given, or in German and English), until a text reads as its language. While nothing does, later rounds take more lengths, new seeds
-// and longer searches. The command line runs it to the end; the window runs one step at a time
-// and shows what each step left.
+// the language given, or in German and English), until a text reads as its language. While
+// nothing does, later rounds take more lengths, new seeds and longer searches. A message an order
+// search sets aside as not belonging leaves the run (best().setAside). The command line runs it
+// to the end; the window runs one step at a time and shows what each step left.
 namespace analysis {
 
 // The column order of one width: the search's best orders, and the orders worth a square search
 // (under an even width the likeliest arrangements of their blocks). Empty when stopped.
-// Messages whose pairs do not fit the order found (notBelonging) are set aside and the order
-// searched again without them: both lists are of the messages kept.
+// The order is searched on the longest messages up to tuning::orderSearchSymbols. Messages whose
+// pairs do not fit the order found (notBelonging) are set aside and the order searched again
+// without them: both lists are of the messages kept.
 struct WidthSearched {
     std::vector<OrderFound> orders;
     std::vector<std::vector<int>> candidates;
@@ -56,9 +58,7 @@ public:
     std::size_t candidate() const { return m_candidate; }        // the order the last square search took
     const SquareFound &square() const { return m_square; }       // what it found
     const Solution &best() const { return m_best; }              // the best reading so far
-    std::size_t letters() const { return m_letters; }
-    // The messages the searches go on with: those given, less the ones set aside.
-    const std::vector<std::string> &messages() const { return m_messages; }
+    std::size_t letters() const { return m_letters; } // of the messages not set aside
 
     // The whole run as one share: the first round fills most of it, each later round half of what
     // is left, so it never reaches 1 before the end.

@@ -138,9 +138,11 @@ inline constexpr int belongingShuffles = 24;
 // key's order, fit at 2.5 and more from 50 letters on (median 7.5 for 50-99 letters, 11.9 for
 // 100-149, 18.6 for 150-199), 1.0 at the lowest twentieth below 50; under the orders of the other
 // keys of the same width (1,052 cases) at 4.4 at most, 2.4 at the highest twentieth. A message is
-// set aside below 3 only when another fits at 8 or more, so that the order is the key's, and only
-// from 50 letters on: a shorter one of the key fits too little to be told from another's.
-inline constexpr double belongingSure = 8.0;
+// set aside below 3 only when the median message fits at 7 or more, so that the order is the
+// key's (p187 and p187b fit their key at 14.7 and 7.9, while the wrong lengths searched on them
+// with p164a of another day lifted single messages to 6.7 at most), and only from 50 letters on:
+// a shorter one of the key fits too little to be told from another's.
+inline constexpr double belongingSure = 7.0;
 inline constexpr double belongingAtMost = 3.0;
 inline constexpr std::size_t belongingLeastLetters = 50;
 // At most one message in this many is set aside (rounded up), as the batches of 2017 held up to a

@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -100,6 +101,38 @@ void measureReadings(const archive::Archive &a)
     }
 }
 
+// What the whole attack reaches on real ciphertexts of 1918 with their symbols shuffled: a
+// telegram's symbols in no key's order, cut to so many letters, broken for up to `limit` seconds;
+// the best reading against the line of "found" for that many letters.
+void measureChance(const archive::Archive &a, double limit)
+{
+    std::printf("| letters | texts | called found | best above the line | median below it |\n|---|---|---|---|---|\n");
+    for (std::size_t letters : {60, 76, 100, 150, 250}) {
+        std::vector<double> margins;
+        std::size_t found = 0;
+        std::mt19937 random{std::uint32_t(letters)};
+        for (const archive::Entry &e : a.entries) {
+            if (margins.size() >= 10)
+                break;
+            const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(e.ciphertext));
+            if (read.refusal != analysis::InputRefusal::None || read.messages.size() != 1 || read.messages.front().size() < 2 * letters
+                || read.messages.front().find('?') != std::string::npos)
+                continue;
+            std::string symbols = read.messages.front().substr(0, 2 * letters);
+            std::shuffle(symbols.begin(), symbols.end(), random);
+            const auto start = std::chrono::steady_clock::now();
+            const analysis::Solution s = analysis::solve({symbols}, read.method, {}, [&](double) {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limit;
+            });
+            found += s.found ? 1 : 0;
+            margins.push_back(s.score - analysis::foundLine(letters, s.language, s.languagesTried));
+        }
+        std::sort(margins.begin(), margins.end());
+        std::printf("| %zu | %zu | %zu | %+.2f | %+.2f |\n", letters, margins.size(), found, margins.back(), margins[margins.size() / 2]);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,6 +149,10 @@ int main(int argc, char *argv[])
     const archive::Archive &a = *loaded.archive;
     if (qgetenv("BENCH_PART") == "readings") {
         measureReadings(a);
+        return 0;
+    }
+    if (qgetenv("BENCH_PART") == "chance") {
+        measureChance(a, limit);
         return 0;
     }
     if (qgetenv("BENCH_PART") == "belonging") {
