@@ -38,7 +38,8 @@ double pairFit(const std::string &message, const std::vector<int> &order, Method
 
 std::vector<std::size_t> notBelonging(const std::vector<std::string> &messages, const std::vector<int> &order, Method method)
 {
-    if (messages.size() < 2)
+    // Of two, either may be the one fitted by chance.
+    if (messages.size() < 3)
         return {};
     std::vector<double> fits;
     for (const std::string &m : messages)

@@ -18,7 +18,8 @@ double pairFit(const std::string &message, const std::vector<int> &order, Method
 // The messages (indices, ascending) that do not belong to the key whose order this is: their pairs
 // fit it no better than chance while most of the others fit it beyond doubt. None when the median
 // message does not fit beyond doubt, or more than a fifth fit no better than chance: then the
-// order is not yet the key's, and nothing can be told. A message too short to be told stays.
+// order is not yet the key's, and nothing can be told; nor of fewer than three messages. A message
+// too short to be told stays.
 std::vector<std::size_t> notBelonging(const std::vector<std::string> &messages, const std::vector<int> &order, Method method);
 
 } // namespace analysis

@@ -45,8 +45,11 @@ inline constexpr std::size_t trustedLetters = 150;
 // result is called found: the best attempt is shown as one. The square search alone reaches -4.1
 // on 40 and 50 letters in random order (analysis/ChanceLevels.h); the whole attack, choosing among
 // many orders, made 50 ADFGX symbols of chance read at -3.82, more German than German text of that
-// length reads, while 60 letters of chance stayed below the line.
-inline constexpr std::size_t leastLettersToJudge = 60;
+// length reads. On the symbols of real telegrams of 1918 shuffled (bench_periods chance, ten texts a
+// length, 10 s each) it reached the line with one text of 60 letters and one of 76 (the issue's
+// English gibberish of 19 September was 76 letters), and stayed 0.11 below it at 100; the
+// telegrams themselves, under their own keys, read far below the line under 100 letters.
+inline constexpr std::size_t leastLettersToJudge = 100;
 
 // --- Rating the key lengths ---------------------------------------------------------------------
 // A short search per width is enough to tell real pairs from chance; the real order is not needed.

@@ -571,6 +571,7 @@ void tst_Analysis::messagesOfAnotherKeyAreSetAside_data()
     QTest::newRow("not the key's order") << std::vector<std::string>{own[0], other[4], own[1]} << orderOfKeyword("FELDPOSTA")
                                          << std::vector<std::size_t>{};
     QTest::newRow("one message alone") << std::vector<std::string>{other[4]} << key << std::vector<std::size_t>{};
+    QTest::newRow("one of two") << std::vector<std::string>{own[0], other[4]} << key << std::vector<std::size_t>{};
     QTest::newRow("more than a fifth unfit") << std::vector<std::string>{own[0], other[3], other[4]} << key
                                              << std::vector<std::size_t>{};
     QTest::newRow("too short to tell") << std::vector<std::string>{own[0], other[4].substr(0, 96), own[1]} << key
@@ -716,9 +717,9 @@ void tst_Analysis::shorterTextsMustReadMoreGerman_data()
     QTest::newRow("150 letters are trusted by the line of long texts") << -4.85 << 150 << true;
     QTest::newRow("149 letters still need the stricter line") << -4.85 << 149 << false;
     QTest::newRow("short, well inside") << -4.4 << 120 << true;
-    QTest::newRow("80 letters as German as German reads: chance gets there") << -4.4 << 80 << false;
-    QTest::newRow("80 letters more German than chance makes them") << -4.0 << 80 << true;
-    QTest::newRow("too short to tell, however German") << -3.5 << 50 << false;
+    QTest::newRow("100 letters as German as German reads: chance gets there") << -4.6 << 100 << false;
+    QTest::newRow("100 letters more German than chance makes them") << -4.2 << 100 << true;
+    QTest::newRow("too short to tell, however German") << -3.5 << 99 << false;
 }
 
 void tst_Analysis::shorterTextsMustReadMoreGerman()
@@ -787,9 +788,9 @@ void tst_Analysis::roundsDecideOnTheirBestReading_data()
     QTest::newRow("between the lines, no round left: taken") << between << 200 << 0 << 1 << RoundVerdict::Found;
     QTest::newRow("below the line: once more") << -5.5 << 200 << 0 << 3 << RoundVerdict::NextRound;
     QTest::newRow("below the line in the last round") << -5.5 << 200 << 2 << 3 << RoundVerdict::NotFound;
-    QTest::newRow("59 letters read as well as can be: never") << -3.8 << 59 << 0 << 3 << RoundVerdict::NotFound;
-    QTest::newRow("60 letters as German as German reads: chance gets there") << -4.3 << 60 << 0 << 3 << RoundVerdict::NextRound;
-    QTest::newRow("80 letters above chance") << -4.0 << 80 << 0 << 3 << RoundVerdict::Found;
+    QTest::newRow("99 letters read as well as can be: never") << -3.8 << 99 << 0 << 3 << RoundVerdict::NotFound;
+    QTest::newRow("100 letters as German as German reads: chance gets there") << -4.6 << 100 << 0 << 3 << RoundVerdict::NextRound;
+    QTest::newRow("120 letters above chance") << -4.0 << 120 << 0 << 3 << RoundVerdict::Found;
     QTest::newRow("149 letters between the lines: once more") << -4.8 << 149 << 0 << 3 << RoundVerdict::NextRound;
 }
 
