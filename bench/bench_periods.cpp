@@ -107,7 +107,7 @@ void measureReadings(const archive::Archive &a)
 void measureChance(const archive::Archive &a, double limit)
 {
     std::printf("| letters | texts | called found | best above the line | median below it |\n|---|---|---|---|---|\n");
-    for (std::size_t letters : {60, 76, 100, 150, 250}) {
+    for (std::size_t letters : {60, 76, 100, 150, 200}) {
         std::vector<double> margins;
         std::size_t found = 0;
         std::mt19937 random{std::uint32_t(letters)};
@@ -127,6 +127,8 @@ void measureChance(const archive::Archive &a, double limit)
             found += s.found ? 1 : 0;
             margins.push_back(s.score - analysis::foundLine(letters, s.language, s.languagesTried));
         }
+        if (margins.empty())
+            continue; // no telegram that long with every symbol read
         std::sort(margins.begin(), margins.end());
         std::printf("| %zu | %zu | %zu | %+.2f | %+.2f |\n", letters, margins.size(), found, margins.back(), margins[margins.size() / 2]);
         std::fflush(stdout);

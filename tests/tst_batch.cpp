@@ -820,6 +820,8 @@ void tst_Batch::theArchivesJob_data()
                                         << "keinen NAME";
     QTest::newRow("breaking an unknown key") << QStringList{"archiv", "--brechen", "--schluessel", "Nov99"} << 2 << "" << 0
                                              << "Nov10-12";
+    QTest::newRow("breaking part of a period") << QStringList{"archiv", "--brechen", "--schluessel", "Nov1-3", "--stand", "nicht-gelesen"}
+                                               << 2 << "" << 0 << "gilt nicht mit --brechen";
     QTest::newRow("a search's option without breaking") << QStringList{"archiv", "--schluessel", "Nov1-3", "--zeit", "5"} << 2 << ""
                                                         << 0 << "gilt nur mit --brechen";
 }

@@ -1897,6 +1897,10 @@
         <source>Mit --brechen: höchstens so viele Sekunden suchen (Vorgabe: 120).</source>
         <translation>With --break: search at most this many seconds (default: 120).</translation>
     </message>
+    <message>
+        <source>Die Option --%1 gilt nicht mit --%2.</source>
+        <translation>The option --%1 does not go with --%2.</translation>
+    </message>
 </context>
 <context>
     <name>DecipherMessages</name>

@@ -123,6 +123,10 @@ int runArchive(const QStringList &arguments)
         if (!names.isEmpty() || !parser.isSet(key))
             return refuseOnCommandLine(CommandText::tr("Die Option --%1 braucht einen Schlüssel, etwa --%2 Nov10-12, und keinen NAME.")
                                            .arg(shownName(breaking), shownName(key)));
+        // A period is all of a key's traffic: the list's other filters would break part of it.
+        for (const QCommandLineOption *filter : {&state, &callSign, &search, &list2017, &order, &decipher, &repair})
+            if (parser.isSet(*filter))
+                return refuseOnCommandLine(CommandText::tr("Die Option --%1 gilt nicht mit --%2.").arg(shownName(*filter), shownName(breaking)));
         if (!a.keyNamed(parser.value(key)))
             return refuseOnCommandLine(badValue(shownName(key), parser.value(key), keyNames(a)));
         AnalysisRequest request;
