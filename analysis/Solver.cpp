@@ -17,6 +17,14 @@ std::uint32_t seedOf(const SolveSettings &settings, int round)
     return settings.seed + std::uint32_t(round) * tuning::seedPerRound;
 }
 
+// The items but those at these places (ascending).
+template <typename T>
+void eraseAt(std::vector<T> &items, const std::vector<std::size_t> &places)
+{
+    for (auto i = places.rbegin(); i != places.rend(); ++i)
+        items.erase(items.begin() + std::ptrdiff_t(*i));
+}
+
 } // namespace
 
 WidthSearched searchWidth(const std::vector<std::string> &messages, Method method, int width, const SolveSettings &settings,
@@ -35,20 +43,20 @@ WidthSearched searchWidth(const std::vector<std::string> &messages, Method metho
         return {};
     // Another key's messages pull the order towards theirs: once the others show it, the search
     // goes on without them, from the order they showed.
-    std::vector<std::string> kept = messages;
+    std::vector<std::string> kept = searchedOn;
     searched.setAside = notBelonging(messages, searched.orders.front().order, method);
     if (!searched.setAside.empty()) {
-        for (auto i = searched.setAside.rbegin(); i != searched.setAside.rend(); ++i)
-            kept.erase(kept.begin() + std::ptrdiff_t(*i));
+        std::vector<std::string> belonging = messages;
+        eraseAt(belonging, searched.setAside);
+        kept = longestUpTo(belonging, tuning::orderSearchSymbols);
         search.from = searched.orders.front().order;
-        searched.orders = searchOrders(longestUpTo(kept, tuning::orderSearchSymbols), method, search, watched.part(0.6, 0.85));
+        searched.orders = searchOrders(kept, method, search, watched.part(0.6, 0.85));
         if (watched.stopped() || searched.orders.empty())
             return {};
     }
     SolveSettings candidates = settings;
     candidates.seed = search.seed;
-    searched.candidates =
-        candidateOrders(longestUpTo(kept, tuning::orderSearchSymbols), method, searched.orders, candidates, watched.part(0.85, 1));
+    searched.candidates = candidateOrders(kept, method, searched.orders, candidates, watched.part(0.85, 1));
     if (watched.stopped())
         return {};
     return searched;
@@ -91,12 +99,11 @@ void Solver::finish(Outcome outcome)
 // key's symbols, so the best reading starts over, and so do the orders kept per width.
 void Solver::setAside(const std::vector<std::size_t> &indices)
 {
-    for (auto i = indices.rbegin(); i != indices.rend(); ++i) {
-        m_best.setAside.push_back(m_given[*i]);
-        m_messages.erase(m_messages.begin() + std::ptrdiff_t(*i));
-        m_given.erase(m_given.begin() + std::ptrdiff_t(*i));
-    }
+    for (std::size_t i : indices)
+        m_best.setAside.push_back(m_given[i]);
     std::sort(m_best.setAside.begin(), m_best.setAside.end());
+    eraseAt(m_messages, indices);
+    eraseAt(m_given, indices);
     m_letters = lettersGiven(m_messages);
     Solution fresh;
     fresh.languagesTried = m_best.languagesTried;

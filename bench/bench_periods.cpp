@@ -33,6 +33,19 @@
 
 namespace {
 
+// The value at this share of the way up the values sorted (0 the lowest, 1 the highest).
+double at(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+// Letters in bands of 50, the last open.
+QString bandName(std::size_t band)
+{
+    return band < 4 ? QStringLiteral("%1–%2").arg(band * 50).arg(band * 50 + 49) : QStringLiteral("200 and more");
+}
+
 // The fits of every message read with a key of the archive under its own order, and under the
 // orders of the other keys of the same width, by its letters in bands of 50.
 void measureBelonging(const archive::Archive &a)
@@ -57,16 +70,12 @@ void measureBelonging(const archive::Archive &a)
                     foreign[band].push_back(analysis::pairFit(m, periodkeys::readingOrder(other.ranks), read.method));
         }
     }
-    const auto at = [](std::vector<double> v, double share) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[std::min(v.size() - 1, std::size_t(share * double(v.size())))];
-    };
     std::printf("| letters | own messages | lowest | lowest 5 %% | median | other keys' | median | highest 5 %% | highest |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (std::size_t band = 0; band <= 4; ++band) {
         const std::vector<double> &o = own[band], &f = foreign[band];
         std::printf("| %s | %zu | %.1f | %.1f | %.1f | %zu | %.1f | %.1f | %.1f |\n",
-                    band < 4 ? qPrintable(QStringLiteral("%1–%2").arg(band * 50).arg(band * 50 + 49)) : "200 and more", o.size(),
+                    qPrintable(bandName(band)), o.size(),
                     at(o, 0), at(o, 0.05), at(o, 0.5), f.size(), at(f, 0.5), at(f, 0.95), at(f, 1));
     }
 }
@@ -86,16 +95,12 @@ void measureReadings(const archive::Archive &a)
         german[band].push_back(analysis::textScore(letters, Language::German));
         english[band].push_back(analysis::textScore(letters, Language::English));
     }
-    const auto at = [](std::vector<double> v, double share) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[std::min(v.size() - 1, std::size_t(share * double(v.size())))];
-    };
     std::printf("| letters | readings | German: lowest | lowest 5 %% | median | line (two languages) | English: median | highest |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     for (std::size_t band = 0; band <= 4; ++band) {
         const std::vector<double> &g = german[band], &e = english[band];
         std::printf("| %s | %zu | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f |\n",
-                    band < 4 ? qPrintable(QStringLiteral("%1–%2").arg(band * 50).arg(band * 50 + 49)) : "200 and more", g.size(),
+                    qPrintable(bandName(band)), g.size(),
                     at(g, 0), at(g, 0.05), at(g, 0.5), analysis::foundLine(std::max<std::size_t>(band * 50 + 25, 60), Language::German, 2),
                     at(e, 0.5), at(e, 1));
     }

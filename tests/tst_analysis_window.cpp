@@ -118,6 +118,15 @@ void verifyNoResult(AnalysisWindow *window)
     QVERIFY(!named<QPushButton>(window, QStringLiteral("An den Decodierer übergeben"))->isEnabled());
 }
 
+// A file of the test fixtures, as text (they hold symbols and ASCII only).
+QString fixture(const char *name)
+{
+    QFile file(QStringLiteral(FIXTURES "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", name);
+    return QString::fromUtf8(file.readAll());
+}
+
 // Solved from a known plaintext, which takes no search.
 void solveWithCrib(AnalysisWindow *window)
 {
@@ -134,9 +143,7 @@ void tst_AnalysisWindow::anEvenWidthNamesTheSecondKey()
 {
     // Broken under 18 columns: the explanation names the other key of the same text, the order
     // shown with every block's two columns exchanged.
-    QFile file(QStringLiteral(FIXTURES "/three-messages-18-columns.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    OpenAnalysis open(QString::fromLatin1(file.readAll()), 18);
+    OpenAnalysis open(fixture("three-messages-18-columns.txt"), 18);
     pressAndWait(open.window, QStringLiteral("Alles automatisch"));
     const QString said = explained(open.window);
     QVERIFY2(said.contains(QStringLiteral("Ebenso gut: Spaltenfolge ")), qPrintable(said));
@@ -154,9 +161,7 @@ void tst_AnalysisWindow::aMessageOfAnotherKeyIsNamedAtTheEnd()
 {
     // The third of four messages is of other keys: the end of "Alles automatisch" says it was set
     // aside, and the plaintext holds the other three.
-    QFile file(QStringLiteral(FIXTURES "/day-with-another-key.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    OpenAnalysis open(QString::fromLatin1(file.readAll()), 13);
+    OpenAnalysis open(fixture("day-with-another-key.txt"), 13);
     pressAndWait(open.window, QStringLiteral("Alles automatisch"));
     const QString said = explained(open.window);
     QVERIFY2(said.startsWith(QStringLiteral("Gelöst")), qPrintable(said));
@@ -536,9 +541,7 @@ void tst_AnalysisWindow::endsNotFound()
 
 void tst_AnalysisWindow::onlyTheLanguageAskedForIsTried()
 {
-    QFile file(QStringLiteral(FIXTURES "/english-three-messages-13-columns.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    OpenAnalysis open(QString::fromUtf8(file.readAll()));
+    OpenAnalysis open(fixture("english-three-messages-13-columns.txt"));
     AnalysisWindow *window = open.window;
     named<QComboBox>(window, QStringLiteral("Sprache des Klartextes"))->setCurrentIndex(1); // Deutsch
     named<QSpinBox>(window, QStringLiteral("Rechenzeit"))->setValue(5);
