@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/LanguageStats.h"
+#include "analysis/TelegramStats.h"
 #include "cipher/PeriodKeys.h"
 #include "cipher/SquareLayout.h"
 
@@ -95,13 +96,12 @@ const std::vector<float> &quadgramTable(Language language)
         static const std::vector<float> english = denseTable(englishStats);
         return english;
     }
-    static const std::vector<float> german = denseTable(germanStats);
-    return german;
+    return germanQuadgrams();
 }
 
 double unseenQuadgram(Language language)
 {
-    return statsOf(language).unseenQuadgram;
+    return language == Language::English ? double(englishStats.unseenQuadgram) : germanUnseen();
 }
 
 double textSum(std::string_view text, Language language)

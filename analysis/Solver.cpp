@@ -128,7 +128,7 @@ RoundVerdict verdictAfterRound(double score, std::size_t letters, Language langu
 
 bool worthClimbingOnText(double score, std::size_t letters, Language language, int languagesTried)
 {
-    return !readsAs(score, letters, language, languagesTried) &&
+    return score < languageLine(letters, language, languagesTried) &&
            score > chanceLine(letters, language, languagesTried) - tuning::textClimbBelowChance;
 }
 

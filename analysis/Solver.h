@@ -35,7 +35,8 @@ enum class RoundVerdict { Found, NextRound, NotFound };
 RoundVerdict verdictAfterRound(double score, std::size_t letters, Language language, int languagesTried, int round, int rounds);
 
 // Whether a square search's reading is climbed on its own text: it does not yet read as its
-// language, but lies above chance's line or less than tuning::textClimbBelowChance below it.
+// language's prose (languageLine), but lies above chance's line or less than
+// tuning::textClimbBelowChance below it.
 bool worthClimbingOnText(double score, std::size_t letters, Language language, int languagesTried);
 
 class Solver {

@@ -8,8 +8,13 @@
 namespace analysis::tuning {
 
 // --- When a text counts as German (or English) --------------------------------------------------
-// Mean log10 quadgram share: German text scores about -4.2 to -4.6, letters thrown together
-// about -7, German under a nearly right square (two letters swapped) about -5.2 and lower.
+// Mean log10 quadgram share: German prose scores about -4.2 to -4.6, letters thrown together
+// about -7, German under a nearly right square (two letters swapped) about -5.2 and lower. Up to
+// this line a reading that already beats chance is still climbed on its text (languageLine); it
+// no longer decides what is found from trustedLetters on: a clean telegram of 1918 of 150 letters
+// and more reads at -4.37 to -5.39 under its own key, and the whole attack on real telegrams
+// shuffled, under wrong keys and read as English stayed 0.56 (150 letters) to 0.97 (200) below
+// the line of chance alone (bench_periods chance).
 inline constexpr double foundScore = -4.9;
 // A reading at least this German is taken at once. One between foundScore and this is taken only
 // after the other likely lengths of the round, and a second round, found nothing more German:
@@ -39,7 +44,9 @@ inline constexpr double chanceMargin = 0.1;
 // English ones at 0.064. Only the order of the two square searches depends on it.
 inline constexpr double germanCoincidence = 0.0685;
 // Below this many letters a wrong key length can be fitted to read almost like German (seen: 62
-// letters under 24 columns at -4.30), so every likely length is tried before one is taken.
+// letters under 24 columns at -4.30), so every likely length is tried before one is taken, and a
+// reading must read as German prose does (sureScore) as well as beat chance: the whole attack on
+// 100 letters of real telegrams shuffled came within 0.11 of the line, read as English within 0.07.
 inline constexpr std::size_t trustedLetters = 150;
 // Below this many letters any text can be fitted to read as German by some square, so no search
 // result is called found: the best attempt is shown as one. The square search alone reaches -4.1
@@ -50,6 +57,14 @@ inline constexpr std::size_t trustedLetters = 150;
 // English gibberish of 19 September was 76 letters), and stayed 0.11 below it at 100; the
 // telegrams themselves, under their own keys, read far below the line under 100 letters.
 inline constexpr std::size_t leastLettersToJudge = 100;
+
+// The weight of the log's readings of 1918 (analysis/TelegramStats.h) against the fortunes in the
+// German statistics: at a quarter, the log's clean readings of 100 letters and more read at -4.74
+// (median) instead of -5.12, and the lowest twentieth at -5.85 instead of -6.50, each period's with
+// statistics learnt without it; prose stays where it was (150 letters of the held-back fortunes at
+// -4.29 instead of -4.27). At a half and at equal weight the readings gained 0.05 and 0.08 more and
+// prose lost 0.03 and 0.11.
+inline constexpr double telegramWeight = 0.25;
 
 // --- Rating the key lengths ---------------------------------------------------------------------
 // A short search per width is enough to tell real pairs from chance; the real order is not needed.
@@ -223,7 +238,11 @@ inline constexpr double repairAboveChance = 0.7;
 // (bench_repair partial): one more edit raised none by more than 0.1, no column lay more than
 // 3.05 below; with three faults planted and repaired to 95 % of the reading or more, 3.56 at most;
 // on the whole log 3.82 for a reading right to the letter (p64A2), while readings left with a
-// column out of step lay 4.0 to 6.6 below.
+// column out of step lay 4.0 to 6.6 below. With German learnt from the log's readings too
+// (bench_repair partial, each entry's period held out): read as transcribed 2.79 at most, repaired
+// to 95 % or more 2.64, p64A2 3.83, while six readings left at 61-87 % lay at 3.46 to 3.84 and are
+// taken as whole; a line at 3.5 caught four of them but said p64A2 reads in part, and put fewer
+// lost blocks back in place (51 of 60 against 52).
 inline constexpr double repairOneMoreGarbled = 0.2;
 inline constexpr double repairColumnGarbled = 4.0;
 // A message read as it came, without a search: random symbols under a key read at -7 to -8,

@@ -16,6 +16,9 @@
 #include "analysis/Parallel.h"
 #include "analysis/Scoring.h"
 #include "analysis/Solver.h"
+#include "analysis/SquareSearch.h"
+#include "analysis/TelegramStats.h"
+#include "analysis/Tuning.h"
 #include "app/support/Archive.h"
 #include "app/support/ArchiveFinder.h"
 #include "app/support/TextCodec.h"
@@ -92,7 +95,12 @@ void measureReadings(const archive::Archive &a)
             continue;
         const std::string letters = lettersOf(e.reading);
         const std::size_t band = std::min<std::size_t>(letters.size() / 50, 4);
+        analysis::learnWithout(e.keyName.toStdString());
         german[band].push_back(analysis::textScore(letters, Language::German));
+        if (qEnvironmentVariableIsSet("BENCH_DIAG") && letters.size() >= analysis::tuning::leastLettersToJudge
+            && german[band].back() < analysis::foundLine(letters.size(), Language::German, 2))
+            std::printf("below the line: %s (%zu letters, %.2f, line %.2f) %s\n", qPrintable(e.name), letters.size(), german[band].back(),
+                        analysis::foundLine(letters.size(), Language::German, 2), letters.c_str());
         english[band].push_back(analysis::textScore(letters, Language::English));
     }
     std::printf("| letters | readings | German: lowest | lowest 5 %% | median | line (two languages) | English: median | highest |\n");
@@ -106,36 +114,70 @@ void measureReadings(const archive::Archive &a)
     }
 }
 
-// What the whole attack reaches on real ciphertexts of 1918 with their symbols shuffled: a
-// telegram's symbols in no key's order, cut to so many letters, broken for up to `limit` seconds;
-// the best reading against the line of "found" for that many letters.
+// What chance reaches on real ciphertexts of 1918, cut to so many letters, against the line of
+// "found" for that many letters: the whole attack on a telegram's symbols shuffled (in no key's
+// order), broken for up to `limit` seconds; the square search under each other period key's order
+// (the telegram read under wrong keys, the best of them); and the whole attack made to read the
+// German telegram as English (the wrong language), against the English line.
 void measureChance(const archive::Archive &a, double limit)
 {
-    std::printf("| letters | texts | called found | best above the line | median below it |\n|---|---|---|---|---|\n");
-    for (std::size_t letters : {60, 76, 100, 150, 200}) {
-        std::vector<double> margins;
-        std::size_t found = 0;
+    std::vector<std::vector<int>> periodOrders;
+    for (const archive::Key &key : a.keys)
+        if (key.source.english.contains(QLatin1String("Wacker")) && !key.ranks.empty())
+            periodOrders.push_back(periodkeys::readingOrder(key.ranks));
+    std::printf("| letters | texts | shuffled: called found | best above the line | median | wrong keys: called found | best above "
+                "the line | median | as English: called found | best above the line | median |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t letters : {60, 76, 100, 150, 200, 300}) {
+        std::vector<double> shuffledMargins, wrongKeyMargins, englishMargins;
+        std::size_t shuffledFound = 0, wrongKeyFound = 0, englishFound = 0;
         std::mt19937 random{std::uint32_t(letters)};
-        for (const archive::Entry &e : a.entries) {
-            if (margins.size() >= 10)
-                break;
-            const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(e.ciphertext));
-            if (read.refusal != analysis::InputRefusal::None || read.messages.size() != 1 || read.messages.front().size() < 2 * letters
-                || read.messages.front().find('?') != std::string::npos)
-                continue;
-            std::string symbols = read.messages.front().substr(0, 2 * letters);
-            std::shuffle(symbols.begin(), symbols.end(), random);
+        const auto timed = [&] {
             const auto start = std::chrono::steady_clock::now();
-            const analysis::Solution s = analysis::solve({symbols}, read.method, {}, [&](double) {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limit;
-            });
-            found += s.found ? 1 : 0;
-            margins.push_back(s.score - analysis::foundLine(letters, s.language, s.languagesTried));
+            return [start, limit](double) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limit; };
+        };
+        for (const archive::Entry &e : a.entries) {
+            if (shuffledMargins.size() >= 10)
+                break;
+            const archive::Key *own = a.keyOf(e);
+            const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(e.ciphertext));
+            if (!own || own->ranks.empty() || read.refusal != analysis::InputRefusal::None || read.messages.size() != 1
+                || read.messages.front().size() < 2 * letters || read.messages.front().find('?') != std::string::npos)
+                continue;
+            analysis::learnWithout(e.keyName.toStdString());
+            const std::string cut = read.messages.front().substr(0, 2 * letters);
+            std::string symbols = cut;
+            std::shuffle(symbols.begin(), symbols.end(), random);
+            const analysis::Solution s = analysis::solve({symbols}, read.method, {}, timed());
+            shuffledFound += s.found ? 1 : 0;
+            shuffledMargins.push_back(s.score - analysis::foundLine(letters, s.language, s.languagesTried));
+            // Under wrong keys: the telegram's own symbols, paired by another key's order.
+            const std::vector<int> ownOrder = periodkeys::readingOrder(own->ranks);
+            double best = -99;
+            for (const std::vector<int> &order : periodOrders) {
+                if (order == ownOrder)
+                    continue;
+                analysis::SquareSearchSettings settings;
+                settings.language = Language::German;
+                const analysis::SquareFound found = analysis::searchSquare({cut}, order, read.method, settings);
+                best = std::max(best, found.score);
+            }
+            wrongKeyFound += analysis::readsAs(best, letters, Language::German, 1) ? 1 : 0;
+            wrongKeyMargins.push_back(best - analysis::foundLine(letters, Language::German, 1));
+            // In the wrong language: the real telegram, its order free to be found, read as English.
+            analysis::SolveSettings english;
+            english.language = Language::English;
+            const analysis::Solution asEnglish = analysis::solve({cut}, read.method, english, timed());
+            englishFound += asEnglish.found ? 1 : 0;
+            englishMargins.push_back(asEnglish.score - analysis::foundLine(letters, Language::English, 1));
         }
-        if (margins.empty())
+        if (shuffledMargins.empty())
             continue; // no telegram that long with every symbol read
-        std::sort(margins.begin(), margins.end());
-        std::printf("| %zu | %zu | %zu | %+.2f | %+.2f |\n", letters, margins.size(), found, margins.back(), margins[margins.size() / 2]);
+        const auto cells = [](const std::vector<double> &margins, std::size_t found) {
+            return QStringLiteral("%1 | %2 | %3").arg(found).arg(*std::max_element(margins.begin(), margins.end()), 0, 'f', 2)
+                .arg(at(margins, 0.5), 0, 'f', 2);
+        };
+        std::printf("| %zu | %zu | %s | %s | %s |\n", letters, shuffledMargins.size(), qPrintable(cells(shuffledMargins, shuffledFound)),
+                    qPrintable(cells(wrongKeyMargins, wrongKeyFound)), qPrintable(cells(englishMargins, englishFound)));
         std::fflush(stdout);
     }
 }
@@ -176,6 +218,7 @@ int main(int argc, char *argv[])
     for (const archive::Key &key : a.keys) {
         if (!key.source.english.contains(QLatin1String("Wacker")) || key.ranks.empty()) // the 2017 paper's period keys
             continue;
+        analysis::learnWithout(key.name.toStdString()); // no period is broken with its own readings learnt
         // The entries pasted, in order: the message numbered n is pasted[n - 1].
         std::vector<const archive::Entry *> pasted;
         QString text;

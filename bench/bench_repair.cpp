@@ -7,6 +7,7 @@
 // times are of two cores, the verdicts the same on any number).
 #include "analysis/Parallel.h"
 #include "analysis/Repair.h"
+#include "analysis/TelegramStats.h"
 #include "analysis/ColumnFit.h"
 #include "analysis/Tuning.h"
 #include "app/support/Archive.h"
@@ -35,6 +36,16 @@ const char *verdictOf(const analysis::Repaired &best)
     return best.reads ? "yes" : best.partly ? "in part" : "no";
 }
 
+// The entry's key, with German learnt without that key's readings from now on: no figure is read
+// off its own answers.
+const archive::Key *heldOutKeyOf(const archive::Archive &a, const archive::Entry &m)
+{
+    const archive::Key *key = a.keyOf(m);
+    if (key)
+        analysis::learnWithout(key->name.toStdString());
+    return key;
+}
+
 double secondsOf(const std::function<void()> &work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -54,12 +65,12 @@ analysis::RepairResult repairedWithCount(const archive::Entry &m, const archive:
 // with its heading's count: the time and verdict of each, and how much of a published reading.
 void theLog(const archive::Archive &a)
 {
-    std::printf("\n| entry | read in the data set | received | announced | seconds | best edits | score | chance | reads | of the reading |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("\n| entry | read in the data set | received | announced | seconds | best edits | score | chance | column gap | reads | of the reading |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     int entries = 0, reads = 0, agreeing = 0, withReading = 0;
     double total = 0, longest = 0;
     for (const archive::Entry &m : a.entries) {
-        const archive::Key *key = a.keyOf(m);
+        const archive::Key *key = heldOutKeyOf(a, m);
         if (m.inList2017 || !key || key->square.empty() || m.ciphertext.isEmpty() || m.state() == archive::State::AsTranscribed)
             continue;
         const transcription::Reading r = transcribed(m);
@@ -67,9 +78,10 @@ void theLog(const archive::Archive &a)
         const double seconds = secondsOf([&] { found = repairedWithCount(m, *key, r); });
         const analysis::Repaired &best = found.best.front();
         const double agrees = m.reading.isEmpty() ? -1 : agreement(best.plaintext, lettersOf(m.reading));
-        std::printf("| %s | %s | %zu | %d | %.1f | %zu | %.2f | %.2f | %s | %s |\n", qPrintable(m.name),
+        std::printf("| %s | %s | %zu | %d | %.1f | %zu | %.2f | %.2f | %.2f | %s | %s |\n", qPrintable(m.name),
                     qPrintable(archive::stateName(m.state())), r.symbols.size(), m.announced, seconds, best.edits.size(),
-                    best.score, found.chance, verdictOf(best),
+                    best.score, found.chance, analysis::worstColumnGap(best.plaintext, best.filled, key->ranks.size(), Language::German),
+                    verdictOf(best),
                     agrees < 0 ? "–" : qPrintable(QString::number(100 * agrees, 'f', 0) + QStringLiteral(" %")));
         ++entries, reads += best.reads ? 1 : 0, total += seconds, longest = std::max(longest, seconds);
         if (agrees >= 0)
@@ -89,7 +101,7 @@ void plantedGaps(const archive::Archive &a)
         const transcription::Reading r = m.ciphertext.isEmpty() ? transcription::Reading{} : transcribed(m);
         const bool ofFive = r.groupStarts.size() > 12 && r.unknown == 0
             && std::all_of(r.groupStarts.begin() + 1, r.groupStarts.end(), [&](std::size_t s) { return s % 5 == 0; });
-        if (!m.inList2017 && m.state() == archive::State::AsTranscribed && ofFive && a.keyOf(m)->square.find('?') == std::string::npos)
+        if (!m.inList2017 && m.state() == archive::State::AsTranscribed && ofFive && heldOutKeyOf(a, m)->square.find('?') == std::string::npos)
             read.push_back(&m);
     }
     std::mt19937 random(1918);
@@ -106,7 +118,7 @@ void plantedGaps(const archive::Archive &a)
         r.groupStarts.erase(r.groupStarts.begin() + std::ptrdiff_t(group), r.groupStarts.begin() + std::ptrdiff_t(group) + 4);
         for (std::size_t g = group; g < r.groupStarts.size(); ++g)
             r.groupStarts[g] -= 20;
-        const archive::Key &key = *a.keyOf(*m);
+        const archive::Key &key = *heldOutKeyOf(a, *m);
         analysis::RepairResult found;
         seconds += secondsOf([&] {
             found = analysis::findRepairs(r, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {});
@@ -140,7 +152,7 @@ void partialRepairs(const archive::Archive &a)
 {
     std::vector<const archive::Entry *> clean;
     for (const archive::Entry &m : a.entries) {
-        const archive::Key *key = a.keyOf(m);
+        const archive::Key *key = heldOutKeyOf(a, m);
         if (m.inList2017 || !key || key->square.empty() || m.ciphertext.isEmpty() || m.state() != archive::State::AsTranscribed)
             continue;
         const transcription::Reading r = transcribed(m);
@@ -155,7 +167,7 @@ void partialRepairs(const archive::Archive &a)
     };
     Tally asTheyAre, whole, left; // the planted repaired whole (at least 95 % right) or not
     for (const archive::Entry *m : clean) {
-        const archive::Key &key = *a.keyOf(*m);
+        const archive::Key &key = *heldOutKeyOf(a, *m);
         const std::vector<int> order = periodkeys::readingOrder(key.ranks);
         const auto verdictOf = [&](const transcription::Reading &r, Tally &tally) {
             const analysis::RepairResult found = analysis::findRepairs(r, order, key.square, Method::Adfgvx, {});
@@ -225,7 +237,7 @@ int main(int argc, char *argv[])
     std::printf("| message | symbols | key | seconds | best edits | score | chance | reads | of the reading |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const archive::Entry &m : a.entries) {
-        const archive::Key *key = a.keyOf(m);
+        const archive::Key *key = heldOutKeyOf(a, m);
         if (!m.inList2017 || !key || key->square.empty())
             continue;
         const transcription::Reading r = transcribed(m);
@@ -258,7 +270,7 @@ int main(int argc, char *argv[])
         if (key.square.empty())
             continue;
         for (const archive::Entry &m : a.entries)
-            if (m.inList2017 && m.keyName != key.name)
+            if (m.inList2017 && m.keyName != key.name && (analysis::learnWithout(m.keyName.toStdString()), true))
                 tryOne(transcribed(m), key, m.id.toStdString());
         for (std::size_t length : {80, 120, 160, 200, 240, 300}) {
             transcription::Reading r;

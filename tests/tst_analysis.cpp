@@ -401,11 +401,11 @@ void tst_Analysis::readingsNearChanceAreClimbed_data()
     QTest::addColumn<double>("towardsReading");
     QTest::addColumn<double>("offset");
     QTest::addColumn<bool>("climbed");
-    QTest::newRow("above the line, not yet reading") << 0.9 << 0.0 << true;
+    QTest::newRow("above chance, not yet reading as prose") << 0.9 << 0.0 << true;
     QTest::newRow("on the line") << 0.0 << 0.0 << true;
     QTest::newRow("a little below") << 0.0 << -(tuning::textClimbBelowChance - 0.05) << true;
     QTest::newRow("too far below") << 0.0 << -(tuning::textClimbBelowChance + 0.05) << false;
-    QTest::newRow("reading") << 1.0 << 0.01 << false;
+    QTest::newRow("reading as prose") << 1.0 << 0.01 << false;
 }
 
 void tst_Analysis::readingsNearChanceAreClimbed()
@@ -413,9 +413,9 @@ void tst_Analysis::readingsNearChanceAreClimbed()
     QFETCH(double, towardsReading);
     QFETCH(double, offset);
     QFETCH(bool, climbed);
-    for (const std::size_t letters : {std::size_t(120), std::size_t(400)}) {
+    for (const std::size_t letters : {std::size_t(140), std::size_t(400)}) {
         const double chance = chanceLine(letters, Language::German, 2);
-        const double score = chance + towardsReading * (foundLine(letters, Language::German, 2) - chance) + offset;
+        const double score = chance + towardsReading * (languageLine(letters, Language::German, 2) - chance) + offset;
         QCOMPARE(worthClimbingOnText(score, letters, Language::German, 2), climbed);
     }
 }
@@ -712,7 +712,8 @@ void tst_Analysis::shorterTextsMustReadMoreGerman_data()
     QTest::addColumn<int>("letters");
     QTest::addColumn<bool>("german");
     QTest::newRow("long, near the line") << -4.85 << 200 << true;
-    QTest::newRow("long, below the line") << -4.95 << 200 << false;
+    QTest::newRow("long, a telegram's reading above chance") << -5.15 << 200 << true;
+    QTest::newRow("long, below chance's line") << -5.3 << 200 << false;
     QTest::newRow("short, near the line: a wrong key can do that") << -4.85 << 120 << false;
     QTest::newRow("150 letters are trusted by the line of long texts") << -4.85 << 150 << true;
     QTest::newRow("149 letters still need the stricter line") << -4.85 << 149 << false;

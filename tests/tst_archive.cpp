@@ -1,7 +1,9 @@
 // The traffic of November 1918 the program carries: every message and key of the archive read as
 // the published readings say, the damaged ones put right by the repair, and nothing read into a
 // message no one has read.
+#include "analysis/Analysis.h"
 #include "analysis/AnalysisModel.h"
+#include "analysis/ColumnFit.h"
 #include "analysis/Repair.h"
 #include "analysis/Scoring.h"
 #include "analysis/SquareSearch.h"
@@ -12,6 +14,7 @@
 #include "cipher/Transcription.h"
 
 #include "ArchiveFixture.h"
+#include "HeldOut.h"
 #include "ReadingAgreement.h"
 
 #include <QTest>
@@ -35,6 +38,7 @@ class tst_Archive : public QObject {
 private slots:
     void everyMessageAndKeyReads();
     void aMessageThatNeedsNoRepair();
+    void theLogsCleanReadingsAreFound();
     void aCribProvesTheOrderOfARealMessage();
     void telegramsOf1918ReadAsGerman_data();
     void telegramsOf1918ReadAsGerman();
@@ -86,7 +90,7 @@ void tst_Archive::aMessageThatNeedsNoRepair()
 {
     // p217 reads with its key as transcribed, letter for letter as published.
     const archive::Entry &m = messageNamed(QStringLiteral("p217"));
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     const transcription::Reading r = transcribed(m);
     const std::vector<int> order = periodkeys::readingOrder(key.ranks);
     QCOMPARE(periodkeys::lookUp(periodkeys::readBack(r.symbols, order), key.square, Method::Adfgvx), lettersOf(m.reading));
@@ -97,12 +101,52 @@ void tst_Archive::aMessageThatNeedsNoRepair()
     QVERIFY(found.best.front().reads);
 }
 
+// Every entry of the log read as transcribed, with every symbol read and no letter of its reading
+// lost, deciphered with its published key under German learnt without that key's readings, reads
+// as German by the line a search's reading must clear, from trustedLetters on. (Under that, the
+// whole attack on real telegrams shuffled or read as English came within 0.11 of the line at 100
+// letters: a shorter reading cannot be told from chance by its letters alone.)
+void tst_Archive::theLogsCleanReadingsAreFound()
+{
+    // Named with why: the transcription garbled runs of letters ("DEUTSCQERNOOSMOHLZUGL"), or the
+    // message is mostly code groups and numbers that no statistics of a language read.
+    const std::map<QString, const char *> below = {
+        {QStringLiteral("p92B1"), "garbled"},   {QStringLiteral("p149C"), "garbled"},
+        {QStringLiteral("p201C"), "garbled"},   {QStringLiteral("p210B"), "garbled"},
+        {QStringLiteral("p105A"), "code groups"}, {QStringLiteral("p219A1"), "code groups"},
+        {QStringLiteral("p9045"), "code groups"},
+    };
+    int judged = 0;
+    for (const archive::Entry &m : theArchive().entries) {
+        const archive::Key *key = theArchive().keyOf(m);
+        if (m.inList2017 || m.state() != archive::State::AsTranscribed || !key || key->square.empty() || m.reading.contains(QLatin1Char('-'))
+            || m.reading.contains(QLatin1Char('?')) || m.reading.contains(QLatin1Char('#')))
+            continue;
+        const transcription::Reading r = transcribed(m);
+        if (r.unknown > 0)
+            continue;
+        keyLearntWithout(m);
+        const std::string plaintext =
+            periodkeys::lookUp(periodkeys::readBack(r.symbols, periodkeys::readingOrder(key->ranks)), key->square, Method::Adfgvx);
+        const std::size_t letters = analysis::lettersGiven(plaintext);
+        if (letters < analysis::tuning::trustedLetters)
+            continue;
+        ++judged;
+        const double score = analysis::textScore(plaintext, Language::German);
+        const bool found = analysis::readsAs(score, letters, Language::German, 2);
+        QVERIFY2(found == !below.count(m.name),
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(m.name).arg(score).arg(analysis::foundLine(letters, Language::German, 2))));
+    }
+    QVERIFY(judged > 30);
+}
+
 // p217 without its keys, but with the first 39 letters of its reading (two rows of its 19
 // columns): the crib fits one order, the one of 1918, and every letter it proves is the
 // published letter.
 void tst_Archive::aCribProvesTheOrderOfARealMessage()
 {
     const archive::Entry &m = messageNamed(QStringLiteral("p217"));
+    keyLearntWithout(m);
     const std::string reading = lettersOf(m.reading);
     const std::string cipher = transcribed(m).symbols;
     const analysis::Solution s = analysis::solveWithCrib({cipher}, reading.substr(0, 39), Method::Adfgvx, 19, Language::German);
@@ -164,7 +208,7 @@ void tst_Archive::damagedMessagesRepaired()
     QFETCH(double, agreesAtLeast);
     QFETCH(double, asReceivedBelow);
     const archive::Entry &m = messageNamed(id);
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     const std::string reading = lettersOf(m.reading);
     const transcription::Reading r = transcribed(m);
     const std::vector<int> order = periodkeys::readingOrder(key.ranks);
@@ -197,7 +241,7 @@ void tst_Archive::wholeGroupsLostAreFoundWhereTheyWere()
     QFETCH(QString, name);
     QFETCH(int, group);
     const archive::Entry &m = messageNamed(name);
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     transcription::Reading r = transcribed(m);
     const std::size_t at = r.groupStarts[std::size_t(group)], lost = 4 * 5;
     QCOMPARE(r.groupStarts[std::size_t(group) + 4], at + lost); // whole groups of five
@@ -219,7 +263,7 @@ void tst_Archive::theBlockP176bLost()
     // in one block after symbol 160, the half-lost letters filled together. The repair finds that
     // block first, and its reading is the published one where the letters were not lost.
     const archive::Entry &m = messageNamed(QStringLiteral("p176b"));
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     analysis::RepairSettings settings;
     settings.announced = std::size_t(m.announced);
     QCOMPARE(m.announced, 240);
@@ -245,11 +289,14 @@ void tst_Archive::theBlockP176bLost()
             QVERIFY(best.filled[i]);
     QVERIFY(best.filled[56] && std::isdigit(static_cast<unsigned char>(best.plaintext[56])));
     QVERIFY(!best.filled[1]);
-    // Where a filled letter is not the published one, the published one is often close behind and
-    // named: "VERBtSZ" has A close behind for its t, the two digits "6" have the clerks' X.
-    for (const std::pair<std::size_t, char> second : {std::pair<std::size_t, char>{48, 'A'}, {56, 'X'}, {64, 'X'}}) {
-        QCOMPARE(reading[second.first], second.second);
-        QVERIFY(std::find(best.closeSeconds.begin(), best.closeSeconds.end(), second) != best.closeSeconds.end());
+    // Where a filled letter is not the published one, the published one is close behind and named:
+    // the two digits "6" have the clerks' X; "VERBaSZ" has its A filled as published.
+    for (const std::pair<std::size_t, char> published : {std::pair<std::size_t, char>{48, 'A'}, {56, 'X'}, {64, 'X'}}) {
+        QCOMPARE(reading[published.first], published.second);
+        const bool filledSo = std::toupper(static_cast<unsigned char>(best.plaintext[published.first])) == published.second;
+        const bool closeBehind =
+            std::find(best.closeSeconds.begin(), best.closeSeconds.end(), published) != best.closeSeconds.end();
+        QVERIFY2(filledSo != closeBehind, qPrintable(QString::fromStdString(best.plaintext)));
     }
     QVERIFY2(agreement(best.plaintext, reading) >= 0.8, best.plaintext.c_str());
 }
@@ -258,7 +305,7 @@ void tst_Archive::theSameRepairEveryTime()
 {
     // The same message gives the same list, whichever thread finds what first.
     const archive::Entry &m = messageNamed(QStringLiteral("p100"));
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     const analysis::RepairResult first = repaired(m, key), again = repaired(m, key);
     QCOMPARE(first.best.size(), analysis::RepairSettings{}.kept); // as many readings as asked, no more
     QCOMPARE(again.best.size(), first.best.size());
@@ -272,7 +319,7 @@ void tst_Archive::aGroupSentTwiceIsNamedSo()
 {
     // A message that reads as it came, with one group of five sent twice by the radio.
     const archive::Entry &m = messageNamed(QStringLiteral("p217"));
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     transcription::Reading r = transcribed(m);
     QVERIFY(analysis::readWithKey(r.symbols, periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, Language::German).reads);
     r.symbols.insert(55, r.symbols.substr(50, 5));
@@ -297,7 +344,7 @@ void tst_Archive::aFaultLeftReadsOnlyInPart_data()
     QTest::newRow("all three found") << QStringLiteral("p220C4") << QList<int>{227, 115, 60} << false << true;
     QTest::newRow("one left, one more edit mends it") << QStringLiteral("p91_2") << QList<int>{289, 198, 69} << true << false;
     QTest::newRow("one left, a column out of step") << QStringLiteral("p222A") << QList<int>{158, 74, 17} << true << true;
-    QTest::newRow("edits off their places, a column garbled") << QStringLiteral("p102B3") << QList<int>{136, 115, 20} << true << true;
+    QTest::newRow("one edit missed, a column garbled") << QStringLiteral("p203_") << QList<int>{117, 66, 30} << true << false;
 }
 
 void tst_Archive::aFaultLeftReadsOnlyInPart()
@@ -307,7 +354,7 @@ void tst_Archive::aFaultLeftReadsOnlyInPart()
     QFETCH(bool, partly);
     QFETCH(bool, firstReads);
     const archive::Entry &m = messageNamed(entry);
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     transcription::Reading r = transcribed(m);
     const std::size_t added = std::size_t(at[0]), group = std::size_t(at[1] - at[1] % 5), lost = std::size_t(at[2]);
     r.symbols.insert(added, r.symbols.substr(added, 2));
@@ -322,12 +369,16 @@ void tst_Archive::aFaultLeftReadsOnlyInPart()
     QString seen;
     double partlyAgrees = 0;
     for (const analysis::Repaired &b : found.best) {
-        seen += QStringLiteral("%1%2 %3; ").arg(b.reads ? "reads" : b.partly ? "partly" : "no").arg(b.score).arg(agreement(b.plaintext, reading));
+        seen += QStringLiteral("%1%2 %3 gap %4; ")
+                    .arg(b.reads ? "reads" : b.partly ? "partly" : "no")
+                    .arg(b.score)
+                    .arg(agreement(b.plaintext, reading))
+                    .arg(analysis::worstColumnGap(b.plaintext, b.filled, key.ranks.size(), Language::German));
         if (b.partly)
             partlyAgrees = std::max(partlyAgrees, agreement(b.plaintext, reading));
     }
     const analysis::Repaired &first = found.best.front();
-    QCOMPARE(std::any_of(found.best.begin(), found.best.end(), [](const analysis::Repaired &b) { return b.partly; }), partly);
+    QVERIFY2(std::any_of(found.best.begin(), found.best.end(), [](const analysis::Repaired &b) { return b.partly; }) == partly, qPrintable(seen));
     QVERIFY2(first.reads == firstReads, qPrintable(seen));
     // A garbled reading is above chance's line, and one that reads whole goes before it and
     // gives more of the message.
@@ -343,7 +394,7 @@ void tst_Archive::unsolvedMessagesReadAsNothing()
     // The messages no one has read, under the key of the first days of November: whatever the
     // search makes of them does not read.
     const archive::Archive &a = theArchive();
-    const archive::Key &key = *a.keyOf(messageNamed(QStringLiteral("p100")));
+    const archive::Key &key = keyLearntWithout(messageNamed(QStringLiteral("p100")));
     for (const archive::Entry &m : a.entries) {
         if (!m.inList2017 || m.state() != archive::State::NoKey)
             continue;
@@ -355,7 +406,7 @@ void tst_Archive::unsolvedMessagesReadAsNothing()
 void tst_Archive::aStoppedSearchShowsNothing()
 {
     const archive::Entry &m = messageNamed(QStringLiteral("p171"));
-    const archive::Key &key = *theArchive().keyOf(m);
+    const archive::Key &key = keyLearntWithout(m);
     int asked = 0;
     const analysis::RepairResult found =
         analysis::findRepairs(transcribed(m), periodkeys::readingOrder(key.ranks), key.square, Method::Adfgvx, {},

@@ -5,6 +5,7 @@
 #include "cipher/PeriodKeys.h"
 
 #include "ArchiveFixture.h"
+#include "HeldOut.h"
 #include "ReadingAgreement.h"
 
 #include <QTest>
@@ -21,6 +22,7 @@ void tst_DaysTraffic::aDaysTrafficBrokenWithoutItsKey()
     // The two parts of the message of 13 November, with a damaged message of another day between
     // them, as a day's traffic is pasted: the damaged one is used until the order shows it does
     // not belong, then set aside, and the key is broken from the rest.
+    const archive::Key &key = keyLearntWithout(messageNamed(QStringLiteral("p187")));
     const QString text = messageNamed(QStringLiteral("p187")).ciphertext + QStringLiteral("\n\n")
         + messageNamed(QStringLiteral("p164a")).ciphertext + QStringLiteral("\n\n") + messageNamed(QStringLiteral("p187b")).ciphertext;
     const analysis::Ciphertexts read = analysis::readCiphertexts(toWindows1252(text));
@@ -33,7 +35,6 @@ void tst_DaysTraffic::aDaysTrafficBrokenWithoutItsKey()
     QCOMPARE(solved.width, 16);
     // Under an even width the two columns of every pair may change places throughout: the same
     // reading under the square mirrored, as good as the published key.
-    const archive::Key &key = *theArchive().keyOf(messageNamed(QStringLiteral("p187")));
     const std::vector<int> published = periodkeys::readingOrder(key.ranks);
     std::vector<int> mirrored = published;
     for (int &column : mirrored)
