@@ -16,6 +16,13 @@ namespace analysis::tuning {
 // shuffled, under wrong keys and read as English stayed 0.56 (150 letters) to 0.97 (200) below
 // the line of chance alone (bench_periods chance).
 inline constexpr double foundScore = -4.9;
+// From trustedLetters on, a reading beating chance is found when it reads at least as well as a
+// telegram of 1918 does: of the log's clean readings of 150 letters and more under their own keys
+// (German learnt without their periods) one in twenty reads below -5.28, none of 200 letters and
+// more below -5.0; the one reading of prose with less than half its letters right that beat
+// chance's line (the Debian Reference, two messages under 20 columns, bench_analysis solve) read at
+// -5.38. English sits englishShift lower.
+inline constexpr double telegramScore = -5.2;
 // A reading at least this German is taken at once. One between foundScore and this is taken only
 // after the other likely lengths of the round, and a second round, found nothing more German:
 // a wrong length can be fitted to read nearly German (seen: -4.88 under 16 columns for two

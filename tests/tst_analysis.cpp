@@ -714,6 +714,7 @@ void tst_Analysis::shorterTextsMustReadMoreGerman_data()
     QTest::newRow("long, near the line") << -4.85 << 200 << true;
     QTest::newRow("long, a telegram's reading above chance") << -5.15 << 200 << true;
     QTest::newRow("long, below chance's line") << -5.3 << 200 << false;
+    QTest::newRow("longer, above chance, below a telegram") << -5.25 << 400 << false;
     QTest::newRow("short, near the line: a wrong key can do that") << -4.85 << 120 << false;
     QTest::newRow("150 letters are trusted by the line of long texts") << -4.85 << 150 << true;
     QTest::newRow("149 letters still need the stricter line") << -4.85 << 149 << false;

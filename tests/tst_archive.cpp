@@ -137,7 +137,7 @@ void tst_Archive::theLogsCleanReadingsAreFound()
         QVERIFY2(found == !below.count(m.name),
                  qPrintable(QStringLiteral("%1: %2 against %3").arg(m.name).arg(score).arg(analysis::foundLine(letters, Language::German, 2))));
     }
-    QVERIFY(judged > 30);
+    QCOMPARE(judged, 35);
 }
 
 // p217 without its keys, but with the first 39 letters of its reading (two rows of its 19
