@@ -8,6 +8,8 @@
 #include "analysis/Scoring.h"
 #include "analysis/Solver.h"
 #include "analysis/SquareSearch.h"
+#include "analysis/TelegramReadings.h"
+#include "analysis/TelegramStats.h"
 #include "analysis/TextClimb.h"
 #include "analysis/AnalysisModel.h"
 #include "cipher/Cleaning.h"
@@ -93,6 +95,7 @@ private slots:
     void shorterTextsMustReadMoreGerman_data();
     void shorterTextsMustReadMoreGerman();
     void chanceIsNeverFound();
+    void telegramsReadAsGermanWithoutTheirOwnReadings();
     void noiseIsNotFound_data();
     void noiseIsNotFound();
     void roundsDecideOnTheirBestReading_data();
@@ -730,6 +733,45 @@ void tst_Analysis::shorterTextsMustReadMoreGerman()
     QFETCH(int, letters);
     QFETCH(bool, german);
     QCOMPARE(readsAs(score, std::size_t(letters), Language::German, 1), german);
+}
+
+// German learns from the log's readings: a telegram of 1918 reads better than under the fortunes
+// alone, best with its own reading learnt; with its period's readings held out they no longer help
+// it, and learning from all of them again gives the same table as before.
+void tst_Analysis::telegramsReadAsGermanWithoutTheirOwnReadings()
+{
+    const auto firstOf = [](std::string_view key) {
+        for (std::size_t r = 0; r < telegramReadingCount; ++r)
+            if (key == telegramReadings[r].key)
+                return std::string(telegramReadings[r].text);
+        return std::string();
+    };
+    const std::string own = firstOf("Nov10-12");
+    QVERIFY(!own.empty());
+    const auto prose = [](const std::string &text) {
+        double sum = 0;
+        std::size_t count = 0, run = 0, index = 0;
+        for (const char c : text) { // the fortunes' table alone, as LanguageStats holds it
+            const int symbol = quadgramSymbol(c);
+            run = symbol < 0 ? 0 : run + 1;
+            index = (index * quadgramSymbols + std::size_t(std::max(symbol, 0))) % quadgramCount;
+            if (run >= 4) {
+                const Quadgram *end = germanStats.quadgrams + germanStats.quadgramsKept;
+                const Quadgram *q = std::lower_bound(germanStats.quadgrams, end, index,
+                                                     [](const Quadgram &g, std::size_t i) { return g.index < i; });
+                sum += q != end && q->index == index ? q->logShare : germanStats.unseenQuadgram;
+                ++count;
+            }
+        }
+        return sum / double(count);
+    };
+    learnWithout({});
+    const double withAll = textScore(own, Language::German);
+    learnWithout("Nov10-12");
+    const double heldOut = textScore(own, Language::German);
+    learnWithout({});
+    QVERIFY2(withAll > heldOut && heldOut > prose(own), qPrintable(QStringLiteral("%1 %2 %3").arg(withAll).arg(heldOut).arg(prose(own))));
+    QCOMPARE(textScore(own, Language::German), withAll);
 }
 
 // No reading that chance gave the square search when its levels were counted is called found, in
