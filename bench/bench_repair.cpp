@@ -270,8 +270,10 @@ int main(int argc, char *argv[])
         if (key.square.empty())
             continue;
         for (const archive::Entry &m : a.entries)
-            if (m.inList2017 && m.keyName != key.name && (analysis::learnWithout(m.keyName.toStdString()), true))
+            if (m.inList2017 && m.keyName != key.name) {
+                analysis::learnWithout(m.keyName.toStdString()); // the message's own period held out
                 tryOne(transcribed(m), key, m.id.toStdString());
+            }
         for (std::size_t length : {80, 120, 160, 200, 240, 300}) {
             transcription::Reading r;
             std::uniform_int_distribution<int> symbol(0, 5);
